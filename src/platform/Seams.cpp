@@ -1,0 +1,6 @@
+#include "platform/Seams.h"
+
+Seams& seams() {
+    static Seams instance;
+    return instance;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Reads the program's text files: UTF-8 when the bytes are valid UTF-8, else Windows-1252;
+// a leading byte-order mark and the carriage return at a line's end are dropped.
+namespace TextFile {
+QString decode(const QByteArray& bytes);
+// All lines of the file, or nothing when it cannot be read.
+std::optional<QStringList> readLines(const QString& path);
+// Line number n (counted from 1) of the file, or nothing when the file cannot be read or is shorter.
+std::optional<QString> readLine(const QString& path, int lineNumber);
+// Splits a line at every "|", keeping empty fields.
+QStringList splitFields(const QString& line);
+// Field i (from 0), or empty when the line has fewer fields.
+QString field(const QStringList& fields, int index);
+} // namespace TextFile
