@@ -10,7 +10,7 @@
 // Writes a placeable Windows Metafile from simple drawing calls. Coordinates are logical units
 // in a frame of the given size; the file says it is `width` x `height` pixels at 96 dpi.
 class WmfWriter {
-public:
+  public:
     WmfWriter(int width, int height);
 
     void setPen(const QColor& colour, int width = 1); // a width of 0 draws no outline
@@ -33,14 +33,34 @@ public:
     QByteArray bytes() const;
     bool save(const QString& path) const;
 
-private:
+  private:
+    // One graphics object as the file holds it: its slot in the player's object table.
+    struct Selected {
+        int slot = -1;
+        bool dirty = true;
+    };
+
     void record(quint16 function, const std::vector<qint16>& params);
-    // ... implementation details live in the .cpp
+    void record(quint16 function, const QByteArray& params);
+    void usePenAndBrush();
+    void usePen();
+    void useFont();
+    void replaceObject(Selected& selected, quint16 createFunction, const QByteArray& params);
+    int takeSlot();
+    QByteArray penParams() const;
+    QByteArray brushParams() const;
+    QByteArray fontParams() const;
+    void shapeInRect(quint16 function, const QRectF& rect, const std::vector<qint16>& before);
+    void points(quint16 function, const QPolygonF& points);
+
     int width_;
     int height_;
     std::vector<QByteArray> records_;
-    int objectsInUse_ = 0;
+    std::vector<bool> slotsInUse_;
     int maxRecordWords_ = 0;
+    Selected penObject_;
+    Selected brushObject_;
+    Selected fontObject_;
     QColor pen_ = Qt::black;
     int penWidth_ = 1;
     bool noPen_ = false;
@@ -50,4 +70,5 @@ private:
     int fontHeight_ = 16;
     bool fontBold_ = false;
     QColor textColour_ = Qt::black;
+    bool textColourDirty_ = true;
 };

@@ -1,0 +1,94 @@
+#include "platform/DutchNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DutchNumbers {
+
+const QLocale& locale() {
+    static const QLocale dutch = [] {
+        QLocale l(QLocale::Dutch, QLocale::Netherlands);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return dutch;
+}
+
+QString text(double value, int maxDecimals) {
+    if (!std::isfinite(value))
+        return QString::number(value);
+    maxDecimals = std::clamp(maxDecimals, 0, 15);
+    QString s = locale().toString(value, 'f', maxDecimals);
+    if (s.contains(QLatin1Char(','))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char(',')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString text(long long value) {
+    return QString::number(value);
+}
+
+// Blanks around the number are allowed; "," and "." both serve as the decimal separator, and
+// there is no thousands separator.
+std::optional<double> parse(const QString& text) {
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    int i = 0;
+    if (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))
+        i = 1;
+    int digits = 0;
+    int points = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'))
+            ++digits;
+        else if (s[i] == QLatin1Char('.'))
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1)
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(s, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+double leadingValue(const QString& text) {
+    int i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    QString number;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        number += text[i++];
+    bool point = false;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            number += c;
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    return ok ? value + 0.0 : 0.0;
+}
+
+} // namespace DutchNumbers
