@@ -1,0 +1,100 @@
+#include "platform/Picture.h"
+
+#include "platform/wmf/WmfDocument.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
+// The image format by the file's first bytes; empty when it is not an image we read.
+QByteArray rasterFormat(const QByteArray& bytes) {
+    if (bytes.startsWith("GIF8"))
+        return "gif";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    return {};
+}
+
+// The first frame of the image, or a null image when it cannot be read.
+QImage readRaster(const QByteArray& bytes, const QByteArray& format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    return reader.read();
+}
+} // namespace
+
+Picture::Picture(QImage image) : image_(std::move(image)) {}
+
+Picture::Picture(std::shared_ptr<const WmfDocument> drawing) : drawing_(std::move(drawing)) {}
+
+Picture Picture::load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile)
+        return Picture();
+    return fromBytes(file.readAll());
+}
+
+Picture Picture::fromBytes(const QByteArray& bytes) {
+    const QByteArray format = rasterFormat(bytes);
+    if (!format.isEmpty()) {
+        const QImage image = readRaster(bytes, format);
+        return image.isNull() ? Picture() : Picture(image);
+    }
+    if (WmfDocument::looksLikeWmf(bytes)) {
+        std::shared_ptr<const WmfDocument> drawing = WmfDocument::parse(bytes);
+        return drawing ? Picture(std::move(drawing)) : Picture();
+    }
+    return Picture();
+}
+
+bool Picture::isNull() const {
+    return image_.isNull() && !drawing_;
+}
+
+QSize Picture::size() const {
+    if (drawing_)
+        return drawing_->size();
+    return image_.size();
+}
+
+void Picture::draw(QPainter& painter, const QRectF& target) const {
+    if (drawing_) {
+        drawing_->render(painter, target);
+    } else if (!image_.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, image_);
+        painter.restore();
+    }
+}
+
+QImage Picture::toImage(QSize size) const {
+    if (isNull())
+        return QImage();
+    if (!size.isValid() || size.isEmpty())
+        size = this->size();
+    if (!drawing_) {
+        if (size == image_.size())
+            return image_;
+        return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image;
+}
