@@ -1,0 +1,31 @@
+#include "app/AppScreens.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "app/StandInExercise.h"
+#include "app/frmEinde.h"
+#include "app/frmGebruik.h"
+#include "app/frmIntro.h"
+#include "app/frmMenu.h"
+#include "app/frmScore.h"
+
+#include <QSet>
+
+void registerScreens() {
+    ScreenRegistry& r = screens();
+    r.setFactory(QStringLiteral("frmIntro"), [] { return new frmIntro; });
+    r.setFactory(QStringLiteral("frmMenu"), [] { return new frmMenu; });
+    r.setFactory(QStringLiteral("frmGebruik"), [] { return new frmGebruik; });
+    r.setFactory(QStringLiteral("frmScore"), [] { return new frmScore; });
+    r.setFactory(QStringLiteral("frmEinde"), [] { return new frmEinde; });
+
+    // Exercise and information screens that are still being made hold their place.
+    QSet<QString> infoScreens;
+    for (const ExerciseEntry& e : exerciseTable()) {
+        r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
+        if (e.infoScreen[0] != '\0')
+            infoScreens.insert(QString::fromLatin1(e.infoScreen));
+    }
+    for (const QString& name : infoScreens)
+        r.setFactory(name, [name] { return new StandInInformation(name); });
+}

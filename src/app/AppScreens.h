@@ -1,0 +1,4 @@
+#pragma once
+
+// Tells the registry how to make every screen of the program.
+void registerScreens();

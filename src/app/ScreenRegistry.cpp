@@ -1,0 +1,46 @@
+#include "app/ScreenRegistry.h"
+
+ScreenRegistry& ScreenRegistry::instance() {
+    static ScreenRegistry registry;
+    return registry;
+}
+
+void ScreenRegistry::setFactory(const QString& name, Factory factory) {
+    factories_.insert(name, std::move(factory));
+}
+
+Form* ScreenRegistry::find(const QString& name) const {
+    const QPointer<Form> form = open_.value(name);
+    if (!form || form->isClosing())
+        return nullptr;
+    return form.data();
+}
+
+Form* ScreenRegistry::load(const QString& name) {
+    if (Form* form = find(name))
+        return form;
+    const auto factory = factories_.constFind(name);
+    if (factory == factories_.constEnd() || !*factory)
+        return nullptr;
+    Form* form = (*factory)();
+    if (!form)
+        return nullptr;
+    open_.insert(name, form);
+    form->Form_Load();
+    return form;
+}
+
+Form* ScreenRegistry::show(const QString& name) {
+    Form* form = load(name);
+    if (form)
+        form->showScreen();
+    return form;
+}
+
+void ScreenRegistry::closeAll() {
+    const auto forms = open_;
+    for (const QPointer<Form>& form : forms)
+        if (form && !form->isClosing())
+            form->closeScreen();
+    open_.clear();
+}

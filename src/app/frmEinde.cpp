@@ -1,0 +1,61 @@
+#include "app/frmEinde.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/Seams.h"
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QTimer>
+
+frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
+    setCaption(QStringLiteral("  ZORVALI"));
+    const QColor red(0xFF, 0, 0);
+    imgKat = new ImageControl(this, QStringLiteral("imgKat"));
+    imgKat->setGeometry(Twips::rect(4080, 120, 4575, 5775));
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,  "), {3960, 6240, 1455, 375},
+              {15.75, true}, {red});
+    lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"),
+                        {5400, 6120, 2895, 495}, {21.75, true}, {QColor(0, 0, 0xC0)});
+    lblNaam->setWordWrap(false);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                  QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                  QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                  QStringLiteral("tot een volgende keer !"),
+              {3960, 6600, 4815, 1455}, {15.75, true}, {red});
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3500);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+}
+
+void frmEinde::Form_Load() {
+    imgKat->setPicture(Pictures::fromBeeld(QStringLiteral("kind09.wmf")));
+}
+
+void frmEinde::setChildName(const QString& name) {
+    lblNaam->setText(name);
+}
+
+QString frmEinde::childName() const {
+    return lblNaam->text();
+}
+
+void frmEinde::showGoodbye() {
+    Timer1->start();
+    showScreen();
+}
+
+bool frmEinde::timerRunning() const {
+    return Timer1->isActive();
+}
+
+void frmEinde::Timer1_Timer() {
+    Timer1->stop();
+    if (seams().endProgram)
+        seams().endProgram();
+}

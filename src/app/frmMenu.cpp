@@ -1,0 +1,257 @@
+#include "app/frmMenu.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "app/frmEinde.h"
+#include "platform/MidiPlayer.h"
+#include "platform/Seams.h"
+#include "services/Muziek.h"
+#include "services/SoundSetting.h"
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+const QString kCaption = QStringLiteral("  ZORVALI - MENU");
+const QString kHint = QStringLiteral(
+    "Beweeg met de muis over de ballons voor uitleg over welke maat de oefening gaat.");
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+// Where each balloon floats, by balloon number.
+constexpr std::array<QPoint, frmMenu::kBalloons> kBalloonPlaces{{
+    {240, 120},
+    {1680, 1320},
+    {3120, 480},
+    {4560, 2160},
+    {4800, 120},
+    {6240, 840},
+    {7680, 1680},
+    {9120, 480},
+    {240, 2160},
+    {10560, 1200},
+}};
+
+void setHint(QLabel* label, const QString& text, const QColor& colour) {
+    label->setText(text);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+} // namespace
+
+frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"), 15630, 11175) {
+    setCaption(kCaption);
+    setMouseTracking(true);
+    buildBalloons();
+
+    lblInfo = makeLabel(this, QStringLiteral("lblInfo"), kHint, {360, 4560, 7935, 855}, {18, true},
+                        {kNavy});
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Klik op een ballon om met een oefening te beginnen"),
+              {960, 5640, 4695, 975}, {18, true}, {QColor(0, 0, 0xFF)});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Vul hier even je naam in :"),
+              {960, 6720, 4935, 495}, {18, true}, {kNavy}, Qt::AlignRight | Qt::AlignTop);
+    txtNaam = makeTextBox(this, QStringLiteral("txtNaam"), {6000, 6720, 2655, 495}, {18, true},
+                          {QColor(0, 0, 0xC0), QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
+
+    imgMenu = new ImageControl(this, QStringLiteral("imgMenu"));
+    imgMenu->setGeometry(Twips::rect(7920, 3360, 3660, 4695));
+    connect(imgMenu, &ImageControl::MouseMove, this, &frmMenu::imgMenu_MouseMove);
+
+    buildToolBar();
+    buildMusicPanel();
+
+    txtGeluid = makeHiddenValue(this, QStringLiteral("txtGeluid"), QStringLiteral("1"));
+    txtMuziek = makeHiddenValue(this, QStringLiteral("txtMuziek"), QStringLiteral("1"));
+    if (seams().makeMidiPlayer)
+        MediaPlayer1 = seams().makeMidiPlayer();
+
+    tmrTitel = new QTimer(this);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
+    tmrInfo = new QTimer(this);
+    tmrInfo->setObjectName(QStringLiteral("tmrInfo"));
+    connect(tmrInfo, &QTimer::timeout, this, &frmMenu::tmrInfo_Timer);
+}
+
+frmMenu::~frmMenu() {
+    // The music ends with the menu.
+    if (Muziek::player() == MediaPlayer1.get()) {
+        if (MediaPlayer1)
+            MediaPlayer1->stop();
+        Muziek::setPlayer(nullptr);
+    }
+    SoundSetting::setSource(nullptr);
+}
+
+void frmMenu::buildBalloons() {
+    for (const TopicEntry& topic : topicTable()) {
+        const int n = topic.balloon;
+        auto* balloon = new ImageControl(this, QStringLiteral("imgOefening%1").arg(n));
+        const QPoint place = kBalloonPlaces[n - 1];
+        balloon->setGeometry(Twips::rect(place.x(), place.y(), 1380, 1935));
+        connect(balloon, &ImageControl::Click, this, [this, n] { imgOefening_Click(n); });
+        connect(balloon, &ImageControl::MouseMove, this, [this, n] { imgOefening_MouseMove(n); });
+        imgOefening[n - 1] = balloon;
+    }
+}
+
+ImageControl* frmMenu::makeIcon(const QString& name, int left, const QString& toolTip) {
+    auto* icon = new ImageControl(this, name);
+    icon->setGeometry(Twips::rect(left, 7560, 630, 630));
+    icon->setToolTip(toolTip);
+    return icon;
+}
+
+void frmMenu::buildToolBar() {
+    auto* Shape1 = new ShapeControl(this, QStringLiteral("Shape1"));
+    Shape1->setGeometry(Twips::rect(360, 7440, 3735, 855));
+    Shape1->setFill(QColor(0xFF, 0xFF, 0xC0));
+    Shape1->setBorder(QColor(0xFF, 0xFF, 0xC0));
+
+    imgInfo = makeIcon(QStringLiteral("imgInfo"), 480, QStringLiteral("Over ZIBORA"));
+    imgMuziek2 = makeIcon(QStringLiteral("imgMuziek2"), 1200,
+                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
+    imgMuziek = makeIcon(QStringLiteral("imgMuziek"), 1920, QStringLiteral("MUZIEK : aan / uit"));
+    imgGeluid = makeIcon(QStringLiteral("imgGeluid"), 2640, QStringLiteral("GELUID : aan / uit"));
+    imgGeluid2 = makeIcon(QStringLiteral("imgGeluid2"), 2640, QStringLiteral("GELUID : aan / uit"));
+    imgGeluid2->hide();
+    imgSluiten = makeIcon(QStringLiteral("imgSluiten"), 3360, QStringLiteral("AFSLUITEN ZORVALI"));
+    imgInfo1 = makeIcon(QStringLiteral("imgInfo1"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"));
+    imgInfo2 = makeIcon(QStringLiteral("imgInfo2"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"));
+
+    connect(imgInfo, &ImageControl::Click, this, &frmMenu::imgInfo_Click);
+    connect(imgMuziek2, &ImageControl::Click, this, &frmMenu::imgMuziek2_Click);
+    connect(imgMuziek, &ImageControl::Click, this, &frmMenu::imgMuziek_Click);
+    connect(imgGeluid, &ImageControl::Click, this, &frmMenu::imgGeluid_Click);
+    connect(imgGeluid2, &ImageControl::Click, this, &frmMenu::imgGeluid2_Click);
+    connect(imgSluiten, &ImageControl::Click, this, &frmMenu::imgSluiten_Click);
+    connect(imgInfo1, &ImageControl::Click, this, &frmMenu::ShowMenuTips);
+    connect(imgInfo2, &ImageControl::Click, this, &frmMenu::ShowMenuTips);
+}
+
+void frmMenu::Form_Load() {
+    setBackgroundPicture(Pictures::design(QStringLiteral("menu_achtergrond.png")), true);
+    imgMenu->setPicture(Pictures::fromBeeld(QStringLiteral("kind00.gif")));
+    for (const TopicEntry& topic : topicTable())
+        imgOefening[topic.balloon - 1]->setPicture(
+            Pictures::fromBeeld(QString::fromLatin1(topic.picture)));
+    imgInfo->setPicture(Pictures::design(QStringLiteral("over.png")));
+    imgMuziek2->setPicture(Pictures::design(QStringLiteral("muziekkeuze.png")));
+    imgMuziek->setPicture(Pictures::design(QStringLiteral("muziek.png")));
+    imgGeluid->setPicture(Pictures::design(QStringLiteral("geluid_aan.png")));
+    imgGeluid2->setPicture(Pictures::design(QStringLiteral("geluid_uit.png")));
+    imgSluiten->setPicture(Pictures::design(QStringLiteral("sluiten.png")));
+    imgInfo1->setPicture(Pictures::design(QStringLiteral("tips1.png")));
+    imgInfo2->setPicture(Pictures::design(QStringLiteral("tips2.png")));
+
+    TitleStep = 0;
+    TitleGrowing = true;
+
+    SoundSetting::setSource([this] { return txtGeluid->text(); });
+    Muziek::setPlayer(MediaPlayer1.get());
+    Muziek::StartDefaultMusic();
+    Muziek::ToggleMusic();
+    Muziek::ToggleMusic();
+
+    tmrInfo_Timer();
+    tmrTitel->start(500);
+    tmrInfo->start(1000);
+}
+
+void frmMenu::imgOefening_Click(int balloon) {
+    for (const TopicEntry& topic : topicTable())
+        if (topic.balloon == balloon) {
+            screens().show(QString::fromLatin1(topic.firstScreen));
+            hide();
+            return;
+        }
+}
+
+void frmMenu::imgOefening_MouseMove(int balloon) {
+    for (const TopicEntry& topic : topicTable())
+        if (topic.balloon == balloon)
+            setHint(lblInfo, QString::fromLatin1(topic.hoverText), kRed);
+}
+
+void frmMenu::imgMenu_MouseMove() {
+    setHint(lblInfo, kHint, kNavy);
+}
+
+void frmMenu::mouseMoveEvent(QMouseEvent* event) {
+    imgMenu_MouseMove();
+    Form::mouseMoveEvent(event);
+}
+
+void frmMenu::tmrTitel_Timer() {
+    if (TitleGrowing)
+        setCaption(QLatin1Char(' ') + caption());
+    else
+        setCaption(caption().mid(1));
+    TitleStep = static_cast<qint16>(TitleStep + 1);
+    if (TitleStep > 15) {
+        TitleStep = 0;
+        TitleGrowing = !TitleGrowing;
+    }
+}
+
+void frmMenu::tmrInfo_Timer() {
+    if (!imgInfo1->isHidden()) {
+        imgInfo1->hide();
+        imgInfo2->show();
+    } else {
+        imgInfo1->show();
+        imgInfo2->hide();
+    }
+}
+
+void frmMenu::ShowMenuTips() {
+    const QStringList lines{
+        QStringLiteral("In elke oefening vind je een 'HELP'-knop (beeldje met een boek)"),
+        QStringLiteral("en een 'INSTELLINGEN'-knop (beeldje met gereedschap)."),
+        QString(),
+        QStringLiteral("Gebruik ze om te weten wat je moet doen in de oefening (HELP)"),
+        QStringLiteral("of om de oefening op jouw maat aan te passen (INSTELLINGEN)."),
+        QString(),
+        QStringLiteral("Veel succes !"),
+    };
+    showMessage(lines.join(QStringLiteral("\r\n")), QStringLiteral("BELANGRIJKE INFORMATIE"),
+                BoxIcon::Information);
+}
+
+void frmMenu::imgInfo_Click() {
+    if (Form* old = screens().find(QStringLiteral("frmGebruik")))
+        old->closeScreen();
+    screens().show(QStringLiteral("frmGebruik"));
+    hide();
+}
+
+void frmMenu::imgSluiten_Click() {
+    auto* einde = screens().loadAs<frmEinde>(QStringLiteral("frmEinde"));
+    const QString name = txtNaam->text();
+    if (einde)
+        einde->setChildName(name.isEmpty() ? QStringLiteral("vriendje") : name);
+    const BoxAnswer answer =
+        showMessage(QStringLiteral("Wil je de scores zien ?"), QStringLiteral("RESULTATEN"),
+                    BoxIcon::None, BoxButtons::YesNo);
+    if (answer == BoxAnswer::Yes)
+        screens().show(QStringLiteral("frmScore"));
+    else if (einde)
+        einde->showGoodbye();
+    if (Muziek::player() == MediaPlayer1.get())
+        Muziek::setPlayer(nullptr);
+    if (MediaPlayer1)
+        MediaPlayer1->stop();
+    closeScreen();
+}

@@ -1,0 +1,109 @@
+#include "ui/Controls.h"
+
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QFont fontOf(const FontSpec& spec) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+namespace {
+
+void place(QWidget* control, const QString& name, const QRect& twips, const FontSpec& font) {
+    control->setObjectName(name);
+    control->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    control->setFont(fontOf(font));
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void paint(QWidget* control, const Colours& colours) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, colours.text);
+    p.setColor(QPalette::Text, colours.text);
+    p.setColor(QPalette::ButtonText, colours.text);
+    if (colours.background) {
+        p.setColor(QPalette::Window, *colours.background);
+        p.setColor(QPalette::Base, *colours.background);
+        p.setColor(QPalette::Button, *colours.background);
+        control->setAutoFillBackground(true);
+    } else {
+        control->setAutoFillBackground(false);
+    }
+    control->setPalette(p);
+}
+
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
+                  const FontSpec& font, const Colours& colours, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    place(label, name, twips, font);
+    paint(label, colours);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setText(text);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& twips, const FontSpec& font,
+                        std::optional<QColor> background) {
+    auto* button = new QPushButton(text, parent);
+    place(button, name, twips, font);
+    button->setAutoDefault(false);
+    if (background)
+        paint(button, Colours{Qt::black, background});
+    return button;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips,
+                       const FontSpec& font, const Colours& colours, Qt::Alignment alignment) {
+    auto* box = new QLineEdit(parent);
+    place(box, name, twips, font);
+    paint(box, colours);
+    box->setAlignment(alignment);
+    return box;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QRect& twips, const FontSpec& font, const Colours& colours) {
+    auto* frame = new QGroupBox(caption, parent);
+    place(frame, name, twips, font);
+    paint(frame, colours);
+    return frame;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
+                         const QRect& twips, const FontSpec& font, const Colours& colours) {
+    auto* option = new QRadioButton(caption, parent);
+    place(option, name, twips, font);
+    paint(option, colours);
+    return option;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& twips, const FontSpec& font, const Colours& colours) {
+    auto* box = new QCheckBox(caption, parent);
+    place(box, name, twips, font);
+    paint(box, colours);
+    return box;
+}
+
+QLineEdit* makeHiddenValue(QWidget* parent, const QString& name, const QString& value) {
+    auto* box = new QLineEdit(value, parent);
+    box->setObjectName(name);
+    box->hide();
+    return box;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+class QRadioButton;
+class QCheckBox;
+class QTextEdit;
+
+// The look of a control's text, as the screens describe it: "Arial 18 bold".
+struct FontSpec {
+    FontSpec(double points = 8.25, bool bold = false, bool underline = false)
+        : points(points), bold(bold), underline(underline) {}
+    double points;
+    bool bold;
+    bool underline;
+};
+
+QFont fontOf(const FontSpec& spec);
+
+// Text colour and, when given, an opaque background; without one the control is transparent.
+struct Colours {
+    Colours(QColor text = Qt::black, std::optional<QColor> background = std::nullopt)
+        : text(text), background(background) {}
+    QColor text;
+    std::optional<QColor> background;
+};
+
+// Places are twips within the parent. Labels never interpret rich text and keep mouse moves
+// to themselves.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
+                  const FontSpec& font, const Colours& colours,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& twips, const FontSpec& font,
+                        std::optional<QColor> background = std::nullopt);
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips,
+                       const FontSpec& font, const Colours& colours,
+                       Qt::Alignment alignment = Qt::AlignLeft);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QRect& twips, const FontSpec& font, const Colours& colours);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
+                         const QRect& twips, const FontSpec& font, const Colours& colours);
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& twips, const FontSpec& font, const Colours& colours);
+// A hidden text box that holds a small value of the screen, such as a setting.
+QLineEdit* makeHiddenValue(QWidget* parent, const QString& name, const QString& value);

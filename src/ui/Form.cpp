@@ -1,0 +1,81 @@
+#include "ui/Form.h"
+
+#include "ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+Form::Form(const QString& name, int designWidthTwips, int designHeightTwips, Placement placement)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      placement_(placement) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(Twips::size(designWidthTwips, designHeightTwips));
+    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+}
+
+void Form::setBackgroundColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::setBackgroundPicture(const Picture& picture, bool stretchToWindow) {
+    background_ = picture;
+    stretchBackground_ = stretchToWindow;
+    update();
+}
+
+void Form::showScreen() {
+    if (placement_ == Placement::Maximised) {
+        showMaximized();
+        return;
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    show();
+}
+
+void Form::closeScreen() {
+    if (closing_)
+        return;
+    closing_ = true;
+    hide();
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Only the program's own buttons leave a screen.
+    event->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ && defaultButton_->isEnabled() && !defaultButton_->isHidden()) {
+        event->accept();
+        defaultButton_->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (background_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF size = stretchBackground_ ? QSizeF(this->size()) : QSizeF(background_.size());
+    background_.draw(painter, QRectF(QPointF(0, 0), size));
+}

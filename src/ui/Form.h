@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/Picture.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+// A screen of the program: a top-level window with its design size, background and default button.
+// The window system cannot close it; it closes only through the program's own buttons.
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Placement { Maximised, Centred };
+
+    Form(const QString& name, int designWidthTwips, int designHeightTwips,
+         Placement placement = Placement::Maximised);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    void setBackgroundColour(const QColor& colour);
+    // Drawn from the top-left corner at its own size, or stretched over the whole window.
+    void setBackgroundPicture(const Picture& picture, bool stretchToWindow = false);
+
+    // Enter presses this button while it is enabled and not hidden, even when another covers it.
+    void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    QAbstractButton* defaultButton() const { return defaultButton_; }
+
+    // Shows the screen at its placement.
+    void showScreen();
+    // Hides and deletes the screen later, never inside its own handler.
+    void closeScreen();
+    bool isClosing() const { return closing_; }
+
+    // Runs once when the registry creates the screen, before it is shown.
+    virtual void Form_Load() {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Placement placement_;
+    Picture background_;
+    bool stretchBackground_ = false;
+    QPointer<QAbstractButton> defaultButton_;
+    bool closing_ = false;
+};

@@ -1,0 +1,68 @@
+#include "ui/ImageControl.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget* parent, const QString& name, bool stretch)
+    : QWidget(parent), stretch_(stretch) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void ImageControl::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull())
+        resize(picture_.size());
+    update();
+}
+
+void ImageControl::setStretch(bool stretch) {
+    stretch_ = stretch;
+    setPicture(picture_);
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = stretch_ ? QSizeF(this->size()) : QSizeF(picture_.size());
+    picture_.draw(painter, QRectF(QPointF(0, 0), size));
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (swallowRelease_) {
+        swallowRelease_ = false;
+        return;
+    }
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        Q_EMIT Click();
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ImageControl::DblClick))) {
+        // Nobody wants double clicks here: the second click is an ordinary one.
+        pressed_ = true;
+        return;
+    }
+    swallowRelease_ = true;
+    Q_EMIT DblClick();
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT MouseMove(event->position().toPoint());
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Picture.h"
+
+#include <QWidget>
+
+// A picture on a screen that the child can point at and click. A click comes when the button is
+// released over the picture. When something listens to DblClick, a double click gives Click and
+// then DblClick; otherwise it gives two Clicks.
+class ImageControl : public QWidget {
+    Q_OBJECT
+  public:
+    ImageControl(QWidget* parent, const QString& name, bool stretch = true);
+
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
+    // Without stretching the control takes the picture's own size.
+    void setStretch(bool stretch);
+
+  Q_SIGNALS:
+    void Click();
+    void DblClick();
+    void MouseMove(QPoint position);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    Picture picture_;
+    bool stretch_;
+    bool pressed_ = false;
+    bool swallowRelease_ = false;
+};

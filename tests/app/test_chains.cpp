@@ -1,0 +1,148 @@
+#include "AppFixture.h"
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "app/frmMenu.h"
+#include "app/frmScore.h"
+#include "ui/ImageControl.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+void click(Form* form, const char* control) {
+    auto* icon = form->findChild<ImageControl*>(QString::fromLatin1(control));
+    if (!icon)
+        qFatal("%s has no %s", qPrintable(form->objectName()), control);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    AppFixture::settle();
+}
+
+Form* onlyVisibleScreen() {
+    const QStringList visible = AppFixture::visibleScreens();
+    return visible.size() == 1 ? screens().find(visible.first()) : nullptr;
+}
+
+} // namespace
+
+class TestChains : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyBalloonWalksItsChainBackToTheMenu_data() {
+        QTest::addColumn<int>("balloon");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<QStringList>("warnedOnLeaving");
+        QTest::newRow("temperatuur")
+            << 1 << QStringList{"frmTemperatuur1", "frmTemperatuur2", "frmTemperatuur3"}
+            << QStringList{"frmTemperatuur2"};
+        QTest::newRow("inhoud L") << 2 << QStringList{"frmInhoudL1", "frmInhoudL2", "frmInhoudL3",
+                                                      "frmInhoudL4", "frmInhoudL5", "frmInhoudL6"}
+                                  << QStringList{"frmInhoudL4", "frmInhoudL5"};
+        QTest::newRow("inhoud K") << 3
+                                  << QStringList{"frmInhoudK1", "frmInhoudK2", "frmInhoudK3",
+                                                 "frmInhoudK4", "frmInhoudK5"}
+                                  << QStringList{"frmInhoudK2", "frmInhoudK3", "frmInhoudK4"};
+        QTest::newRow("lengte") << 4
+                                << QStringList{"frmLengte1", "frmLengte2", "frmLengte3",
+                                               "frmLengte4", "frmLengte5"}
+                                << QStringList{"frmLengte3", "frmLengte4"};
+        QTest::newRow("geld") << 5
+                              << QStringList{"frmGeld1", "frmGeld2", "frmGeld3", "frmGeld4",
+                                             "frmGeld5"}
+                              << QStringList{"frmGeld2", "frmGeld4"};
+        QTest::newRow("massa") << 6 << QStringList{"frmMassa1", "frmMassa2", "frmMassa3",
+                                                   "frmMassa4", "frmMassa5", "frmMassa6"}
+                               << QStringList{"frmMassa4", "frmMassa5"};
+        QTest::newRow("vlakte") << 7 << QStringList{"frmVlakte1", "frmVlakte2", "frmVlakte3",
+                                                    "frmVlakte4", "frmVlakte5", "frmVlakte6"}
+                                << QStringList{"frmVlakte2", "frmVlakte3", "frmVlakte5"};
+        QTest::newRow("land") << 8 << QStringList{"frmLand1", "frmLand2"}
+                              << QStringList{"frmLand1"};
+        QTest::newRow("procent") << 9
+                                 << QStringList{"frmProcent1", "frmProcent2", "frmProcent3",
+                                                "frmProcent4", "frmProcent5"}
+                                 << QStringList{"frmProcent3", "frmProcent4"};
+        QTest::newRow("tijd") << 10
+                              << QStringList{"frmTijd1", "frmTijd2", "frmTijd3", "frmTijd4",
+                                             "frmTijd5"}
+                              << QStringList{"frmTijd3"};
+    }
+
+    void everyBalloonWalksItsChainBackToTheMenu() {
+        QFETCH(int, balloon);
+        QFETCH(QStringList, chain);
+        QFETCH(QStringList, warnedOnLeaving);
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        menu->imgOefening_Click(balloon);
+
+        QStringList visited;
+        QStringList warned;
+        while (Form* screen = onlyVisibleScreen()) {
+            if (screen == menu)
+                break;
+            QVERIFY2(visited.size() < 10, "the chain does not end");
+            visited << screen->objectName();
+            QCOMPARE(screen->caption(),
+                     QString::fromLatin1(findExercise(screen->objectName())->caption));
+            const qsizetype boxes = app.fakes.boxes.shown.size();
+            click(screen, "imgVerder");
+            if (app.fakes.boxes.shown.size() > boxes) {
+                const MessageBoxRequest& box = app.fakes.boxes.shown.last();
+                QCOMPARE(box.title, QStringLiteral("Even opletten !"));
+                QCOMPARE(box.icon, BoxIcon::Warning);
+                QCOMPARE(box.text.split(QStringLiteral("\r\n")).size(), 5);
+                warned << visited.last();
+            }
+            QVERIFY(!screens().find(visited.last())); // a left screen is closed
+        }
+        QCOMPARE(visited, chain);
+        QCOMPARE(warned, warnedOnLeaving);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});
+        auto* board = screens().findAs<frmScore>(QStringLiteral("frmScore"));
+        QVERIFY(board && board->isHidden());
+        for (const QString& name : chain)
+            QCOMPARE(board->cell(QString::fromLatin1(findExercise(name)->scoreCell)),
+                     QStringLiteral("-"));
+    }
+
+    void informationScreenBringsTheSameExerciseBack() {
+        AppFixture app;
+        app.openMenu()->hide();
+        for (const ExerciseEntry& e : exerciseTable()) {
+            const QString name = QString::fromLatin1(e.name);
+            Form* exercise = screens().show(name);
+            auto* infoButton = exercise->findChild<ImageControl*>(QStringLiteral("imgInfo"));
+            if (e.infoScreen[0] == '\0') {
+                QVERIFY2(!infoButton, e.name);
+            } else {
+                click(exercise, "imgInfo");
+                const QString infoName = QString::fromLatin1(e.infoScreen);
+                QCOMPARE(AppFixture::visibleScreens(), QStringList{infoName});
+                Form* info = screens().find(infoName);
+                QCOMPARE(info->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
+                         QString::number(e.infoCode));
+                QCOMPARE(screens().find(name), exercise); // hidden, not closed
+                click(info, "imgTerug");
+                QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
+                QVERIFY(!screens().find(infoName));
+            }
+            exercise->closeScreen();
+            AppFixture::settle();
+        }
+    }
+
+    void unknownBackCodeShowsTheMenu() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        menu->hide();
+        Form* info = screens().show(QStringLiteral("frmSchaal1"));
+        info->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->setText(QStringLiteral("7"));
+        click(info, "imgTerug");
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});
+    }
+};
+
+QTEST_MAIN(TestChains)
+#include "test_chains.moc"

@@ -1,0 +1,105 @@
+#include "AppFixture.h"
+#include "app/ScoreBoard.h"
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "app/frmEinde.h"
+#include "app/frmMenu.h"
+#include "app/frmScore.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+class TestExit : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void yesShowsTheBoardThenGoodbye() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        menu->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(QStringLiteral("  "));
+        app.fakes.boxes.answerNext(BoxAnswer::Yes);
+        menu->imgSluiten_Click();
+
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        const MessageBoxRequest& ask = app.fakes.boxes.shown.first();
+        QCOMPARE(ask.text, QStringLiteral("Wil je de scores zien ?"));
+        QCOMPARE(ask.title, QStringLiteral("RESULTATEN"));
+        QCOMPARE(ask.buttons, BoxButtons::YesNo);
+        QCOMPARE(ask.icon, BoxIcon::None);
+
+        AppFixture::settle();
+        QVERIFY(!app.find(QStringLiteral("frmMenu")));
+        QVERIFY(!app.fakes.lastMidiPlayer); // the music went with the menu
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmScore"});
+        auto* board = screens().findAs<frmScore>(QStringLiteral("frmScore"));
+        QCOMPARE(board->cellNames().size(), 48);
+        for (const QString& cell : board->cellNames())
+            QCOMPARE(board->cell(cell), QStringLiteral("-"));
+
+        auto* einde = screens().findAs<frmEinde>(QStringLiteral("frmEinde"));
+        QCOMPARE(einde->childName(), QStringLiteral("  ")); // blanks count as a name
+        QVERIFY(!einde->timerRunning());
+
+        // Enter on the board acts as "Sluiten".
+        QTest::keyClick(board, Qt::Key_Return);
+        AppFixture::settle();
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmEinde"});
+        QVERIFY(einde->timerRunning());
+        QCOMPARE(app.fakes.programEnded, 0);
+        einde->Timer1_Timer();
+        QCOMPARE(app.fakes.programEnded, 1);
+    }
+
+    void noGoesStraightToGoodbyeWithVriendje() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        app.fakes.boxes.answerNext(BoxAnswer::No);
+        menu->imgSluiten_Click();
+        AppFixture::settle();
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmEinde"});
+        auto* einde = screens().findAs<frmEinde>(QStringLiteral("frmEinde"));
+        QCOMPARE(einde->childName(), QStringLiteral("vriendje"));
+        QVERIFY(einde->timerRunning());
+        QVERIFY(!app.find(QStringLiteral("frmScore")));
+    }
+
+    void boardKeepsWrittenCells() {
+        AppFixture app;
+        QVERIFY(!app.find(QStringLiteral("frmScore")));
+        ScoreBoard::write(QStringLiteral("txt31"), QStringLiteral("12"));
+        auto* board = screens().findAs<frmScore>(QStringLiteral("frmScore"));
+        QVERIFY(board && board->isHidden()); // created hidden by the first write
+        ScoreBoard::write(QStringLiteral("TXT16B"), QStringLiteral("-"));
+        ScoreBoard::write(QStringLiteral("txt31"),
+                          QStringLiteral("42")); // the twin left last counts
+        QCOMPARE(board->cell(QStringLiteral("txt31")), QStringLiteral("42"));
+        QCOMPARE(board->cell(QStringLiteral("TXT16B")), QStringLiteral("-"));
+        QCOMPARE(board->cell(QStringLiteral("txt1")), QStringLiteral("-"));
+    }
+
+    void cellMapMatchesTheBoardLayout() {
+        // Every exercise writes a cell; the money twins share theirs; 48 cells in all, each at
+        // its own row and column.
+        QSet<QString> cells;
+        QSet<QPair<int, int>> places;
+        for (const ExerciseEntry& e : exerciseTable()) {
+            const TopicEntry* topic = findTopic(QString::fromLatin1(e.topic));
+            QVERIFY(topic);
+            if (!cells.contains(QString::fromLatin1(e.scoreCell)))
+                QVERIFY2(!places.contains({topic->scoreRow, e.place}), e.name);
+            cells.insert(QString::fromLatin1(e.scoreCell));
+            places.insert({topic->scoreRow, e.place});
+        }
+        QCOMPARE(cells.size(), 48);
+        QCOMPARE(places.size(), 48);
+        QCOMPARE(QString::fromLatin1(findExercise(QStringLiteral("frmGeld3b"))->scoreCell),
+                 QStringLiteral("txt31"));
+        QCOMPARE(QString::fromLatin1(findExercise(QStringLiteral("frmGeld4b"))->scoreCell),
+                 QStringLiteral("txt32"));
+    }
+};
+
+QTEST_MAIN(TestExit)
+#include "test_exit.moc"

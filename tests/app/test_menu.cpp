@@ -1,0 +1,173 @@
+#include "AppFixture.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmGebruik.h"
+#include "app/frmMenu.h"
+#include "services/SoundSetting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+    template <class T> static T* child(QWidget* form, const char* name) {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+  private Q_SLOTS:
+    void startValuesAndDefaultTune() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        QCOMPARE(menu->caption(), QStringLiteral("  ZORVALI - MENU"));
+        QCOMPARE(child<QLineEdit>(menu, "txtGeluid")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(menu, "txtMuziek")->text(), QStringLiteral("1"));
+        QVERIFY(child<QLineEdit>(menu, "txtNaam")->text().isEmpty());
+        QVERIFY(!child<QWidget>(menu, "imgGeluid")->isHidden());
+        QVERIFY(child<QWidget>(menu, "imgGeluid2")->isHidden());
+        QVERIFY(child<QGroupBox>(menu, "fraMuziek")->isHidden());
+        for (int n = 1; n <= 8; ++n)
+            QVERIFY(
+                !menu->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(n))->isChecked());
+        QVERIFY(SoundSetting::isOn());
+
+        // The default tune, then two toggles: it plays from its start.
+        FakeMidiPlayer* player = app.fakes.lastMidiPlayer;
+        QVERIFY(player);
+        QCOMPARE(player->operations.size(), 4);
+        QVERIFY(player->operations[0].endsWith(QStringLiteral("/Geluid/pipeswed.mid")));
+        QCOMPARE(player->operations.mid(1), (QStringList{"play", "stop", "play"}));
+        QCOMPARE(player->playState(), MidiPlayer::Playing);
+    }
+
+    void scrollingTitleOver32Ticks() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        const QString base = QStringLiteral("  ZORVALI - MENU");
+        for (int tick = 1; tick <= 32; ++tick) {
+            menu->tmrTitel_Timer();
+            const int blanks = tick <= 16 ? tick : 32 - tick;
+            QCOMPARE(menu->caption(), QString(blanks, QLatin1Char(' ')) + base);
+        }
+        QCOMPARE(menu->titleStep(), 0);
+        QVERIFY(menu->titleGrowing());
+    }
+
+    void tipsIconBlinks() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        auto* frame1 = child<QWidget>(menu, "imgInfo1");
+        auto* frame2 = child<QWidget>(menu, "imgInfo2");
+        QVERIFY(frame1->isHidden() && !frame2->isHidden());
+        menu->tmrInfo_Timer();
+        QVERIFY(!frame1->isHidden() && frame2->isHidden());
+
+        menu->ShowMenuTips();
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        const MessageBoxRequest& tips = app.fakes.boxes.shown.first();
+        QCOMPARE(tips.title, QStringLiteral("BELANGRIJKE INFORMATIE"));
+        QCOMPARE(tips.icon, BoxIcon::Information);
+        QCOMPARE(tips.text.split(QStringLiteral("\r\n")).size(), 7);
+        QVERIFY(tips.text.endsWith(QStringLiteral("\r\n\r\nVeel succes !")));
+    }
+
+    void hoverTexts() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        auto* info = child<QLabel>(menu, "lblInfo");
+        const QColor red(0xFF, 0, 0);
+        menu->imgOefening_MouseMove(7);
+        QCOMPARE(info->text(), QStringLiteral("Oefenen met OPPERVLAKTE (O) (VLAKTEmaten)."));
+        QCOMPARE(info->palette().color(QPalette::WindowText), red);
+
+        // A move over another control (here a label) leaves the balloon's text standing.
+        QMouseEvent overLabel(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(child<QLabel>(menu, "Label1"), &overLabel);
+        QCOMPARE(info->palette().color(QPalette::WindowText), red);
+
+        // The menu's own surface brings the hint back.
+        QMouseEvent overMenu(QEvent::MouseMove, QPointF(5, 700), QPointF(5, 700), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &overMenu);
+        QCOMPARE(info->text(), QStringLiteral("Beweeg met de muis over de ballons voor uitleg over "
+                                              "welke maat de oefening gaat."));
+        QCOMPARE(info->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    }
+
+    void tunePanel() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        FakeMidiPlayer* player = app.fakes.lastMidiPlayer;
+        player->operations.clear();
+
+        // "O.K." without a choice plays tune 1.
+        menu->imgMuziek2_Click();
+        QVERIFY(!child<QWidget>(menu, "imgMuziek2")->isEnabled());
+        QVERIFY(!child<QGroupBox>(menu, "fraMuziek")->isHidden());
+        menu->cmdMuziekKeuze_Click();
+        QVERIFY(child<QWidget>(menu, "imgMuziek2")->isEnabled());
+        QVERIFY(child<QGroupBox>(menu, "fraMuziek")->isHidden());
+        QCOMPARE(player->operations.size(), 3);
+        QCOMPARE(player->operations[0], QStringLiteral("stop"));
+        QVERIFY(player->operations[1].endsWith(QStringLiteral("/Geluid/wilucome.mid")));
+
+        // Choosing only records the number; "O.K." plays it, also after the music was switched off.
+        player->operations.clear();
+        menu->imgMuziek_Click();
+        QCOMPARE(player->operations, QStringList{"stop"});
+        menu->imgMuziek2_Click();
+        menu->Option_Click(8);
+        QCOMPARE(child<QLineEdit>(menu, "txtMuziek")->text(), QStringLiteral("8"));
+        QCOMPARE(player->operations.size(), 1);
+        menu->cmdMuziekKeuze_Click();
+        QVERIFY(player->operations[2].endsWith(QStringLiteral("/Geluid/mission.mid")));
+        QCOMPARE(player->playState(), MidiPlayer::Playing);
+    }
+
+    void soundSwitch() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        menu->imgGeluid_Click();
+        QCOMPARE(child<QLineEdit>(menu, "txtGeluid")->text(), QStringLiteral("0"));
+        QVERIFY(child<QWidget>(menu, "imgGeluid")->isHidden());
+        QVERIFY(!SoundSetting::isOn());
+        menu->imgGeluid2_Click();
+        QVERIFY(SoundSetting::isOn());
+        QVERIFY(!child<QWidget>(menu, "imgGeluid")->isHidden());
+    }
+
+    void balloonOpensTopicAndMenuComesBackAsItWas() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        child<QLineEdit>(menu, "txtNaam")->setText(QStringLiteral("Lotte"));
+        menu->imgGeluid_Click();
+        menu->imgOefening_Click(4);
+        QVERIFY(menu->isHidden());
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmLengte1"});
+        menu->tmrTitel_Timer(); // the title goes on moving while hidden
+        QCOMPARE(menu->titleStep(), 1);
+
+        // The about page hides the menu too; its button brings the same menu back.
+        screens().find(QStringLiteral("frmLengte1"))->closeScreen();
+        menu->show();
+        menu->imgInfo_Click();
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmGebruik"});
+        screens().findAs<frmGebruik>(QStringLiteral("frmGebruik"))->cmdSluit_Click();
+        AppFixture::settle();
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});
+        QCOMPARE(screens().find(QStringLiteral("frmMenu")), menu);
+        QCOMPARE(child<QLineEdit>(menu, "txtNaam")->text(), QStringLiteral("Lotte"));
+        QCOMPARE(child<QLineEdit>(menu, "txtGeluid")->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "test_menu.moc"

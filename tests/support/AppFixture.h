@@ -1,0 +1,25 @@
+#pragma once
+#include "FakeSeams.h"
+
+#include <QString>
+
+class Form;
+class frmMenu;
+
+// A whole program in a test: fake seams, every screen registered, pictures from the stage
+// folder. Closes every screen again at the end.
+class AppFixture {
+  public:
+    AppFixture();
+    ~AppFixture();
+
+    // Creates and shows the menu as the start-up screen does.
+    frmMenu* openMenu();
+    Form* find(const QString& name) const;
+    // Lets deferred deletions happen, as the event loop would.
+    static void settle();
+    // The screens that are open and shown, by name.
+    static QStringList visibleScreens();
+
+    FakeSeams fakes;
+};
