@@ -1,0 +1,96 @@
+#include "platform/DutchNumbers.h"
+
+#include <QtTest>
+
+class TestDutchNumbers : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void text_data();
+    void text();
+    void wholeNumbers();
+    void parse_data();
+    void parse();
+    void leadingValue_data();
+    void leadingValue();
+};
+
+void TestDutchNumbers::text_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("maxDecimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << 3.5 << 10 << "3,5";
+    QTest::newRow("whole") << 42.0 << 10 << "42";
+    QTest::newRow("below one") << 0.25 << 10 << "0,25";
+    QTest::newRow("negative") << -7.0 << 10 << "-7";
+    QTest::newRow("no thousands point") << 1234567.5 << 10 << "1234567,5";
+    QTest::newRow("rounded to the decimals") << 2.0 / 3.0 << 2 << "0,67";
+    QTest::newRow("binary noise dropped") << 0.1 + 0.2 << 10 << "0,3";
+    QTest::newRow("no decimals") << 2.5 << 0 << "3";
+    QTest::newRow("minus zero") << -0.0 << 10 << "0";
+    QTest::newRow("rounds to minus zero") << -0.001 << 2 << "0";
+}
+
+void TestDutchNumbers::text() {
+    QFETCH(double, value);
+    QFETCH(int, maxDecimals);
+    QFETCH(QString, text);
+    QCOMPARE(DutchNumbers::text(value, maxDecimals), text);
+}
+
+void TestDutchNumbers::wholeNumbers() {
+    QCOMPARE(DutchNumbers::text(42LL), QStringLiteral("42"));
+    QCOMPARE(DutchNumbers::text(-1000000LL), QStringLiteral("-1000000"));
+}
+
+void TestDutchNumbers::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("comma") << "3,5" << true << 3.5;
+    QTest::newRow("point") << "3.5" << true << 3.5;
+    QTest::newRow("blanks around") << " 42 " << true << 42.0;
+    QTest::newRow("negative") << "-0,25" << true << -0.25;
+    QTest::newRow("no leading digit") << ",5" << true << 0.5;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("only blanks") << "  " << false << 0.0;
+    QTest::newRow("two separators") << "1,2,3" << false << 0.0;
+    QTest::newRow("comma and point") << "1.000,5" << false << 0.0;
+    QTest::newRow("only a sign") << "-" << false << 0.0;
+    QTest::newRow("trailing letters") << "12abc" << false << 0.0;
+    QTest::newRow("exponent") << "1e3" << false << 0.0;
+}
+
+void TestDutchNumbers::parse() {
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const std::optional<double> parsed = DutchNumbers::parse(text);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok)
+        QCOMPARE(*parsed, value);
+}
+
+void TestDutchNumbers::leadingValue_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digits then letters") << "12abc" << 12.0;
+    QTest::newRow("leading blanks") << "   7" << 7.0;
+    QTest::newRow("point is the separator") << "3.75 m" << 3.75;
+    QTest::newRow("comma ends the number") << "3,75" << 3.0;
+    QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+    QTest::newRow("sign") << "-4.5" << -4.5;
+    QTest::newRow("plus sign") << "+8" << 8.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("sign alone") << "-x" << 0.0;
+}
+
+void TestDutchNumbers::leadingValue() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(DutchNumbers::leadingValue(text), value);
+}
+
+QTEST_GUILESS_MAIN(TestDutchNumbers)
+#include "test_dutchnumbers.moc"

@@ -1,0 +1,89 @@
+#include "platform/TextFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void decode_data();
+    void decode();
+    void lines_data();
+    void lines();
+    void readLineCountsFromOne();
+    void splitFieldsKeepsEmptyFields();
+
+  private:
+    QTemporaryDir dir_;
+    QString write(const QByteArray& bytes) {
+        const QString path = dir_.filePath(QStringLiteral("bank.txt"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+        return path;
+    }
+};
+
+void TestTextFile::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringLiteral("café €");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << QStringLiteral("café €");
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                              "caf\xc3\xa9")
+                                                << QStringLiteral("café");
+    QTest::newRow("mostly UTF-8, one stray byte")
+        << QByteArray("\xc3\xa9\xe9") << QStringLiteral("Ã©é");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestTextFile::decode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextFile::decode(bytes), text);
+}
+
+void TestTextFile::lines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("CRLF") << QByteArray("a|1\r\nb|2\r\n") << QStringList{"a|1", "b|2"};
+    QTest::newRow("last line without newline") << QByteArray("a\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty lines inside kept")
+        << QByteArray("a\n\n\nb\n") << QStringList{"a", "", "", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("only a newline") << QByteArray("\n") << QStringList{""};
+    QTest::newRow("byte-order mark and Windows-1252") << QByteArray("\xef\xbb\xbf"
+                                                                    "\xe9\r\n")
+                                                      << QStringList{"é"};
+}
+
+void TestTextFile::lines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const std::optional<QStringList> read = TextFile::readLines(write(bytes));
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, lines);
+}
+
+void TestTextFile::readLineCountsFromOne() {
+    const QString path = write("een\r\ntwee\r\ndrie");
+    QCOMPARE(TextFile::readLine(path, 1), std::optional<QString>(QStringLiteral("een")));
+    QCOMPARE(TextFile::readLine(path, 3), std::optional<QString>(QStringLiteral("drie")));
+    QCOMPARE(TextFile::readLine(path, 4), std::nullopt);
+    QCOMPARE(TextFile::readLine(path, 0), std::nullopt);
+    QCOMPARE(TextFile::readLine(dir_.filePath(QStringLiteral("ontbreekt.txt")), 1), std::nullopt);
+    QCOMPARE(TextFile::readLines(dir_.filePath(QStringLiteral("ontbreekt.txt"))), std::nullopt);
+}
+
+void TestTextFile::splitFieldsKeepsEmptyFields() {
+    const QStringList fields = TextFile::splitFields(QStringLiteral("a||b|"));
+    QCOMPARE(fields, (QStringList{"a", "", "b", ""}));
+    QCOMPARE(TextFile::splitFields(QString()), QStringList{""});
+    QCOMPARE(TextFile::field(fields, 2), QStringLiteral("b"));
+    QCOMPARE(TextFile::field(fields, 4), QString());
+    QCOMPARE(TextFile::field(fields, -1), QString());
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_textfile.moc"
