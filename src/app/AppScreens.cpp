@@ -8,6 +8,7 @@
 #include "app/frmIntro.h"
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
+#include "exercises/typed/TypedAnswerExercise.h"
 
 #include <QSet>
 
@@ -26,6 +27,9 @@ void registerScreens() {
         if (e.infoScreen[0] != '\0')
             infoScreens.insert(QString::fromLatin1(e.infoScreen));
     }
+    infoScreens.insert(QStringLiteral("frmSchaal0")); // the cheat sheet
     for (const QString& name : infoScreens)
         r.setFactory(name, [name] { return new StandInInformation(name); });
+
+    registerTypedScreens();
 }

@@ -12,6 +12,8 @@ namespace Navigation {
 void leaveExercise(Form* screen, const ExerciseEntry& entry, const QString& scoreText);
 // Opens the screen's information screen afresh, tells it the screen's code and hides the screen.
 void openInformation(Form* screen, const ExerciseEntry& entry);
+// Opens the cheat sheet afresh, tells it the drill's code and hides the drill.
+void openCheatSheet(Form* screen, int code);
 // The back button of an information screen: shows the exercise that the code names (the menu
 // for an unknown code) and closes the information screen.
 void returnFromInformation(Form* infoScreen, const QString& codeText);

@@ -8,6 +8,7 @@ class MidiPlayer;
 class Clock;
 class RandomSource;
 class Cursor;
+class HelpViewer;
 
 // Everything a test must control goes through one of these. main() installs the real ones,
 // tests install fakes.
@@ -17,6 +18,7 @@ struct Seams {
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
     Cursor* cursor = nullptr;
+    HelpViewer* helpViewer = nullptr;
     std::function<std::unique_ptr<MidiPlayer>()> makeMidiPlayer;
     std::function<void()> endProgram;
 };

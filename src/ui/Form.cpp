@@ -14,7 +14,8 @@ Form::Form(const QString& name, int designWidthTwips, int designHeightTwips, Pla
       placement_(placement) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(Twips::size(designWidthTwips, designHeightTwips));
+    designSize_ = Twips::size(designWidthTwips, designHeightTwips);
+    resize(designSize_);
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
 }
 

@@ -16,6 +16,7 @@ class Form : public QWidget {
     Form(const QString& name, int designWidthTwips, int designHeightTwips,
          Placement placement = Placement::Maximised);
 
+    QSize designSize() const { return designSize_; }
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     void setBackgroundColour(const QColor& colour);
@@ -42,6 +43,7 @@ class Form : public QWidget {
 
   private:
     Placement placement_;
+    QSize designSize_;
     Picture background_;
     bool stretchBackground_ = false;
     QPointer<QAbstractButton> defaultButton_;

@@ -8,9 +8,12 @@ BoxAnswer FakeMessageBoxes::show(const MessageBoxRequest& request) {
         return answer;
     }
     switch (request.buttons) {
-    case BoxButtons::YesNo: return BoxAnswer::No;
-    case BoxButtons::OkCancel: return BoxAnswer::Cancel;
-    case BoxButtons::Ok: break;
+    case BoxButtons::YesNo:
+        return BoxAnswer::No;
+    case BoxButtons::OkCancel:
+        return BoxAnswer::Cancel;
+    case BoxButtons::Ok:
+        break;
     }
     return BoxAnswer::Ok;
 }
@@ -41,14 +44,14 @@ double FakeRandom::next() {
 namespace {
 // Owns the fake player but tells the test which one it is.
 class TrackedMidiPlayer : public FakeMidiPlayer {
-public:
+  public:
     explicit TrackedMidiPlayer(FakeMidiPlayer** slot) : slot_(slot) { *slot_ = this; }
     ~TrackedMidiPlayer() override {
         if (*slot_ == this)
             *slot_ = nullptr;
     }
 
-private:
+  private:
     FakeMidiPlayer** slot_;
 };
 } // namespace
@@ -60,8 +63,11 @@ FakeSeams::FakeSeams() : saved_(seams()) {
     s.clock = &clock;
     s.random = &random;
     s.cursor = &cursor;
+    s.helpViewer = &help;
     s.makeMidiPlayer = [this] { return std::make_unique<TrackedMidiPlayer>(&lastMidiPlayer); };
     s.endProgram = [this] { ++programEnded; };
 }
 
-FakeSeams::~FakeSeams() { seams() = saved_; }
+FakeSeams::~FakeSeams() {
+    seams() = saved_;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MidiPlayer.h"
 #include "platform/RandomSource.h"
@@ -14,17 +15,18 @@
 
 // Answers message boxes from a script and records every box shown.
 class FakeMessageBoxes : public MessageBoxes {
-public:
+  public:
     BoxAnswer show(const MessageBoxRequest& request) override;
     void answerNext(BoxAnswer answer) { script.push_back(answer); }
 
-    std::deque<BoxAnswer> script; // answers still to give; OK/Yes-less boxes default to Ok, YesNo to No
+    std::deque<BoxAnswer>
+        script; // answers still to give; OK/Yes-less boxes default to Ok, YesNo to No
     QList<MessageBoxRequest> shown;
 };
 
 // Records the clips played instead of playing them.
 class FakeSoundOut : public SoundOut {
-public:
+  public:
     void playSync(const QByteArray& wav) override { synced.append(wav); }
     void playAsync(const QByteArray& wav) override { asynced.append(wav); }
     QList<QByteArray> synced;
@@ -33,7 +35,7 @@ public:
 
 // Records the player's operations; reports playing from play() on, stopped after stop().
 class FakeMidiPlayer : public MidiPlayer {
-public:
+  public:
     void setFileName(const QString& path) override;
     void play() override;
     void stop() override;
@@ -46,7 +48,7 @@ public:
 };
 
 class FakeClock : public Clock {
-public:
+  public:
     qint64 msecsSinceEpoch() const override { return msecs; }
     QDate today() const override { return date; }
     qint64 msecs = 1'000'000;
@@ -55,7 +57,7 @@ public:
 
 // Hands out a scripted sequence of numbers in [0, 1), then repeats the last one.
 class FakeRandom : public RandomSource {
-public:
+  public:
     void seedFromClock() override { ++seeds; }
     double next() override;
     std::deque<double> values;
@@ -64,16 +66,22 @@ public:
 };
 
 class FakeCursor : public Cursor {
-public:
+  public:
     QPoint position() const override { return pos; }
     QSize screenSize() const override { return size; }
     QPoint pos;
     QSize size = QSize(1280, 1024);
 };
 
+class FakeHelpViewer : public HelpViewer {
+  public:
+    void showContents(const QString& path) override { shown << path; }
+    QStringList shown;
+};
+
 // Installs fakes for every seam while it lives, and puts the previous ones back after.
 class FakeSeams {
-public:
+  public:
     FakeSeams();
     ~FakeSeams();
     FakeSeams(const FakeSeams&) = delete;
@@ -84,9 +92,10 @@ public:
     FakeClock clock;
     FakeRandom random;
     FakeCursor cursor;
+    FakeHelpViewer help;
     FakeMidiPlayer* lastMidiPlayer = nullptr; // the last player handed out, while it lives
     int programEnded = 0;
 
-private:
+  private:
     Seams saved_;
 };

@@ -1,0 +1,68 @@
+// Renders every screen that exists to a PNG in the build folder (build-test/screens), so anyone
+// can look at each screen without running the program, and checks that each shows something.
+#include "AppFixture.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmMenu.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QString picturesFolder() {
+    QDir stage(qEnvironmentVariable("ZORVALI_STAGE", QStringLiteral(".")));
+    stage.cdUp();
+    stage.mkpath(QStringLiteral("screens"));
+    return stage.filePath(QStringLiteral("screens"));
+}
+
+// The number of different colours in a coarse sample of the picture.
+int colourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+} // namespace
+
+class TestScreenPictures : public QObject {
+    Q_OBJECT
+
+    void render(Form* form, const QString& fileName) {
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(form->designSize());
+        const QImage picture = form->grab().toImage();
+        QVERIFY2(colourCount(picture) > 8, qPrintable(fileName + " looks empty"));
+        QVERIFY(picture.save(picturesFolder() + QLatin1Char('/') + fileName));
+    }
+
+  private Q_SLOTS:
+    void everyScreen_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* name : {"frmIntro", "frmMenu", "frmGebruik", "frmScore", "frmEinde",
+                                 "frmLengte1", "frmLengte5", "frmSchaal1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyScreen() {
+        QFETCH(QString, screen);
+        AppFixture app;
+        Form* form = screens().show(screen);
+        QVERIFY(form);
+        render(form, screen + QStringLiteral(".png"));
+    }
+
+    void menuWithTheTunePanelOpen() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        menu->imgMuziek2_Click();
+        menu->Option_Click(7);
+        render(menu, QStringLiteral("frmMenu-muziek.png"));
+    }
+};
+
+QTEST_MAIN(TestScreenPictures)
+#include "test_screen_pictures.moc"
