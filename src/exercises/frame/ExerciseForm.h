@@ -1,0 +1,165 @@
+#pragma once
+#include "exercises/frame/FrameOptions.h"
+#include "ui/Form.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <vector>
+
+struct ExerciseEntry;
+class ImageControl;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class ShapeControl;
+class WatchingEyes;
+
+// Where a screen puts the frame's own controls (twips); the rest of the frame is the same on
+// every screen.
+struct FrameLayout {
+    QPoint actionPlace{1560, 3600}; // "Starten", "Juist ?", "Volgende" and "Verder"
+    QPoint markPlace{3720, 3600};   // the right-or-wrong mark
+    int countdownTop = 3120;        // "Je hebt nog" and "seconden over"; the number 120 higher
+    QRect decoration{6600, 0, 5295, 8175};
+    QString decorationPicture; // in Beeld
+    int toolBarLeft = 480;
+};
+
+// The question bank of a screen: its file (or a pair for the two levels) in Data below the
+// current directory, the start draw A and B, and the last line used W.
+struct BankSpec {
+    QString level1File;
+    QString level2File; // empty on screens without levels
+    int a = 15;
+    int b = 2;
+    int lastLine = 25;
+    int fields = 0; // the fields every line must hold
+};
+
+// What every exercise screen shares: the action buttons, the score, the right-or-wrong mark,
+// the countdown, the settings and levels, help and pause, the tool bar, the eyes, the question
+// bank and leaving with the score. An exercise kind derives from it and fills in its shares.
+class ExerciseForm : public Form {
+    Q_OBJECT
+  public:
+    ExerciseForm(const ExerciseEntry& entry, const FrameOptions& options, const FrameLayout& layout,
+                 const BankSpec& bank);
+    ~ExerciseForm() override;
+    void Form_Load() override;
+
+    // The series.
+    void ResetExercise(bool keepScore = false);
+    void cmdStarten_Click();
+    void cmdVolgende_Click();
+    void RecordVerdict(bool right);
+    void CheckEndOfSeries();
+    void OpenQuestionBank();
+    bool LoadQuestion();
+
+    // The countdown.
+    void ShowTimeLabels();
+    void RestartCountdown();
+    void tmrTijd_Timer();
+    void TimeOutAnswer();
+
+    // Settings, levels, help and pause.
+    void imgInstellen_Click();
+    void HideActionButtons();
+    void chkTijd_Click();
+    void opt1_Click();
+    void opt2_Click();
+    void cmdInstellen_Click();
+    void imgHelp_Click();
+    void cmdPauze_Click();
+
+    // The tool bar.
+    void imgMuziek_Click();
+    void imgRekenen_Click();
+    void imgInfo_Click();
+    void imgSpieken_Click();
+    void imgVerder_Click();
+
+    const FrameOptions& options() const { return options_; }
+    const ExerciseEntry& entry() const { return entry_; }
+    int questionsAsked() const { return QuestionsAsked; }
+    int correctAnswers() const { return CorrectAnswers; }
+    int secondsLeft() const { return SecondsLeft; }
+    int currentLine() const { return CurrentLine; }
+    QString questionBankPath() const { return QuestionBankPath; }
+    bool questionOpen() const { return questionOpen_; }
+    int timeLimit() const;
+
+  protected:
+    // The exercise kind's shares of the frame's steps. "Juist ?" is the kind's to judge.
+    virtual void cmdControle_Click() {}
+    virtual void kindReset() {}
+    virtual void kindLoadQuestion(const QStringList& fields) { Q_UNUSED(fields); }
+    virtual void kindStart() {}
+    virtual void kindNext() {}
+    virtual void kindShowSolution() {}
+    // The code the cheat-sheet button writes; 0 where the screen has none.
+    virtual int cheatSheetCode() const { return 0; }
+
+    QStringList QuestionFields;
+
+    // The frame's controls, under their own names.
+    QPushButton* cmdStarten;
+    QPushButton* cmdControle = nullptr;
+    QPushButton* cmdVolgende;
+    QPushButton* cmdPauze;
+    ImageControl* imgControle;
+    ImageControl* img1;
+    QLabel* lbl1;
+    QLabel* lblScore;
+    QLabel* lbl2;
+    QLabel* lblMaxScore;
+    QGroupBox* fraInstellen = nullptr;
+    QCheckBox* chkTijd = nullptr;
+    QGroupBox* fraInstellen3 = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* opt2 = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+    QTimer* tmrTijd = nullptr;
+    QLabel* lblTijd3 = nullptr;
+    QLabel* lblTijd = nullptr;
+    QLabel* lblTijd2 = nullptr;
+    QLineEdit* txtStart;
+    QLineEdit* txtAantalOef;
+    QLineEdit* txtNiveau;
+    WatchingEyes* eyes = nullptr;
+    std::vector<ImageControl*> toolBar;
+
+  private:
+    void buildActionButtons();
+    void buildScore();
+    void buildCountdown();
+    void buildSettings();
+    void buildToolBar();
+    void showAction(QPushButton* button, bool shown);
+    void stackActionButtons();
+    void writeSeconds(int seconds);
+    void bankFault(const QString& file);
+    bool timeLimitOn() const;
+
+    const ExerciseEntry& entry_;
+    const FrameOptions& options_;
+    FrameLayout layout_;
+    BankSpec bank_;
+
+    qint16 QuestionsAsked = 0;
+    qint16 CorrectAnswers = 0;
+    qint16 maxAantalOefeningen = 0;
+    qint16 SecondsLeft = 0;
+    int CurrentLine = 1;
+    QString QuestionBankPath;
+    QByteArray GoodSound;
+    QByteArray WrongSound;
+    bool questionOpen_ = false;
+    bool settingsOpen_ = false;
+};

@@ -1,0 +1,228 @@
+// The life of a series: reset, "Starten", the questions from the bank, the verdicts and the end.
+#include "exercises/frame/ExerciseForm.h"
+
+#include "app/ScreenTable.h"
+#include "exercises/frame/CountdownText.h"
+#include "exercises/frame/QuestionOrder.h"
+#include "exercises/frame/WatchingEyes.h"
+#include "platform/DutchNumbers.h"
+#include "platform/Paths.h"
+#include "platform/RandomSource.h"
+#include "platform/Seams.h"
+#include "platform/TextFile.h"
+#include "services/SoundClips.h"
+#include "ui/ImageControl.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+void ExerciseForm::showAction(QPushButton* button, bool shown) {
+    if (!button)
+        return;
+    button->setEnabled(shown);
+    button->setVisible(shown);
+}
+
+void ExerciseForm::ResetExercise(bool keepScore) {
+    if (eyes)
+        eyes->computeGeometry();
+    imgControle->setPicture(Picture());
+    img1->setPicture(Pictures::fromBeeld(layout_.decorationPicture));
+    txtAantalOef->setText(QString::number(options_.seriesLength));
+    if (!keepScore) {
+        QuestionsAsked = 0;
+        lblMaxScore->setText(QStringLiteral("0"));
+        CorrectAnswers = 0;
+        lblScore->setText(QStringLiteral("0"));
+    }
+    SecondsLeft = static_cast<qint16>(timeLimit());
+    if (lblTijd)
+        writeSeconds(SecondsLeft);
+    txtStart->setText(QStringLiteral("0"));
+    questionOpen_ = false;
+    kindReset();
+    GoodSound = LoadSoundFile(QStringLiteral("goed.wav"));
+    WrongSound = LoadSoundFile(QStringLiteral("fout.wav"));
+}
+
+void ExerciseForm::cmdStarten_Click() {
+    QuestionsAsked = 0;
+    CorrectAnswers = 0;
+    lblMaxScore->setText(QStringLiteral("0"));
+    lblScore->setText(QStringLiteral("0"));
+    showAction(cmdControle, true);
+    showAction(cmdStarten, false);
+    txtStart->setText(QStringLiteral("1"));
+    OpenQuestionBank();
+    ShowTimeLabels();
+    RestartCountdown();
+    if (!LoadQuestion())
+        return;
+    kindStart();
+}
+
+void ExerciseForm::cmdVolgende_Click() {
+    imgControle->hide();
+    CurrentLine = QuestionOrder::nextLine(CurrentLine, bank_.lastLine);
+    SecondsLeft = static_cast<qint16>(timeLimit());
+    if (lblTijd)
+        writeSeconds(SecondsLeft);
+    if (tmrTijd)
+        tmrTijd->start();
+    kindNext();
+    ShowTimeLabels();
+    RestartCountdown();
+    LoadQuestion();
+}
+
+void ExerciseForm::OpenQuestionBank() {
+    if (RandomSource* random = seams().random) {
+        random->seedFromClock();
+        CurrentLine = QuestionOrder::startLine(random->next(), bank_.a, bank_.b);
+    }
+    const bool levelOne = DutchNumbers::leadingValue(txtNiveau->text()) == 1;
+    const QString file = !options_.levels || levelOne || bank_.level2File.isEmpty()
+                             ? bank_.level1File
+                             : bank_.level2File;
+    QuestionBankPath = Paths::underCurrent(QStringLiteral("Data/") + file);
+}
+
+bool ExerciseForm::LoadQuestion() {
+    maxAantalOefeningen = static_cast<qint16>(DutchNumbers::leadingValue(txtAantalOef->text()));
+    const std::optional<QString> line = TextFile::readLine(QuestionBankPath, CurrentLine);
+    if (!line) {
+        bankFault(QStringLiteral("ontbreekt of is te kort"));
+        return false;
+    }
+    QuestionFields = TextFile::splitFields(*line);
+    if (QuestionFields.size() < bank_.fields) {
+        bankFault(QStringLiteral("heeft op regel %1 te weinig gegevens").arg(CurrentLine));
+        return false;
+    }
+    kindLoadQuestion(QuestionFields);
+    questionOpen_ = true;
+    showAction(cmdControle, true);
+    showAction(cmdVolgende, false);
+    return true;
+}
+
+// A bank that cannot give the question: one message, and the screen is ready for "Starten".
+void ExerciseForm::bankFault(const QString& what) {
+    if (tmrTijd)
+        tmrTijd->stop();
+    questionOpen_ = false;
+    const QString file = QuestionBankPath.section(QLatin1Char('/'), -1);
+    showMessage(QStringLiteral("Het vragenbestand \"%1\" %2. Vraag je juf of meester om hulp.")
+                    .arg(file, what),
+                QStringLiteral("Zorvali"), BoxIcon::Warning);
+    showAction(cmdControle, false);
+    showAction(cmdVolgende, false);
+    showAction(cmdStarten, true);
+    ResetExercise();
+}
+
+void ExerciseForm::RecordVerdict(bool right) {
+    if (!questionOpen_)
+        return; // a question is judged once, and only while it is open
+    questionOpen_ = false;
+    ++QuestionsAsked;
+    lblMaxScore->setText(QString::number(QuestionsAsked));
+    if (tmrTijd)
+        tmrTijd->stop();
+    if (right) {
+        ++CorrectAnswers;
+        lblScore->setText(QString::number(CorrectAnswers));
+        imgControle->setPicture(Pictures::design(QStringLiteral("goed.png")));
+    } else {
+        lblScore->setText(QString::number(CorrectAnswers));
+        imgControle->setPicture(Pictures::design(QStringLiteral("fout.png")));
+    }
+    imgControle->show();
+    if (options_.verdictSounds)
+        PlaySoundClip(right ? GoodSound : WrongSound);
+    kindShowSolution();
+    showAction(cmdControle, false);
+    CheckEndOfSeries();
+}
+
+void ExerciseForm::CheckEndOfSeries() {
+    if (QuestionsAsked != maxAantalOefeningen) {
+        if (options_.volgende)
+            showAction(cmdVolgende, true);
+        return;
+    }
+    showAction(cmdVolgende, false);
+    showAction(cmdStarten, true);
+    const bool toMenu = QLatin1String(entry().next) == QLatin1String("frmMenu");
+    showMessage(
+        QStringLiteral("De %1 oefeningen werden gemaakt.\r\n").arg(options_.seriesLength) +
+            (toMenu ? QStringLiteral("Klik op 'Starten' of keer terug naar het Menu.")
+                    : QStringLiteral("Klik op 'Starten' of ga verder naar de volgende oefening.")),
+        QStringLiteral("EINDE VAN DE OEFENING !"), BoxIcon::Information);
+    ResetExercise(true);
+}
+
+bool ExerciseForm::timeLimitOn() const {
+    return chkTijd && chkTijd->isChecked();
+}
+
+void ExerciseForm::writeSeconds(int seconds) {
+    lblTijd2->setText(CountdownText::secondsWord(seconds));
+    lblTijd->setText(QString::number(seconds));
+}
+
+void ExerciseForm::ShowTimeLabels() {
+    if (!lblTijd)
+        return;
+    const bool on = timeLimitOn();
+    lblTijd3->setVisible(on);
+    lblTijd->setVisible(on);
+    lblTijd2->setVisible(on);
+}
+
+void ExerciseForm::RestartCountdown() {
+    if (!tmrTijd)
+        return;
+    SecondsLeft = static_cast<qint16>(timeLimit());
+    writeSeconds(SecondsLeft);
+    if (timeLimitOn())
+        tmrTijd->start();
+    else
+        tmrTijd->stop();
+}
+
+void ExerciseForm::tmrTijd_Timer() {
+    if (!questionOpen_) {
+        tmrTijd->stop(); // nothing left to count down
+        return;
+    }
+    --SecondsLeft;
+    writeSeconds(SecondsLeft);
+    if (SecondsLeft > 0)
+        return;
+    TimeOutAnswer();
+}
+
+void ExerciseForm::TimeOutAnswer() {
+    if (!questionOpen_)
+        return;
+    questionOpen_ = false;
+    SecondsLeft = static_cast<qint16>(timeLimit());
+    ++QuestionsAsked;
+    lblMaxScore->setText(QString::number(QuestionsAsked));
+    lblScore->setText(QString::number(CorrectAnswers));
+    imgControle->setPicture(Pictures::design(QStringLiteral("fout.png")));
+    imgControle->show();
+    if (options_.timeOutSound)
+        PlaySoundClip(WrongSound);
+    tmrTijd->stop();
+    kindShowSolution();
+    showAction(cmdControle, false);
+    showAction(cmdVolgende, true);
+    CheckEndOfSeries();
+}

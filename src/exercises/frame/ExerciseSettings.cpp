@@ -1,0 +1,114 @@
+// Settings, levels, help and pause, and the tool bar's other buttons.
+#include "exercises/frame/ExerciseForm.h"
+
+#include "app/Navigation.h"
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "platform/DutchNumbers.h"
+#include "platform/HelpViewer.h"
+#include "platform/Paths.h"
+#include "platform/Seams.h"
+#include "services/Muziek.h"
+#include "ui/ImageControl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+void ExerciseForm::imgInstellen_Click() {
+    if (tmrTijd)
+        tmrTijd->stop();
+    if (fraInstellen) {
+        fraInstellen->show();
+        fraInstellen->raise();
+    }
+    if (fraInstellen3) {
+        fraInstellen3->show();
+        fraInstellen3->raise();
+    }
+    settingsOpen_ = true;
+    questionOpen_ = false; // a waiting question can no longer be judged
+    HideActionButtons();
+}
+
+void ExerciseForm::HideActionButtons() {
+    for (QPushButton* b : {cmdPauze, cmdStarten, cmdControle, cmdVolgende})
+        showAction(b, false);
+}
+
+void ExerciseForm::chkTijd_Click() {
+    ShowTimeLabels();
+}
+
+void ExerciseForm::opt1_Click() {
+    opt1->setChecked(true);
+    txtNiveau->setText(QStringLiteral("1"));
+    OpenQuestionBank();
+}
+
+void ExerciseForm::opt2_Click() {
+    opt2->setChecked(true);
+    txtNiveau->setText(QStringLiteral("2"));
+    OpenQuestionBank();
+}
+
+void ExerciseForm::cmdInstellen_Click() {
+    if (fraInstellen)
+        fraInstellen->hide();
+    if (fraInstellen3)
+        fraInstellen3->hide();
+    settingsOpen_ = false;
+    imgControle->hide();
+    showAction(cmdStarten, true);
+    showAction(cmdControle, false);
+    maxAantalOefeningen = static_cast<qint16>(DutchNumbers::leadingValue(txtAantalOef->text()));
+    ResetExercise();
+}
+
+void ExerciseForm::imgHelp_Click() {
+    if (tmrTijd)
+        tmrTijd->stop();
+    if (txtStart->text() == QLatin1String("1"))
+        showAction(cmdPauze, true);
+    if (HelpViewer* help = seams().helpViewer)
+        help->showContents(Paths::underApp(QStringLiteral("Data/Zorvali.html")));
+}
+
+void ExerciseForm::cmdPauze_Click() {
+    showAction(cmdPauze, false);
+    if (tmrTijd && txtStart->text() == QLatin1String("1") && timeLimitOn() && questionOpen_ &&
+        !settingsOpen_)
+        tmrTijd->start();
+}
+
+void ExerciseForm::imgMuziek_Click() {
+    Muziek::ToggleMusic();
+}
+
+void ExerciseForm::imgRekenen_Click() {
+    if (screens().knows(QStringLiteral("frmRekenapparaat")))
+        if (Form* calculator = screens().show(QStringLiteral("frmRekenapparaat")))
+            calculator->raise();
+}
+
+void ExerciseForm::imgInfo_Click() {
+    Navigation::openInformation(this, entry());
+}
+
+void ExerciseForm::imgSpieken_Click() {
+    Navigation::openCheatSheet(this, cheatSheetCode());
+}
+
+void ExerciseForm::imgVerder_Click() {
+    const bool levelTwo = DutchNumbers::leadingValue(txtNiveau->text()) == 2;
+    const int factor = bonusFactor(entry().bonus, timeLimitOn(), levelTwo);
+    const long long score = static_cast<long long>(DutchNumbers::leadingValue(lblScore->text()));
+    lblScore->setText(QString::number(score * factor));
+    if (DutchNumbers::leadingValue(lblMaxScore->text()) == 0)
+        lblScore->setText(QStringLiteral("-"));
+    Navigation::leaveExercise(this, entry(), lblScore->text());
+}

@@ -1,0 +1,128 @@
+#include "exercises/typed/TypedAnswerExercise.h"
+
+#include "app/ScreenTable.h"
+#include "services/NumberKeyFilter.h"
+#include "ui/Controls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor kNavy(0, 0, 0x80);
+const QColor kDarkBlue(0, 0, 0xC0);
+const QColor kDarkRed(0xC0, 0, 0);
+
+FrameLayout layoutOf(const TypedScreen& s) {
+    FrameLayout layout;
+    layout.actionPlace = {1560, 3600 + s.shiftDown};
+    layout.markPlace = {3720, 3600 + s.shiftDown};
+    layout.countdownTop = 3120 + s.shiftDown;
+    layout.decorationPicture = QString::fromLatin1(s.picture);
+    return layout;
+}
+
+BankSpec bankOf(const TypedScreen& s) {
+    BankSpec bank;
+    bank.level1File = QString::fromLatin1(s.bank1);
+    bank.level2File = QString::fromLatin1(s.bank2);
+    bank.fields = s.unitLabel ? 5 : 4;
+    return bank;
+}
+} // namespace
+
+TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const FrameOptions& options,
+                                         const TypedScreen& screen)
+    : ExerciseForm(entry, options, layoutOf(screen), bankOf(screen)), screen_(screen) {
+    const FontSpec text(15.75, true);
+    const FontSpec heading(15.75, true, true);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("Je krijgt %1 oefeningen. Lees eerst goed de opgave.")
+                  .arg(options.seriesLength),
+              {360, 120, 11895, 495}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tik je antwoord in het GELE vakje."),
+              {360, 480, screen.label1Width, 495}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Klik daarna op de knop 'Juist ?'."),
+              {360, 840, 5055, 495}, text, {kNavy});
+    lblVraag2 = makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("Dit is de opgave :"),
+                          {360, 1320, 3615, 495}, heading, {kDarkBlue});
+    lblVraag =
+        makeLabel(this, QStringLiteral("lblVraag"), QString(), screen.question, text, {kDarkRed});
+    const int shift = screen.shiftDown;
+    txtAntwoord = makeTextBox(this, QStringLiteral("txtAntwoord"), {1560, 2400 + shift, 1935, 615},
+                              {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
+    txtAntwoord->setMaxLength(7);
+    if (screen.keyFilter)
+        installNumberKeyFilter(txtAntwoord);
+    txtAntwoord->installEventFilter(this);
+    if (screen.unitLabel)
+        lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QString(),
+                              {3600, 2520 + shift, 975, 495}, {18, true}, {kNavy});
+    lblAntwoord2 =
+        makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord is :"),
+                  {360, screen.explanationHeadingTop, 3615, 495}, heading, {kDarkBlue});
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), screen.explanation,
+                            text, {kDarkRed});
+    for (int i = 0; i < (screen.unitLabel ? 5 : 4); ++i)
+        txtWoordA[i] = makeHiddenValue(this, QStringLiteral("txtWoordA%1").arg(i + 1), QString());
+}
+
+void TypedAnswerExercise::kindReset() {
+    txtAntwoord->clear();
+    for (QLabel* l : {lblVraag2, lblVraag, lblVraag3, lblAntwoord2, lblAntwoord})
+        if (l)
+            l->hide();
+    if (options().levels)
+        txtAntwoord->setEnabled(false);
+}
+
+void TypedAnswerExercise::kindLoadQuestion(const QStringList& fields) {
+    for (int i = 0; i < int(txtWoordA.size()); ++i)
+        if (txtWoordA[i])
+            txtWoordA[i]->setText(fields.value(i));
+    lblVraag->setText(fields.value(0));
+    lblAntwoord->setText(fields.value(1));
+    if (lblVraag3)
+        lblVraag3->setText(fields.value(4));
+}
+
+void TypedAnswerExercise::kindStart() {
+    for (QLabel* l : {lblVraag, lblVraag2, lblVraag3})
+        if (l)
+            l->show();
+    txtAntwoord->setEnabled(true);
+    txtAntwoord->setFocus();
+}
+
+void TypedAnswerExercise::kindNext() {
+    txtAntwoord->clear();
+    txtAntwoord->setFocus();
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+}
+
+void TypedAnswerExercise::kindShowSolution() {
+    lblAntwoord->setText(txtWoordA[1]->text());
+    lblAntwoord2->show();
+    lblAntwoord->show();
+}
+
+void TypedAnswerExercise::cmdControle_Click() {
+    const QString typed = txtAntwoord->text();
+    const bool right = typed == txtWoordA[2]->text() || typed == txtWoordA[3]->text();
+    RecordVerdict(right);
+}
+
+// Where no button takes Enter, it reaches the key filter like any other key.
+bool TypedAnswerExercise::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtAntwoord && event->type() == QEvent::KeyPress && screen_.keyFilter &&
+        !defaultButton()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            FilterNumberKey('\r');
+            return true;
+        }
+    }
+    return ExerciseForm::eventFilter(watched, event);
+}

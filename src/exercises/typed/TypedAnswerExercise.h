@@ -1,0 +1,61 @@
+#pragma once
+#include "exercises/frame/ExerciseForm.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+// One typed-answer screen's own values: its picture, banks, cheat-sheet code and the places
+// where its labels differ from the reference screen (twips).
+struct TypedScreen {
+    const char* name;
+    const char* picture;
+    const char* bank1;
+    const char* bank2;  // "" on screens without levels
+    int cheatSheetCode; // 0: no cheat sheet
+    bool unitLabel;
+    bool keyFilter;
+    int shiftDown;             // answer box, countdown, buttons and mark lower by this much
+    QRect question;            // lblVraag
+    QRect explanation;         // lblAntwoord
+    int explanationHeadingTop; // lblAntwoord2
+    int label1Width;
+};
+
+// The typed-answer drill: a question from the bank, the answer typed in the yellow box and
+// compared exactly with the line's two accepted answers, and the worked explanation after every
+// answer and every time-out.
+class TypedAnswerExercise : public ExerciseForm {
+    Q_OBJECT
+  public:
+    TypedAnswerExercise(const ExerciseEntry& entry, const FrameOptions& options,
+                        const TypedScreen& screen);
+
+    void cmdControle_Click() override;
+    QLineEdit* answerBox() const { return txtAntwoord; }
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    void kindNext() override;
+    void kindShowSolution() override;
+    int cheatSheetCode() const override { return screen_.cheatSheetCode; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    const TypedScreen& screen_;
+    QLabel* lblVraag2;
+    QLabel* lblVraag;
+    QLabel* lblVraag3 = nullptr;
+    QLabel* lblAntwoord2;
+    QLabel* lblAntwoord;
+    QLineEdit* txtAntwoord;
+    std::array<QLineEdit*, 5> txtWoordA{};
+};
+
+// Puts the ten typed-answer screens in the registry in place of their stand-ins.
+void registerTypedScreens();
+// The screen values of a typed-answer screen, or null.
+const TypedScreen* typedScreen(const QString& name);
