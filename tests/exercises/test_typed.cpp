@@ -1,0 +1,302 @@
+#include "AppFixture.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/typed/TypedAnswerExercise.h"
+#include "ui/ImageControl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A current directory with small banks: line n asks "Vraag n" and takes "n" or "n,0".
+class BankFolder {
+  public:
+    BankFolder() : saved_(QDir::currentPath()) {
+        QDir(dir_.path()).mkpath(QStringLiteral("Data"));
+        for (const char* name : {"massa2a.txt", "massa2b.txt", "inhoudK2a.txt", "procent2.txt"})
+            write(QString::fromLatin1(name), 26);
+        QDir::setCurrent(dir_.path());
+    }
+    ~BankFolder() { QDir::setCurrent(saved_); }
+    void write(const QString& name, int lines, const QString& answer = QString(),
+               const QString& second = QString()) {
+        QFile file(dir_.filePath(QStringLiteral("Data/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int n = 1; n <= lines; ++n) {
+            const QString a = answer.isEmpty() ? QString::number(n) : answer;
+            const QString b = second.isEmpty() ? a + QStringLiteral(",0") : second;
+            file.write(QStringLiteral("Vraag %1 uit %2|Uitleg %1|%3|%4|kg\n")
+                           .arg(n)
+                           .arg(name, a, b)
+                           .toUtf8());
+        }
+    }
+    void remove(const QString& name) {
+        QFile::remove(dir_.filePath(QStringLiteral("Data/") + name));
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
+
+template <class T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+bool shown(QWidget* w, const char* name) {
+    return !child<QWidget>(w, name)->isHidden();
+}
+
+} // namespace
+
+class TestTyped : public QObject {
+    Q_OBJECT
+
+    TypedAnswerExercise* open(AppFixture& app, const char* name, double draw = 0.0) {
+        app.fakes.random.values = {draw};
+        return qobject_cast<TypedAnswerExercise*>(screens().show(QString::fromLatin1(name)));
+    }
+    void answer(TypedAnswerExercise* s, const QString& text) {
+        QLineEdit* box = s->answerBox();
+        box->clear();
+        box->insert(text);
+        child<QPushButton>(s, "cmdControle")->click();
+    }
+
+  private Q_SLOTS:
+    void wholeSeriesWalksTheBankAndKeepsTheFinishedScore() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmMassa6", 0.9999);
+        QVERIFY(s);
+        QVERIFY(!s->answerBox()->isEnabled()); // nothing to type before "Starten"
+        child<QPushButton>(s, "cmdStarten")->click();
+        QList<int> lines;
+        for (int q = 1; q <= 20; ++q) {
+            lines << s->currentLine();
+            QCOMPARE(child<QLabel>(s, "lblVraag")->text(),
+                     QStringLiteral("Vraag %1 uit massa2a.txt").arg(s->currentLine()));
+            QVERIFY(!shown(s, "lblAntwoord"));
+            answer(s, q <= 14 ? QString::number(s->currentLine()) : QStringLiteral("?"));
+            if (q < 20) {
+                QVERIFY(shown(s, "lblAntwoord"));
+                QCOMPARE(child<QLabel>(s, "lblAntwoord")->text(),
+                         QStringLiteral("Uitleg %1").arg(s->currentLine()));
+                QVERIFY(shown(s, "cmdVolgende"));
+                child<QPushButton>(s, "cmdVolgende")->click();
+            }
+        }
+        QCOMPARE(lines.first(), 16);
+        QCOMPARE(lines.mid(9, 3), (QList<int>{25, 1, 2}));
+        QCOMPARE(app.fakes.sound.synced.size(), 20);
+        const MessageBoxRequest end = app.fakes.boxes.shown.last();
+        QCOMPARE(end.title, QStringLiteral("EINDE VAN DE OEFENING !"));
+        QCOMPARE(end.text, QStringLiteral("De 20 oefeningen werden gemaakt.\r\n"
+                                          "Klik op 'Starten' of keer terug naar het Menu."));
+        // Ready again, with the finished score on display and nothing of the last question.
+        QVERIFY(shown(s, "cmdStarten") && !shown(s, "cmdVolgende") && !shown(s, "cmdControle"));
+        QCOMPARE(child<QLabel>(s, "lblScore")->text(), QStringLiteral("14"));
+        QCOMPARE(child<QLabel>(s, "lblMaxScore")->text(), QStringLiteral("20"));
+        QVERIFY(!shown(s, "lblVraag") && !shown(s, "lblAntwoord"));
+
+        // Leaving now hands over the finished score, doubled for the time limit.
+        child<ImageControl>(s, "imgVerder")->Click();
+        AppFixture::settle();
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt8c")),
+            QStringLiteral("28"));
+    }
+
+    void answersMustMatchExactly_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("same") << "6,4" << true;
+        QTest::newRow("second writing") << "6,40" << true;
+        QTest::newRow("trailing zero more") << "6,400" << false;
+        QTest::newRow("leading blank") << " 6,4" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void answersMustMatchExactly() {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        AppFixture app;
+        BankFolder banks;
+        banks.write(QStringLiteral("massa2a.txt"), 26, QStringLiteral("6,4"),
+                    QStringLiteral("6,40"));
+        TypedAnswerExercise* s = open(app, "frmMassa6");
+        child<QPushButton>(s, "cmdStarten")->click();
+        answer(s, typed);
+        QCOMPARE(s->correctAnswers(), right ? 1 : 0);
+        QCOMPARE(s->questionsAsked(), 1);
+    }
+
+    void aPointIsTypedAsACommaAndEnterJudges() {
+        AppFixture app;
+        BankFolder banks;
+        banks.write(QStringLiteral("massa2a.txt"), 26, QStringLiteral("6,4"));
+        TypedAnswerExercise* s = open(app, "frmMassa6");
+        s->showScreen();
+        child<QPushButton>(s, "cmdStarten")->click();
+        QTest::keyClicks(s->answerBox(), QStringLiteral("6.4"));
+        QCOMPARE(s->answerBox()->text(), QStringLiteral("6,4"));
+        QTest::keyClick(s->answerBox(), Qt::Key_Return);
+        QCOMPARE(s->correctAnswers(), 1);
+        QTest::keyClick(s->answerBox(), Qt::Key_Return); // judged once only
+        QCOMPARE(s->questionsAsked(), 1);
+    }
+
+    void enterOnInhoudK4ReachesTheKeyFilter() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmInhoudK4");
+        child<QPushButton>(s, "cmdStarten")->click();
+        s->answerBox()->insert(QString::number(s->currentLine()));
+        QTest::keyClick(s->answerBox(), Qt::Key_Return);
+        QCOMPARE(s->questionsAsked(), 0);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QCOMPARE(app.fakes.boxes.shown.first().text,
+                 QStringLiteral("Je mag enkel cijfers of een komma invullen !"));
+    }
+
+    void countdownRunsOutAsAWrongAnswer() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmMassa6");
+        child<QPushButton>(s, "cmdStarten")->click();
+        for (int i = 0; i < 19; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(child<QLabel>(s, "lblTijd")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(s, "lblTijd2")->text(), QStringLiteral("seconde over"));
+        // The child peeks at the information screen; the question runs out meanwhile.
+        child<ImageControl>(s, "imgInfo")->Click();
+        QVERIFY(s->isHidden());
+        s->tmrTijd_Timer();
+        QCOMPARE(child<QLabel>(s, "lblTijd")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(s, "lblTijd2")->text(), QStringLiteral("seconden over"));
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(app.fakes.sound.synced.size(), 1); // the wrong clip
+        QVERIFY(shown(s, "lblAntwoord") && shown(s, "cmdVolgende") && !shown(s, "cmdControle"));
+        child<QPushButton>(s, "cmdControle")->click(); // too late: nothing more is counted
+        QCOMPARE(s->questionsAsked(), 1);
+    }
+
+    void timeOutOnTheLastQuestionEndsTheSeries() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmProcent4");
+        child<QPushButton>(s, "cmdStarten")->click();
+        for (int q = 1; q < 20; ++q) {
+            answer(s, QStringLiteral("x"));
+            child<QPushButton>(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(child<QLabel>(s, "lblTijd")->text(), QStringLiteral("15"));
+        for (int i = 0; i < 15; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 20); // the finished series stays on display
+        QCOMPARE(child<QLabel>(s, "lblMaxScore")->text(), QStringLiteral("20"));
+        QCOMPARE(app.fakes.boxes.shown.last().text,
+                 QStringLiteral("De 20 oefeningen werden gemaakt.\r\n"
+                                "Klik op 'Starten' of ga verder naar de volgende oefening."));
+        QVERIFY(shown(s, "cmdStarten") && !shown(s, "cmdVolgende"));
+    }
+
+    void helpPausesAndVerderResumes() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmMassa6");
+        auto* timer = s->findChild<QTimer*>(QStringLiteral("tmrTijd"));
+
+        s->imgHelp_Click(); // before "Starten": no pause button
+        QVERIFY(!shown(s, "cmdPauze"));
+        QCOMPARE(app.fakes.help.shown.size(), 1);
+        QVERIFY(app.fakes.help.shown.first().endsWith(QStringLiteral("/Data/Zorvali.html")));
+
+        child<QPushButton>(s, "cmdStarten")->click();
+        for (int i = 0; i < 8; ++i)
+            s->tmrTijd_Timer();
+        s->imgHelp_Click();
+        s->imgHelp_Click();
+        QVERIFY(!timer->isActive() && shown(s, "cmdPauze"));
+        child<QPushButton>(s, "cmdPauze")->click();
+        QVERIFY(timer->isActive() && !shown(s, "cmdPauze"));
+        QCOMPARE(s->secondsLeft(), 12);
+
+        // After the verdict "Verder" only hides itself.
+        s->imgHelp_Click();
+        answer(s, QStringLiteral("1"));
+        child<QPushButton>(s, "cmdPauze")->click();
+        QVERIFY(!timer->isActive());
+    }
+
+    void sluitenDropsTheSeriesAndLevelTwoReadsTheOtherBank() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmMassa6");
+        child<QPushButton>(s, "cmdStarten")->click();
+        answer(s, QString::number(s->currentLine()));
+        s->imgInstellen_Click();
+        for (const char* b : {"cmdStarten", "cmdControle", "cmdVolgende", "cmdPauze"})
+            QVERIFY(!shown(s, b));
+        child<QRadioButton>(s, "opt2")->click();
+        child<QCheckBox>(s, "chkTijd")->click();
+        QVERIFY(!shown(s, "lblTijd")); // the line hides at once
+        child<QPushButton>(s, "cmdInstellen")->click();
+        QVERIFY(shown(s, "cmdStarten") && !shown(s, "cmdControle"));
+        QCOMPARE(child<QLabel>(s, "lblScore")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(s, "lblMaxScore")->text(), QStringLiteral("0"));
+        child<QPushButton>(s, "cmdStarten")->click();
+        QVERIFY(s->questionBankPath().endsWith(QStringLiteral("/Data/massa2b.txt")));
+        QVERIFY(!s->findChild<QTimer*>(QStringLiteral("tmrTijd"))->isActive());
+        answer(s, QString::number(s->currentLine()));
+        // Level 2 without the time limit: doubled once.
+        child<ImageControl>(s, "imgVerder")->Click();
+        AppFixture::settle();
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt8c")),
+            QStringLiteral("2"));
+    }
+
+    void aMissingBankShowsOneMessageAndLeavesTheScreenReady() {
+        AppFixture app;
+        BankFolder banks;
+        banks.remove(QStringLiteral("massa2a.txt"));
+        TypedAnswerExercise* s = open(app, "frmMassa6");
+        child<QPushButton>(s, "cmdStarten")->click();
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QCOMPARE(app.fakes.boxes.shown.first().title, QStringLiteral("Zorvali"));
+        QVERIFY(app.fakes.boxes.shown.first().text.contains(QStringLiteral("massa2a.txt")));
+        QVERIFY(shown(s, "cmdStarten") && !shown(s, "cmdControle"));
+        QVERIFY(!s->findChild<QTimer*>(QStringLiteral("tmrTijd"))->isActive());
+    }
+
+    void leavingBeforeAnyAnswerHandsOverADash() {
+        AppFixture app;
+        BankFolder banks;
+        TypedAnswerExercise* s = open(app, "frmInhoudK4");
+        child<QPushButton>(s, "cmdStarten")->click();
+        child<ImageControl>(s, "imgVerder")->Click();
+        AppFixture::settle();
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt16")),
+            QStringLiteral("-"));
+        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Even opletten !"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmInhoudK5"});
+    }
+};
+
+QTEST_MAIN(TestTyped)
+#include "test_typed.moc"
