@@ -1,6 +1,41 @@
+// Draws every picture and makes every clip and tune the program needs, into the stage folder
+// given as the only argument.
+#include "Balloons.h"
+#include "Clips.h"
+#include "DesignPictures.h"
+#include "Figures.h"
+#include "GoodbyeCat.h"
+#include "Tunes.h"
+
 #include <QGuiApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    return 0;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zorvali_artwork <stage folder>\n");
+        return 2;
+    }
+    const QString stage = QString::fromLocal8Bit(argv[1]);
+    const QString pictures = stage + "/Beeld";
+    const QString sounds = stage + "/Geluid";
+
+    const struct {
+        const char* what;
+        bool written;
+    } parts[] = {
+        {"balloons", writeBalloons(pictures)},
+        {"children", writeFigures(pictures)},
+        {"good-bye cat", writeGoodbyeCat(pictures)},
+        {"design pictures", writeDesignPictures(pictures + "/design")},
+        {"clips", writeClips(sounds)},
+        {"tunes", writeTunes(sounds)},
+    };
+    bool ok = true;
+    for (const auto& part : parts) {
+        if (!part.written)
+            std::fprintf(stderr, "zorvali_artwork: could not write the %s\n", part.what);
+        ok = ok && part.written;
+    }
+    return ok ? 0 : 1;
 }

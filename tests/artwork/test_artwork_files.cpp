@@ -1,0 +1,317 @@
+// Checks the files the artwork tool stages: pictures at their sizes and formats, clips with a
+// valid header and a quiet start and end, tunes that parse, last long enough and end at home.
+#include "platform/wmf/WmfDocument.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QtEndian>
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+QString stage() {
+    const QString fromEnvironment = qEnvironmentVariable("ZORVALI_STAGE");
+    return fromEnvironment.isEmpty() ? QStringLiteral(".") : fromEnvironment;
+}
+
+QByteArray readAll(const QString& relative) {
+    QFile file(stage() + "/" + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 le32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 le16(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+// --- a small reader for standard MIDI files ---------------------------------------------
+
+struct MidiNote {
+    quint32 on, off;
+    int channel, key;
+};
+
+struct MidiSummary {
+    QString error;
+    double seconds = 0;
+    quint32 endTick = 0;
+    quint32 barTicks = 0;
+    std::vector<MidiNote> notes;
+};
+
+quint32 readVariable(const QByteArray& b, qsizetype& at, qsizetype end, bool& ok) {
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (at >= end) {
+            ok = false;
+            return 0;
+        }
+        const quint8 byte = quint8(b[at++]);
+        value = (value << 7) | (byte & 0x7F);
+        if (!(byte & 0x80))
+            return value;
+    }
+    ok = false;
+    return 0;
+}
+
+MidiSummary readMidi(const QByteArray& b) {
+    MidiSummary s;
+    if (b.size() < 14 || !b.startsWith("MThd") || qFromBigEndian<quint32>(b.constData() + 4) != 6) {
+        s.error = "no MThd header";
+        return s;
+    }
+    const int format = qFromBigEndian<quint16>(b.constData() + 8);
+    const int tracks = qFromBigEndian<quint16>(b.constData() + 10);
+    const int ppq = qFromBigEndian<quint16>(b.constData() + 12);
+    if (format > 1 || tracks < 1 || ppq <= 0 || ppq >= 0x8000) {
+        s.error = "bad header values";
+        return s;
+    }
+    std::map<quint32, quint32> tempos{{0, 500000}};
+    s.barTicks = 4 * quint32(ppq);
+    qsizetype at = 14;
+    for (int t = 0; t < tracks; ++t) {
+        if (at + 8 > b.size() || b.mid(at, 4) != "MTrk") {
+            s.error = QString("track %1 missing").arg(t);
+            return s;
+        }
+        const qsizetype end = at + 8 + qFromBigEndian<quint32>(b.constData() + at + 4);
+        if (end > b.size()) {
+            s.error = "track runs past the end";
+            return s;
+        }
+        at += 8;
+        quint32 tick = 0;
+        quint8 running = 0;
+        bool ended = false, ok = true;
+        std::map<std::pair<int, int>, quint32> sounding;
+        while (at < end && ok && !ended) {
+            tick += readVariable(b, at, end, ok);
+            if (!ok || at >= end)
+                break;
+            quint8 status = quint8(b[at]);
+            if (status == 0xFF) {
+                const quint8 type = quint8(b[at + 1]);
+                at += 2;
+                const quint32 length = readVariable(b, at, end, ok);
+                if (!ok || at + qsizetype(length) > end)
+                    break;
+                if (type == 0x51 && length == 3)
+                    tempos[tick] =
+                        (quint8(b[at]) << 16) | (quint8(b[at + 1]) << 8) | quint8(b[at + 2]);
+                if (type == 0x58 && length == 4)
+                    s.barTicks =
+                        quint32(quint8(b[at])) * 4 * quint32(ppq) / (1u << quint8(b[at + 1]));
+                ended = type == 0x2F;
+                at += length;
+                continue;
+            }
+            if (status & 0x80)
+                running = status, ++at;
+            else
+                status = running;
+            const int kind = status & 0xF0, channel = status & 0x0F;
+            const int size = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+            if (!(status & 0x80) || at + size > end) {
+                ok = false;
+                break;
+            }
+            const int key = quint8(b[at]), velocity = size > 1 ? quint8(b[at + 1]) : 0;
+            at += size;
+            if (kind == 0x90 && velocity > 0) {
+                sounding[{channel, key}] = tick;
+            } else if (kind == 0x80 || kind == 0x90) {
+                const auto it = sounding.find({channel, key});
+                if (it != sounding.end()) {
+                    s.notes.push_back({it->second, tick, channel, key});
+                    sounding.erase(it);
+                }
+            }
+        }
+        if (!ok || !ended) {
+            s.error = QString("track %1 is broken or has no end").arg(t);
+            return s;
+        }
+        s.endTick = std::max(s.endTick, tick);
+        at = end;
+    }
+    quint32 previousTick = 0, tempo = 500000;
+    for (const auto& [tick, microseconds] : tempos) {
+        const quint32 until = std::min(tick, s.endTick);
+        s.seconds += double(until - std::min(previousTick, until)) / ppq * tempo / 1e6;
+        previousTick = std::max(previousTick, until);
+        tempo = microseconds;
+    }
+    s.seconds += double(s.endTick - previousTick) / ppq * tempo / 1e6;
+    return s;
+}
+
+// The pitch class of the lowest tuned note sounding at `tick`, or -1.
+int lowestAt(const MidiSummary& s, quint32 tick) {
+    int lowest = 128;
+    for (const MidiNote& n : s.notes)
+        if (n.channel != 9 && n.on <= tick && tick < n.off)
+            lowest = std::min(lowest, n.key);
+    return lowest == 128 ? -1 : lowest % 12;
+}
+} // namespace
+
+class ArtworkFilesTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void pictures_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparent");
+        for (const char* n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"})
+            QTest::newRow(n) << QString("Beeld/ballon%1.gif").arg(n) << QSize(92, 129) << true;
+        QTest::newRow("kind00") << "Beeld/kind00.gif" << QSize(244, 313) << true;
+        QTest::newRow("boertje") << "Beeld/boertje.gif" << QSize(180, 421) << true;
+        QTest::newRow("background")
+            << "Beeld/design/menu_achtergrond.png" << QSize(1042, 745) << false;
+        QTest::newRow("logo") << "Beeld/design/logo.png" << QSize(233, 145) << true;
+        for (const char* icon : {"over", "muziekkeuze", "muziek", "geluid_aan", "geluid_uit",
+                                 "sluiten", "tips1", "tips2"})
+            QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
+                                << true;
+    }
+
+    void pictures() {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, transparent);
+        QImageReader reader(stage() + "/" + file);
+        QCOMPARE(reader.format(), file.endsWith(".gif") ? QByteArray("gif") : QByteArray("png"));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), size);
+        QCOMPARE(qAlpha(image.pixel(0, 0)) == 0, transparent);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        QVERIFY2(opaque > image.width() * image.height() / 6, "hardly anything drawn");
+    }
+
+    // Ten topics, ten colours: no two balloons share their rubber's colour.
+    void balloonsHaveTheirOwnColours() {
+        std::vector<QRgb> colours;
+        for (const char* n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}) {
+            const QImage balloon(stage() + QString("/Beeld/ballon%1.gif").arg(n));
+            QVERIFY(!balloon.isNull());
+            const QRgb c = balloon.pixel(14, 60);
+            for (QRgb other : colours) {
+                const int distance = std::abs(qRed(c) - qRed(other)) +
+                                     std::abs(qGreen(c) - qGreen(other)) +
+                                     std::abs(qBlue(c) - qBlue(other));
+                QVERIFY2(distance > 40,
+                         qPrintable(QString("ballon%1 looks like another balloon").arg(n)));
+            }
+            colours.push_back(c);
+        }
+    }
+
+    void goodbyeCatIsDrawn() {
+        const auto document = WmfDocument::parse(readAll("Beeld/kind09.wmf"));
+        QVERIFY(document);
+        QCOMPARE(document->size(), QSize(305, 385));
+        QImage image(document->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            document->render(painter, QRectF(QPointF(0, 0), QSizeF(document->size())));
+        }
+        int fur = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                fur += qRed(p) > 200 && qGreen(p) > 120 && qGreen(p) < 190 && qBlue(p) < 110;
+            }
+        QVERIFY2(fur > image.width() * image.height() / 8, "the ginger cat is missing");
+    }
+
+    void clips_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("shortestMs");
+        QTest::addColumn<int>("longestMs");
+        QTest::newRow("goed") << "goed.wav" << 500 << 800;
+        QTest::newRow("fout") << "fout.wav" << 400 << 600;
+        QTest::newRow("klik") << "klik.wav" << 15 << 50;
+        QTest::newRow("blip") << "blip.wav" << 60 << 100;
+        QTest::newRow("whoosh") << "whoosh.wav" << 300 << 500;
+        QTest::newRow("kassa") << "kassa.wav" << 550 << 850;
+    }
+
+    void clips() {
+        QFETCH(QString, file);
+        QFETCH(int, shortestMs);
+        QFETCH(int, longestMs);
+        const QByteArray wav = readAll("Geluid/" + file);
+        QVERIFY(wav.size() >= 44);
+        QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
+        QCOMPARE(qsizetype(le32(wav, 4)) + 8, wav.size());
+        qsizetype at = 12, data = -1;
+        quint32 dataBytes = 0;
+        bool pcmMono16 = false;
+        while (at + 8 <= wav.size()) {
+            const quint32 length = le32(wav, at + 4);
+            if (at + 8 + qsizetype(length) > wav.size())
+                break;
+            if (wav.mid(at, 4) == "fmt " && length >= 16)
+                pcmMono16 = le16(wav, at + 8) == 1 && le16(wav, at + 10) == 1 &&
+                            le32(wav, at + 12) == 22050 && le16(wav, at + 22) == 16;
+            if (wav.mid(at, 4) == "data")
+                data = at + 8, dataBytes = length;
+            at += 8 + length + (length & 1);
+        }
+        QVERIFY2(pcmMono16, "not 16-bit mono PCM at 22050 Hz");
+        QVERIFY(data > 0 && dataBytes >= 4 && dataBytes % 2 == 0);
+        const int samples = int(dataBytes / 2);
+        const int ms = samples * 1000 / 22050;
+        QVERIFY2(ms >= shortestMs && ms <= longestMs, qPrintable(QString("%1 ms").arg(ms)));
+        int peak = 0;
+        for (int i = 0; i < samples; ++i)
+            peak = std::max(peak, std::abs(int(qint16(le16(wav, data + 2 * i)))));
+        QVERIFY2(peak > 3000 && peak < 32000, qPrintable(QString("peak %1").arg(peak)));
+        QVERIFY(std::abs(int(qint16(le16(wav, data)))) < 600); // fades: no pop at either end
+        QVERIFY(std::abs(int(qint16(le16(wav, data + 2 * (samples - 1))))) < 600);
+    }
+
+    void tunes_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
+                              "duits.mid", "singingrain.mid", "pipeswed.mid", "mission.mid"})
+            QTest::newRow(f) << QString(f);
+    }
+
+    void tunes() {
+        QFETCH(QString, file);
+        const MidiSummary tune = readMidi(readAll("Geluid/" + file));
+        QVERIFY2(tune.error.isEmpty(), qPrintable(tune.error));
+        QVERIFY2(tune.seconds >= 30.0, qPrintable(QString("%1 s").arg(tune.seconds)));
+        std::set<int> channels;
+        for (const MidiNote& n : tune.notes)
+            if (n.channel != 9)
+                channels.insert(n.channel);
+        QVERIFY2(channels.size() >= 2, "a melody needs its accompaniment");
+        // It ends where it began, so it can start again: the bass of the last bar is the
+        // home note heard first.
+        quint32 first = tune.endTick;
+        for (const MidiNote& n : tune.notes)
+            if (n.channel != 9)
+                first = std::min(first, n.on);
+        QVERIFY(tune.endTick >= tune.barTicks);
+        QCOMPARE(lowestAt(tune, tune.endTick - tune.barTicks), lowestAt(tune, first));
+    }
+};
+
+QTEST_MAIN(ArtworkFilesTest)
+#include "test_artwork_files.moc"
