@@ -57,11 +57,15 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 rm -f "$log"
 
+screens=$(../bench/zorvali_bench 2>/dev/null)
+
 echo
 row "what" "measured" ""
 row "process start to first window shown" "${start_ms:-?} ms" "<= 100 ms"
 row "resident memory, menu open, music playing" "$((rss_kb / 1024)) MB" "<= 60 MB"
 row "CPU while the menu idles" "${cpu} %" "<= 1 % of a core"
+row "balloon click to exercise screen shown" "$(echo "$screens" | awk '/balloon/ {print $(NF-1)}') ms" "<= 50 ms"
+row "\"Juist ?\" to verdict shown, clip excluded" "$(echo "$screens" | awk '/Juist/ {print $(NF-1)}') ms" "<= 10 ms"
 
 if [ "$measure_build" = 1 ]; then
     dir=$(mktemp -d)

@@ -33,11 +33,15 @@ void Form::setBackgroundPicture(const Picture& picture, bool stretchToWindow) {
 }
 
 void Form::showScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
     if (placement_ == Placement::Maximised) {
+        // Also fills the screen where no window manager maximises windows.
+        if (screen && !isVisible())
+            setGeometry(screen->availableGeometry());
         showMaximized();
         return;
     }
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
@@ -77,6 +81,11 @@ void Form::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF size = stretchBackground_ ? QSizeF(this->size()) : QSizeF(background_.size());
+    QSizeF size = background_.size();
+    if (stretchBackground_ && !size.isEmpty()) {
+        // Covers the whole window, keeping the picture's proportions.
+        const qreal scale = qMax(width() / size.width(), height() / size.height());
+        size *= scale;
+    }
     background_.draw(painter, QRectF(QPointF(0, 0), size));
 }

@@ -133,6 +133,30 @@ class TestChains : public QObject {
         }
     }
 
+    void cheatSheetBringsTheDrillBack() {
+        AppFixture app;
+        app.openMenu()->hide();
+        const QList<QPair<QString, int>> drills{
+            {"frmLengte5", 1}, {"frmInhoudK4", 2}, {"frmInhoudL6", 3}, {"frmLand2", 4},
+            {"frmMassa6", 5},  {"frmVlakte4", 6},  {"frmTijd4", 7}};
+        for (const auto& [name, code] : drills) {
+            Form* drill = screens().show(name);
+            click(drill, "imgSpieken");
+            QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal0"});
+            Form* sheet = screens().find(QStringLiteral("frmSchaal0"));
+            QCOMPARE(sheet->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
+                     QString::number(code));
+            click(sheet, "imgTerug");
+            QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
+            drill->closeScreen();
+            AppFixture::settle();
+        }
+        for (const char* without : {"frmGeld5", "frmTemperatuur3", "frmProcent4"})
+            QVERIFY(!screens()
+                         .show(QString::fromLatin1(without))
+                         ->findChild<ImageControl*>(QStringLiteral("imgSpieken")));
+    }
+
     void unknownBackCodeShowsTheMenu() {
         AppFixture app;
         frmMenu* menu = app.openMenu();

@@ -6,6 +6,7 @@
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -19,18 +20,22 @@ WatchingEyes::WatchingEyes(QWidget* screen, QPoint place) : QWidget(screen) {
     setGeometry(Twips::rect(place.x(), place.y(), kEyesWidth, kEyesHeight));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    imgOgen = new ImageControl(this, QStringLiteral("imgOgen"));
-    imgOgen->setGeometry(Twips::rect(0, 0, kEyesWidth, kEyesHeight));
-    for (int i = 0; i < 4; ++i)
-        Image1[i] = Pictures::design(QStringLiteral("ogen%1.png").arg(i));
-    imgOgen->setPicture(Image1[0]);
+    // The eye whites lie behind, then the pupils, then the lids that close over them.
+    background_ = Pictures::design(QStringLiteral("ogen_achter.png"));
     const Picture pupil = Pictures::design(QStringLiteral("pupil.png"));
     const int lefts[2] = {120, 840};
     for (int i = 0; i < 2; ++i) {
         Pupil[i] = new ImageControl(this, QStringLiteral("Pupil_%1").arg(i));
         Pupil[i]->setGeometry(Twips::rect(lefts[i], 240, kPupilSize, kPupilSize));
         Pupil[i]->setPicture(pupil);
+        Pupil[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    imgOgen = new ImageControl(this, QStringLiteral("imgOgen"));
+    imgOgen->setGeometry(Twips::rect(0, 0, kEyesWidth, kEyesHeight));
+    imgOgen->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int i = 0; i < 4; ++i)
+        Image1[i] = Pictures::design(QStringLiteral("ogen%1.png").arg(i));
+    imgOgen->setPicture(Image1[0]);
 
     tmrOgen1 = new QTimer(this);
     tmrOgen1->setObjectName(QStringLiteral("tmrOgen1"));
@@ -70,4 +75,14 @@ void WatchingEyes::tmrOgen2_Timer() {
     const int frame = blink_.tick();
     imgOgen->setPicture(Image1[frame]);
     tmrOgen2->setInterval(blink_.interval());
+}
+
+void WatchingEyes::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (background_.isNull()) {
+        painter.fillRect(rect(), QColor(0xFF, 0, 0));
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    background_.draw(painter, QRectF(rect()));
 }

@@ -26,7 +26,11 @@ class WatchingEyes : public QWidget {
     int blinkInterval() const;
     const EyesGeometry& geometry() const { return geometry_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    Picture background_;
     ImageControl* imgOgen;
     std::array<ImageControl*, 2> Pupil{};
     std::array<Picture, 4> Image1;
