@@ -1,0 +1,14 @@
+#pragma once
+
+class QLineEdit;
+
+// The key filter of the boxes in which the child types a number: takes the character code of
+// a key press and returns the code to use instead, 0 meaning the key is dropped. Digits and
+// backspace pass, a point becomes a comma, anything else is refused with a message box.
+int FilterNumberKey(int keyCode);
+
+// Runs every key press on the box that types text through FilterNumberKey: a point is typed as
+// a comma, a refused key leaves the box as it was. Editing and moving keys (arrows, Delete,
+// Home, End, Tab, Enter …) pass untouched. Pasting by the context menu, the middle mouse button
+// or a drop is disabled on the box. The filter lives as long as the box.
+void installNumberKeyFilter(QLineEdit* box);

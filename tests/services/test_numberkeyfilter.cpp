@@ -1,0 +1,178 @@
+#include "FakeSeams.h"
+#include "services/NumberKeyFilter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+// A screen that records the keys its boxes leave to it.
+class Screen : public QWidget {
+  public:
+    QList<int> keysReceived;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override { keysReceived << event->key(); }
+};
+
+// A box that records which mouse buttons reach it.
+class RecordingBox : public QLineEdit {
+  public:
+    QList<Qt::MouseButton> released;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        released << event->button();
+        QLineEdit::mouseReleaseEvent(event);
+    }
+};
+} // namespace
+
+class TestNumberKeyFilter : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void filterTable_data();
+    void filterTable();
+    void typingInBox_data();
+    void typingInBox();
+    void refusedKeyShowsOneWarning();
+    void enterReachesTheScreen();
+    void inputMethodTextIsFiltered();
+    void pasteByMouseIsDisabled();
+};
+
+void TestNumberKeyFilter::filterTable_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("result");
+    QTest::newRow("backspace") << 8 << 8;
+    QTest::newRow("0") << int('0') << int('0');
+    QTest::newRow("9") << int('9') << int('9');
+    QTest::newRow("comma") << int(',') << 44;
+    QTest::newRow("point") << int('.') << 44;
+    QTest::newRow("letter") << int('a') << 0;
+    QTest::newRow("blank") << int(' ') << 0;
+    QTest::newRow("minus") << int('-') << 0;
+    QTest::newRow("slash, just below 0") << int('/') << 0;
+    QTest::newRow("colon, just above 9") << int(':') << 0;
+    QTest::newRow("ctrl+v") << 0x16 << 0;
+    QTest::newRow("e acute") << 0xE9 << 0;
+}
+
+void TestNumberKeyFilter::filterTable() {
+    QFETCH(int, code);
+    QFETCH(int, result);
+    FakeSeams fakes;
+    QCOMPARE(FilterNumberKey(code), result);
+    QCOMPARE(fakes.boxes.shown.size(), result == 0 ? 1 : 0);
+}
+
+void TestNumberKeyFilter::typingInBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("cursor"); // where the cursor stands in "12" before the key
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("boxes");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("digit") << int(Qt::Key_3) << "3" << none << 2 << "123" << 0;
+    QTest::newRow("point becomes comma") << int(Qt::Key_Period) << "." << none << 2 << "12," << 0;
+    QTest::newRow("keypad point") << int(Qt::Key_Period) << "." << int(Qt::KeypadModifier) << 1
+                                  << "1,2" << 0;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << "," << none << 2 << "12," << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << none << 2 << "12" << 1;
+    QTest::newRow("blank") << int(Qt::Key_Space) << " " << none << 2 << "12" << 1;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << none << 0 << "12" << 1;
+    QTest::newRow("ctrl+v") << int(Qt::Key_V) << "\x16" << ctrl << 2 << "12" << 1;
+    QTest::newRow("ctrl+v as letter") << int(Qt::Key_V) << "v" << ctrl << 2 << "12" << 1;
+    QTest::newRow("ctrl+c") << int(Qt::Key_C) << "\x03" << ctrl << 2 << "12" << 1;
+    QTest::newRow("ctrl+x") << int(Qt::Key_X) << "\x18" << ctrl << 2 << "12" << 1;
+    QTest::newRow("shift+insert") << int(Qt::Key_Insert) << "" << int(Qt::ShiftModifier) << 2
+                                  << "12" << 0;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << none << 2 << "1" << 0;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << none << 0 << "2" << 0;
+    QTest::newRow("left") << int(Qt::Key_Left) << "" << none << 2 << "12" << 0;
+    QTest::newRow("home") << int(Qt::Key_Home) << "" << none << 2 << "12" << 0;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << none << 2 << "12" << 0;
+}
+
+void TestNumberKeyFilter::typingInBox() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(int, cursor);
+    QFETCH(QString, expected);
+    QFETCH(int, boxes);
+    FakeSeams fakes;
+    QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+    QLineEdit box(QStringLiteral("12"));
+    installNumberKeyFilter(&box);
+    box.setCursorPosition(cursor);
+
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(fakes.boxes.shown.size(), boxes);
+}
+
+void TestNumberKeyFilter::refusedKeyShowsOneWarning() {
+    FakeSeams fakes;
+    QLineEdit box(QStringLiteral("3,5"));
+    installNumberKeyFilter(&box);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("3,5"));
+    QCOMPARE(fakes.boxes.shown.size(), 1);
+    const MessageBoxRequest& shown = fakes.boxes.shown.first();
+    QCOMPARE(shown.text, QStringLiteral("Je mag enkel cijfers of een komma invullen !"));
+    QCOMPARE(shown.title, QStringLiteral("Even opletten !"));
+    QCOMPARE(shown.icon, BoxIcon::Warning);
+    QCOMPARE(shown.buttons, BoxButtons::Ok);
+    // The filter does not count commas.
+    QTest::keyClicks(&box, QStringLiteral("1.2,"));
+    QCOMPARE(box.text(), QStringLiteral("3,51,2,"));
+    QCOMPARE(fakes.boxes.shown.size(), 1);
+}
+
+void TestNumberKeyFilter::enterReachesTheScreen() {
+    FakeSeams fakes;
+    Screen screen;
+    auto* box = new QLineEdit(&screen);
+    installNumberKeyFilter(box);
+    int returns = 0;
+    connect(box, &QLineEdit::returnPressed, this, [&returns] { ++returns; });
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(returns, 2);
+    QCOMPARE(screen.keysReceived, (QList<int>{Qt::Key_Return, Qt::Key_Enter}));
+    QVERIFY(fakes.boxes.shown.isEmpty());
+}
+
+void TestNumberKeyFilter::inputMethodTextIsFiltered() {
+    FakeSeams fakes;
+    QLineEdit box;
+    installNumberKeyFilter(&box);
+    QInputMethodEvent number;
+    number.setCommitString(QStringLiteral("3.5"));
+    QCoreApplication::sendEvent(&box, &number);
+    QCOMPARE(box.text(), QStringLiteral("3,5"));
+    QInputMethodEvent accented;
+    accented.setCommitString(QStringLiteral("\u00EA"));
+    QCoreApplication::sendEvent(&box, &accented);
+    QCOMPARE(box.text(), QStringLiteral("3,5"));
+    QCOMPARE(fakes.boxes.shown.size(), 1);
+}
+
+void TestNumberKeyFilter::pasteByMouseIsDisabled() {
+    RecordingBox box;
+    installNumberKeyFilter(&box);
+    QCOMPARE(box.contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!box.acceptDrops());
+    QTest::mouseClick(&box, Qt::MiddleButton);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QCOMPARE(box.released, QList<Qt::MouseButton>{Qt::LeftButton});
+}
+
+QTEST_MAIN(TestNumberKeyFilter)
+#include "test_numberkeyfilter.moc"
