@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build ccache g++ pkg-config
     qt6-base-dev qt6-translations-l10n
-    libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+    libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     libgif-dev
     fonts-liberation fonts-noto-color-emoji
     "$@"

@@ -7,6 +7,8 @@ namespace {
 constexpr int ClipChannel = 0;
 constexpr int PollMs = 5;
 constexpr int SlackMs = 500; // beyond the clip's own length, in case the device stalls
+// Clips are made at 22050 Hz; tunes synthesised at that rate cost half the work of 44100 Hz.
+constexpr int kFrequency = 22050;
 const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 bool mixerOpen = false;
@@ -14,7 +16,7 @@ bool mixerOpen = false;
 bool initAndOpen() {
     if (SDL_Init(SDL_INIT_AUDIO) != 0)
         return false;
-    return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
 void closeDevice() {

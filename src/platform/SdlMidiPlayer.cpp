@@ -3,37 +3,110 @@
 #include "platform/SdlAudio.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
 
-SdlMidiPlayer::~SdlMidiPlayer() {
-    release();
+namespace {
+const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The mixer's output must be 16-bit stereo for the synthesiser to write into it.
+bool mixerTakesStereo16(int* frequency) {
+    Uint16 format = 0;
+    int channels = 0;
+    return Mix_QuerySpec(frequency, &format, &channels) != 0 && format == AUDIO_S16SYS &&
+           channels == 2;
 }
 
-void SdlMidiPlayer::release() {
-    if (music_ && SdlAudio::mixerIsOpen())
-        Mix_FreeMusic(music_); // halts it first when it plays
-    music_ = nullptr;
+void quietLog() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+}
+} // namespace
+
+SdlMidiPlayer::SdlMidiPlayer() {
+    int frequency = 0;
+    if (!SdlAudio::mixerIsOpen() || !mixerTakesStereo16(&frequency))
+        return;
+    quietLog();
+    settings_ = new_fluid_settings();
+    fluid_settings_setnum(settings_, "synth.sample-rate", frequency);
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_, "synth.polyphony", 64);
+    fluid_settings_setint(settings_, "synth.reverb.active", 0);
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    fluid_settings_setnum(settings_, "synth.gain", 0.5);
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_ || fluid_synth_sfload(synth_, kSoundFont, 1) == FLUID_FAILED) {
+        if (synth_)
+            delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+        synth_ = nullptr;
+        settings_ = nullptr;
+        return;
+    }
+    Mix_HookMusic(&SdlMidiPlayer::render, this);
+}
+
+SdlMidiPlayer::~SdlMidiPlayer() {
+    if (!synth_)
+        return;
+    if (SdlAudio::mixerIsOpen())
+        Mix_HookMusic(nullptr, nullptr);
+    {
+        std::lock_guard lock(mutex_);
+        dropPlayer();
+    }
+    delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+}
+
+void SdlMidiPlayer::render(void* self, unsigned char* stream, int length) {
+    auto* me = static_cast<SdlMidiPlayer*>(self);
+    std::lock_guard lock(me->mutex_);
+    // Stereo 16-bit frames, left and right interleaved; silence when no tune plays.
+    fluid_synth_write_s16(me->synth_, length / 4, stream, 0, 2, stream, 1, 2);
+}
+
+void SdlMidiPlayer::dropPlayer() {
+    if (!player_)
+        return;
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    fluid_synth_all_sounds_off(synth_, -1);
 }
 
 void SdlMidiPlayer::setFileName(const QString& path) {
-    release();
-    if (!SdlAudio::mixerIsOpen() || path.isEmpty())
-        return;
-    music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
+    const QFileInfo file(path);
+    file_ = file.isFile() && file.isReadable() ? path : QString();
 }
 
 void SdlMidiPlayer::play() {
-    if (music_ && SdlAudio::mixerIsOpen())
-        Mix_PlayMusic(music_, -1);
+    if (!synth_ || file_.isEmpty())
+        return;
+    std::lock_guard lock(mutex_);
+    dropPlayer();
+    player_ = new_fluid_player(synth_);
+    if (!player_)
+        return;
+    if (fluid_player_add(player_, QFile::encodeName(file_).constData()) != FLUID_OK) {
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        return;
+    }
+    fluid_player_set_loop(player_, -1);
+    fluid_player_play(player_);
 }
 
 void SdlMidiPlayer::stop() {
-    if (SdlAudio::mixerIsOpen())
-        Mix_HaltMusic();
+    if (!synth_)
+        return;
+    std::lock_guard lock(mutex_);
+    dropPlayer();
 }
 
 int SdlMidiPlayer::playState() const {
-    if (!music_ || !SdlAudio::mixerIsOpen())
-        return Stopped;
-    return Mix_PlayingMusic() ? Playing : Stopped;
+    std::lock_guard lock(mutex_);
+    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
 }

@@ -1,18 +1,25 @@
 #pragma once
 #include "platform/MidiPlayer.h"
 
-typedef struct _Mix_Music Mix_Music;
+#include <QString>
+#include <mutex>
 
-// Background tunes through the mixer's music stream (MIDI via FluidSynth). Needs SdlAudio
-// opened first and must go before it; without audio every operation does nothing.
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+// Background tunes: a FluidSynth synthesiser with the small General MIDI soundfont, rendered into
+// the mixer's music stream. Instruments are loaded only when a tune asks for them, which keeps
+// the memory of a playing tune small. Needs SdlAudio opened first and must go before it; without
+// audio every operation does nothing.
 class SdlMidiPlayer : public MidiPlayer {
   public:
-    SdlMidiPlayer() = default;
+    SdlMidiPlayer();
     ~SdlMidiPlayer() override;
     SdlMidiPlayer(const SdlMidiPlayer&) = delete;
     SdlMidiPlayer& operator=(const SdlMidiPlayer&) = delete;
 
-    // Loads the tune; a missing or broken file leaves nothing to play.
+    // Remembers the tune; a missing file leaves nothing to play.
     void setFileName(const QString& path) override;
     // Plays the tune from its start, over and over.
     void play() override;
@@ -20,7 +27,12 @@ class SdlMidiPlayer : public MidiPlayer {
     int playState() const override;
 
   private:
-    void release();
+    static void render(void* self, unsigned char* stream, int length);
+    void dropPlayer();
 
-    Mix_Music* music_ = nullptr;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr; // guarded by mutex_: the audio thread renders it
+    mutable std::mutex mutex_;
+    QString file_;
 };
