@@ -2,6 +2,7 @@
 // can look at each screen without running the program, and checks that each shows something.
 #include "AppFixture.h"
 #include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
 #include "app/frmMenu.h"
 
 #include <QDir>
@@ -43,9 +44,15 @@ class TestScreenPictures : public QObject {
   private Q_SLOTS:
     void everyScreen_data() {
         QTest::addColumn<QString>("screen");
-        for (const char* name : {"frmIntro", "frmMenu", "frmGebruik", "frmScore", "frmEinde",
-                                 "frmLengte1", "frmLengte5", "frmSchaal1"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QStringList names{"frmIntro", "frmMenu",  "frmGebruik",
+                          "frmScore", "frmEinde", "frmSchaal0"};
+        for (const ExerciseEntry& e : exerciseTable()) {
+            names << QString::fromLatin1(e.name);
+            if (e.infoScreen[0] != '\0' && !names.contains(QString::fromLatin1(e.infoScreen)))
+                names << QString::fromLatin1(e.infoScreen);
+        }
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << name;
     }
     void everyScreen() {
         QFETCH(QString, screen);
