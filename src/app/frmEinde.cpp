@@ -20,12 +20,12 @@ frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
     lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"),
                         {5400, 6120, 2895, 495}, {21.75, true}, {QColor(0, 0, 0xC0)});
     lblNaam->setWordWrap(false);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                  QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                  QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                  QStringLiteral("tot een volgende keer !"),
-              {3960, 6600, 4815, 1455}, {15.75, true}, {red});
+    // Each phrase stands on a line of its own (the runs of blanks between them did that once).
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
+                       "tot een volgende keer !"),
+        {3960, 6600, 4815, 1455}, {15.75, true}, {red});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3500);
