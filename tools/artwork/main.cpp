@@ -5,6 +5,7 @@
 #include "DesignPictures.h"
 #include "Figures.h"
 #include "GoodbyeCat.h"
+#include "InfoPictures.h"
 #include "Tunes.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         {"children", writeFigures(pictures)},
         {"good-bye cat", writeGoodbyeCat(pictures)},
         {"design pictures", writeDesignPictures(pictures + "/design")},
+        {"information screen buttons", writeInfoPictures(pictures + "/design")},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
     };
