@@ -179,9 +179,16 @@ class ArtworkFilesTest : public QObject {
             << "Beeld/design/menu_achtergrond.png" << QSize(1042, 745) << false;
         QTest::newRow("logo") << "Beeld/design/logo.png" << QSize(233, 145) << true;
         for (const char* icon : {"over", "muziekkeuze", "muziek", "geluid_aan", "geluid_uit",
-                                 "sluiten", "tips1", "tips2"})
+                                 "sluiten", "tips1", "tips2", "help", "rekenen", "informatie",
+                                 "spieken", "instellingen", "verder", "terug"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
+        QTest::newRow("exercise background")
+            << "Beeld/design/oefening_achtergrond.png" << QSize(1042, 745) << false;
+        QTest::newRow("goed") << "Beeld/design/goed.png" << QSize(49, 49) << true;
+        QTest::newRow("fout") << "Beeld/design/fout.png" << QSize(49, 49) << true;
+        QTest::newRow("ogen_achter") << "Beeld/design/ogen_achter.png" << QSize(97, 49) << false;
+        QTest::newRow("pupil") << "Beeld/design/pupil.png" << QSize(25, 25) << true;
     }
 
     void pictures() {
@@ -236,6 +243,84 @@ class ArtworkFilesTest : public QObject {
                 fur += qRed(p) > 200 && qGreen(p) > 120 && qGreen(p) < 190 && qBlue(p) < 110;
             }
         QVERIFY2(fur > image.width() * image.height() / 8, "the ginger cat is missing");
+    }
+
+    // The children beside the typed-answer exercises: vector pictures of one size, each with
+    // a colourful drawing over most of it.
+    void exerciseChildren_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "10"})
+            QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
+    }
+
+    void exerciseChildren() {
+        QFETCH(QString, file);
+        const auto document = WmfDocument::parse(readAll(file));
+        QVERIFY(document);
+        QCOMPARE(document->size(), QSize(353, 545));
+        QImage image(document->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            document->render(painter, QRectF(QPointF(0, 0), QSizeF(document->size())));
+        }
+        int drawn = 0, bright = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                drawn += c != Qt::white;
+                bright += c.saturation() > 120 && c.value() > 120;
+            }
+        const int area = image.width() * image.height();
+        QVERIFY2(drawn > area / 5, qPrintable(QString("only %1 pixels drawn").arg(drawn)));
+        QVERIFY2(bright > area / 12, "hardly any bright colour");
+    }
+
+    // The pupils move with their left edges over 6..21 (left eye) and 51..66 (right eye) and
+    // their tops over 4..19. Wherever they are, they lie on the whites, and the shut lids of
+    // the last blink frame hide them; the lids close further with every frame.
+    void eyes() {
+        const QImage behind = QImage(stage() + "/Beeld/design/ogen_achter.png")
+                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage pupil =
+            QImage(stage() + "/Beeld/design/pupil.png").convertToFormat(QImage::Format_ARGB32);
+        std::vector<QImage> lids;
+        for (int frame = 0; frame < 4; ++frame) {
+            lids.push_back(QImage(stage() + QString("/Beeld/design/ogen%1.png").arg(frame))
+                               .convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(lids.back().size(), QSize(97, 49));
+            QCOMPARE(qAlpha(lids.back().pixel(26, 43)), frame == 3 ? 255 : 0); // low in an eye
+        }
+        QCOMPARE(behind.size(), QSize(97, 49));
+        QCOMPARE(pupil.size(), QSize(25, 25));
+        QCOMPARE(qAlpha(pupil.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(pupil.pixel(12, 12)), 255);
+        const QRgb grey = qRgb(0xE0, 0xE0, 0xE0);
+        QCOMPARE(behind.pixel(0, 0), grey);
+        for (const int eyeLeft : {6, 51})
+            for (int top = 4; top <= 19; ++top)
+                for (int left = eyeLeft; left <= eyeLeft + 15; ++left)
+                    for (int y = 0; y < 25; ++y)
+                        for (int x = 0; x < 25; ++x) {
+                            if (qAlpha(pupil.pixel(x, y)) < 128)
+                                continue;
+                            const QPoint at(left + x, top + y);
+                            QVERIFY2(behind.pixel(at) != grey,
+                                     qPrintable(QString("pupil off the white at %1,%2")
+                                                    .arg(at.x())
+                                                    .arg(at.y())));
+                            QVERIFY2(qAlpha(lids[3].pixel(at)) == 255,
+                                     "a pupil shows through the shut lids");
+                        }
+        int previous = -1;
+        for (const QImage& lid : lids) {
+            int covered = 0;
+            for (int y = 0; y < lid.height(); ++y)
+                for (int x = 0; x < lid.width(); ++x)
+                    covered += qAlpha(lid.pixel(x, y)) == 255;
+            QVERIFY2(covered > previous, "the lids do not close step by step");
+            previous = covered;
+        }
     }
 
     void clips_data() {

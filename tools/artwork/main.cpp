@@ -1,6 +1,7 @@
 // Draws every picture and makes every clip and tune the program needs, into the stage folder
 // given as the only argument.
 #include "Balloons.h"
+#include "Children.h"
 #include "Clips.h"
 #include "DesignPictures.h"
 #include "Figures.h"
@@ -27,8 +28,10 @@ int main(int argc, char** argv) {
     } parts[] = {
         {"balloons", writeBalloons(pictures)},
         {"children", writeFigures(pictures)},
+        {"exercise children", writeChildren(pictures)},
         {"good-bye cat", writeGoodbyeCat(pictures)},
         {"design pictures", writeDesignPictures(pictures + "/design")},
+        {"exercise design pictures", writeExerciseDesignPictures(pictures + "/design")},
         {"information screen buttons", writeInfoPictures(pictures + "/design")},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
