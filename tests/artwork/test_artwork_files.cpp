@@ -187,7 +187,7 @@ class ArtworkFilesTest : public QObject {
             << "Beeld/design/oefening_achtergrond.png" << QSize(1042, 745) << false;
         QTest::newRow("goed") << "Beeld/design/goed.png" << QSize(49, 49) << true;
         QTest::newRow("fout") << "Beeld/design/fout.png" << QSize(49, 49) << true;
-        QTest::newRow("ogen_achter") << "Beeld/design/ogen_achter.png" << QSize(97, 49) << false;
+        QTest::newRow("ogen_achter") << "Beeld/design/ogen_achter.png" << QSize(97, 49) << true;
         QTest::newRow("pupil") << "Beeld/design/pupil.png" << QSize(25, 25) << true;
     }
 

@@ -49,8 +49,8 @@ QPainterPath lashLine(double left, double closed) {
 } // namespace
 
 QImage drawEyesBehind() {
-    QImage image(97, 49, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0xE0, 0xE0, 0xE0));
+    // Transparent around the whites, so the screen's own background shows there.
+    QImage image = transparentCanvas(97, 49);
     QPainter p(&image);
     smoothPainting(p);
     for (const double left : kEyeLefts) {
