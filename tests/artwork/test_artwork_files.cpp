@@ -295,8 +295,7 @@ class ArtworkFilesTest : public QObject {
         QCOMPARE(pupil.size(), QSize(25, 25));
         QCOMPARE(qAlpha(pupil.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(pupil.pixel(12, 12)), 255);
-        const QRgb grey = qRgb(0xE0, 0xE0, 0xE0);
-        QCOMPARE(behind.pixel(0, 0), grey);
+        QCOMPARE(qAlpha(behind.pixel(0, 0)), 0); // the screen shows around the whites
         for (const int eyeLeft : {6, 51})
             for (int top = 4; top <= 19; ++top)
                 for (int left = eyeLeft; left <= eyeLeft + 15; ++left)
@@ -305,7 +304,7 @@ class ArtworkFilesTest : public QObject {
                             if (qAlpha(pupil.pixel(x, y)) < 128)
                                 continue;
                             const QPoint at(left + x, top + y);
-                            QVERIFY2(behind.pixel(at) != grey,
+                            QVERIFY2(qAlpha(behind.pixel(at)) == 255,
                                      qPrintable(QString("pupil off the white at %1,%2")
                                                     .arg(at.x())
                                                     .arg(at.y())));
