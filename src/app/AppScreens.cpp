@@ -9,6 +9,7 @@
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
 #include "exercises/typed/TypedAnswerExercise.h"
+#include "info/LadderScreens.h"
 
 #include <QSet>
 
@@ -32,4 +33,5 @@ void registerScreens() {
         r.setFactory(name, [name] { return new StandInInformation(name); });
 
     registerTypedScreens();
+    registerLadderScreens();
 }

@@ -18,6 +18,12 @@ void click(Form* form, const char* control) {
     AppFixture::settle();
 }
 
+// The back button of an information screen (a stand-in calls it imgTerug).
+void clickBack(Form* info) {
+    const bool real = info->findChild<ImageControl*>(QStringLiteral("imgVerder"));
+    click(info, real ? "imgVerder" : "imgTerug");
+}
+
 Form* onlyVisibleScreen() {
     const QStringList visible = AppFixture::visibleScreens();
     return visible.size() == 1 ? screens().find(visible.first()) : nullptr;
@@ -124,9 +130,21 @@ class TestChains : public QObject {
                 QCOMPARE(info->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
                          QString::number(e.infoCode));
                 QCOMPARE(screens().find(name), exercise); // hidden, not closed
-                click(info, "imgTerug");
-                QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
+                // Two information screens lead on to a second page, which leads back.
+                const QString second = infoName == QLatin1String("frmSchaal2b")  ? "frmSchaal2c"
+                                       : infoName == QLatin1String("frmSchaal5") ? "frmSchaal5b"
+                                                                                 : "";
+                clickBack(info);
                 QVERIFY(!screens().find(infoName));
+                if (!second.isEmpty()) {
+                    QCOMPARE(AppFixture::visibleScreens(), QStringList{second});
+                    Form* page = screens().find(second);
+                    QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
+                             QString::number(e.infoCode));
+                    clickBack(page);
+                    QVERIFY(!screens().find(second));
+                }
+                QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
             }
             exercise->closeScreen();
             AppFixture::settle();
@@ -146,7 +164,7 @@ class TestChains : public QObject {
             Form* sheet = screens().find(QStringLiteral("frmSchaal0"));
             QCOMPARE(sheet->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
                      QString::number(code));
-            click(sheet, "imgTerug");
+            clickBack(sheet);
             QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
             drill->closeScreen();
             AppFixture::settle();
@@ -163,7 +181,7 @@ class TestChains : public QObject {
         menu->hide();
         Form* info = screens().show(QStringLiteral("frmSchaal1"));
         info->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->setText(QStringLiteral("7"));
-        click(info, "imgTerug");
+        clickBack(info);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});
     }
 };

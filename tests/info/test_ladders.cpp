@@ -1,0 +1,338 @@
+// The ladder screens: stepping through the units with the arrows, the colours and notes of
+// every unit, the click, and ladder files that are missing, short or written on another system.
+#include "AppFixture.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmMenu.h"
+#include "info/LadderScreen.h"
+#include "services/SoundClips.h"
+#include "services/SoundSetting.h"
+#include "ui/ImageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// UnitColour by unit number.
+const QHash<int, QRgb> kUnit{{7, 0xC0C0FF}, {6, 0x80FF80}, {5, 0xFFC0FF}, {4, 0x00FFFF},
+                             {3, 0xFFC0C0}, {2, 0xC0FFC0}, {1, 0xFFFF80}};
+constexpr QRgb kDesign = 0xFFFFC0;
+
+QWidget* control(QWidget* form, const QString& name) {
+    auto* w = form->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("%s has no %s", qPrintable(form->objectName()), qPrintable(name));
+    return w;
+}
+
+bool shows(QWidget* form, const QString& name) {
+    return !control(form, name)->isHidden();
+}
+
+QString text(QWidget* form, const char* name) {
+    return qobject_cast<QLabel*>(control(form, QString::fromLatin1(name)))->text();
+}
+
+// The colour a bar or box is filled with: the commonest colour inside its border that is not
+// a black line.
+QRgb fillOf(QWidget* form, const QString& name) {
+    const QImage image = control(form, name)->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (const QRgb c = image.pixel(x, y) & 0xFFFFFF; c != 0)
+                ++counts[c];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best))
+            best = it.key();
+    return best;
+}
+
+void click(QWidget* form, const char* arrow) {
+    QTest::mouseClick(qobject_cast<ImageControl*>(control(form, QString::fromLatin1(arrow))),
+                      Qt::LeftButton);
+}
+
+LadderScreen* openLadder(const QString& name) {
+    return qobject_cast<LadderScreen*>(screens().show(name));
+}
+
+// A current directory of our own whose Data folder holds the ladder files a test writes.
+class LadderFolder {
+  public:
+    LadderFolder() : saved_(QDir::currentPath()) {
+        QDir(dir_.path()).mkpath(QStringLiteral("Data"));
+        QDir::setCurrent(dir_.path());
+    }
+    ~LadderFolder() { QDir::setCurrent(saved_); }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(QStringLiteral("Data/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
+
+// Seven lines "k|unit k|1 unit k|10 unit k-1", joined by `end`.
+QByteArray sevenLines(const QByteArray& end = "\n") {
+    QByteArray bytes;
+    for (int k = 1; k <= 7; ++k)
+        bytes += QByteArray::number(k) + "|eenheid " + QByteArray::number(k) + "|1 e" +
+                 QByteArray::number(k) + "|10 e" + QByteArray::number(k - 1) + end;
+    return bytes;
+}
+
+} // namespace
+
+class TestLadders : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { SoundSetting::setSource({}); }
+
+    // Up to the largest unit and down to the smallest, one click at a time, on each of the
+    // five seven-step ladders.
+    void unitLadderWalk_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QList<int>>("noteUnits"); // empty: the screen has no note
+        QTest::addColumn<QString>("unitAt4");
+        QTest::newRow("length") << "frmSchaal1" << QList<int>{} << "m = meter";
+        QTest::newRow("litres") << "frmSchaal2" << QList<int>{7} << "l = liter";
+        QTest::newRow("mass") << "frmSchaal3" << QList<int>{6, 5} << "g = gram";
+        QTest::newRow("area") << "frmSchaal4" << QList<int>{6, 5} << "m² = vierkante meter";
+        QTest::newRow("cubic units")
+            << "frmSchaal2b" << QList<int>{7, 6, 5} << "m³ = kubieke meter";
+    }
+    void unitLadderWalk() {
+        QFETCH(QString, screen);
+        QFETCH(QList<int>, noteUnits);
+        QFETCH(QString, unitAt4);
+        AppFixture app;
+        LadderScreen* ladder = openLadder(screen);
+        QCOMPARE(text(ladder, "lblMaat1"), unitAt4);
+        QCOMPARE(ladder->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->text(), "4");
+        const QByteArray klik = LoadSoundFile(QStringLiteral("klik.wav"));
+        QVERIFY(!klik.isEmpty());
+
+        // Line 4 at opening, then 5, 6, 7 and back down to 1.
+        const QList<int> walk{4, 5, 6, 7, 6, 5, 4, 3, 2, 1};
+        for (qsizetype i = 0; i < walk.size(); ++i) {
+            const int line = walk[i];
+            if (i > 0) {
+                click(ladder, line > walk[i - 1] ? "imgB1" : "imgO1");
+                QCOMPARE(app.fakes.sound.synced.size(), i);
+                QCOMPARE(app.fakes.sound.synced.last(), klik);
+            }
+            QCOMPARE(ladder->ladderPosition(), line);
+            QCOMPARE(fillOf(ladder, "shpMaat1"), kUnit[line]);
+            QCOMPARE(text(ladder, "lblMaat2").section(' ', 0, 0), "1");
+            for (int box = 0; box < 10; ++box) {
+                const QString name = QStringLiteral("shpMaat2_%1").arg(box);
+                QCOMPARE(shows(ladder, name), line != 1);
+                if (line != 1)
+                    QCOMPARE(fillOf(ladder, name), kUnit[line - 1]);
+            }
+            QCOMPARE(shows(ladder, "lblMaat3"), line != 1);
+            QCOMPARE(shows(ladder, "lblGelijk"), line != 1);
+            QCOMPARE(shows(ladder, "lblKleinst"), line == 7 || line == 1);
+            if (line == 7)
+                QCOMPARE(text(ladder, "lblKleinst"), "is de grootste eenheid");
+            if (line == 1)
+                QCOMPARE(text(ladder, "lblKleinst"), "is de kleinste eenheid");
+            if (noteUnits.isEmpty())
+                QVERIFY(!ladder->findChild<QLabel*>(QStringLiteral("lblGebruikt")));
+            else
+                QCOMPARE(shows(ladder, "lblGebruikt"), noteUnits.contains(line));
+            // The arrows are left as designed at opening; after a step they stop at the ends.
+            QCOMPARE(shows(ladder, "imgB1"), line != 7);
+            QCOMPARE(control(ladder, "imgB1")->isEnabled(), line != 7);
+            QCOMPARE(shows(ladder, "imgO1"), line != 1);
+            QCOMPARE(control(ladder, "imgO1")->isEnabled(), line != 1);
+        }
+        // From the smallest unit one step up brings the boxes back, in the smallest unit's colour.
+        click(ladder, "imgB1");
+        QVERIFY(shows(ladder, "shpMaat2_0"));
+        QCOMPARE(fillOf(ladder, "shpMaat2_9"), kUnit[1]);
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
+    // The two equivalence ladders: four bars by unit, with the note and the hidden last bar
+    // of the cubic-units page.
+    void equivalenceLadderWalk_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QList<int>>("walk");
+        QTest::addColumn<QList<QList<QRgb>>>("bars"); // by unit 1 to 3; 0: bar 4 hidden
+        QTest::newRow("cubic = litre")
+            << "frmSchaal2c" << QList<int>{2, 3, 2, 1, 2}
+            << QList<QList<QRgb>>{{0xC0FFC0, 0xFFFF80, 0xFFFF80, 0},
+                                  {0xFFC0C0, 0x00FFFF, 0xC0FFC0, 0xFFFF80},
+                                  {0x00FFFF, 0xC0C0FF, 0xFFC0C0, 0x00FFFF}};
+        QTest::newRow("area = land")
+            << "frmSchaal4b" << QList<int>{1, 1, 2, 3, 2}
+            << QList<QList<QRgb>>{{0x00FFFF, 0x00FFFF, 0xFFC0C0, 0xC0FFC0},
+                                  {0xFFC0FF, 0xFFC0FF, 0x00FFFF, 0xFFC0C0},
+                                  {0x80FF80, 0x80FF80, 0xFFC0FF, 0x00FFFF}};
+    }
+    void equivalenceLadderWalk() {
+        QFETCH(QString, screen);
+        QFETCH(QList<int>, walk);
+        QFETCH(QList<QList<QRgb>>, bars);
+        AppFixture app;
+        LadderScreen* ladder = openLadder(screen);
+        const bool cubic = screen == QLatin1String("frmSchaal2c");
+        for (qsizetype i = 0; i < walk.size(); ++i) {
+            const int line = walk[i];
+            if (i > 0) {
+                // On the land page the first click is down from line 1: it stays there.
+                click(ladder, line > walk[i - 1] ? "imgB1" : "imgO1");
+                QCOMPARE(app.fakes.sound.synced.size(), i);
+            }
+            QCOMPARE(ladder->ladderPosition(), line);
+            const QList<QRgb>& colours = bars[line - 1];
+            for (int bar = 0; bar < 3; ++bar)
+                QCOMPARE(fillOf(ladder, QStringLiteral("shpMaat%1").arg(bar + 1)), colours[bar]);
+            const bool lastBar = colours[3] != 0;
+            QCOMPARE(shows(ladder, "shpMaat4"), lastBar);
+            QCOMPARE(shows(ladder, "lblMaat5"), lastBar);
+            QCOMPARE(shows(ladder, "lblGelijk2"), lastBar);
+            if (lastBar)
+                QCOMPARE(fillOf(ladder, "shpMaat4"), colours[3]);
+            if (cubic)
+                QCOMPARE(shows(ladder, "lblGebruikt"), line == 3);
+            const bool stepped = i > 0;
+            QCOMPARE(shows(ladder, "imgB1"), !stepped || line != 3);
+            QCOMPARE(shows(ladder, "imgO1"), !stepped || line != 1);
+            QCOMPARE(control(ladder, "imgB1")->isEnabled(), !stepped || line != 3);
+        }
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
+    void soundOffStepsSilently() {
+        AppFixture app;
+        SoundSetting::setSource([] { return QStringLiteral("0"); });
+        for (const char* name : {"frmSchaal3", "frmSchaal2c"}) {
+            LadderScreen* ladder = openLadder(QString::fromLatin1(name));
+            const int start = ladder->ladderPosition();
+            click(ladder, "imgB1");
+            QCOMPARE(ladder->ladderPosition(), start + 1);
+        }
+        QVERIFY(app.fakes.sound.synced.isEmpty());
+    }
+
+    // Files written on another system, with more than the screen reads, or with numbers that
+    // name no unit.
+    void unusualButReadableFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("maat3");
+        QTest::addColumn<QRgb>("bar"); // at line 4
+        QTest::addColumn<bool>("kleinst");
+        QTest::newRow("crlf and byte-order mark")
+            << "\xEF\xBB\xBF" + sevenLines("\r\n") << "10 e3" << kUnit[4] << false;
+        QTest::newRow("more fields and lines")
+            << sevenLines().replace("10 e3\n", "10 e3|extra|meer\n") + "8|acht|1 e8|10 e7\n"
+            << "10 e3" << kUnit[4] << false;
+        QTest::newRow("unit 8 at line 4")
+            << sevenLines().replace("4|eenheid", "8|eenheid") << "10 e3" << kDesign << false;
+        QTest::newRow("unit 0 with blanks")
+            << sevenLines().replace("4|eenheid", " 0 |eenheid") << "10 e3" << kDesign << false;
+        QTest::newRow("windows-1252 square sign")
+            << sevenLines().replace("10 e3", "100 m\xB2") << "100 m²" << kUnit[4] << false;
+    }
+    void unusualButReadableFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, maat3);
+        QFETCH(QRgb, bar);
+        QFETCH(bool, kleinst);
+        AppFixture app;
+        LadderFolder folder;
+        folder.write(QStringLiteral("schaal1.txt"), bytes);
+        LadderScreen* ladder = openLadder(QStringLiteral("frmSchaal1"));
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+        QCOMPARE(text(ladder, "lblMaat1"), "eenheid 4");
+        QCOMPARE(text(ladder, "lblMaat3"), maat3);
+        QCOMPARE(fillOf(ladder, "shpMaat1"), bar);
+        QCOMPARE(fillOf(ladder, "shpMaat2_0"), bar == kDesign ? kDesign : kUnit[3]);
+        QVERIFY(shows(ladder, "shpMaat2_0"));
+        QVERIFY(shows(ladder, "lblMaat3"));
+        QCOMPARE(shows(ladder, "lblKleinst"), kleinst);
+        // The top line stays the seventh, whatever follows it.
+        for (int i = 0; i < 3; ++i)
+            click(ladder, "imgB1");
+        QCOMPARE(ladder->ladderPosition(), 7);
+        QVERIFY(!shows(ladder, "imgB1"));
+        QCOMPARE(text(ladder, "lblMaat1"), "eenheid 7");
+    }
+
+    // A ladder file that cannot give what the screen reads: one warning naming the file, and a
+    // screen that still steps and still leads back.
+    void brokenFiles_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("missing") << "frmSchaal1"
+                                 << "schaal1.txt" << QByteArray() << "ontbreekt";
+        QTest::newRow("three lines")
+            << "frmSchaal3"
+            << "schaal3.txt" << sevenLines().left(sevenLines().indexOf("4|"))
+            << "heeft minder dan 7 regels";
+        QTest::newRow("short line") << "frmSchaal2"
+                                    << "schaal2.txt" << sevenLines().replace("|10 e4\n", "\n")
+                                    << "heeft op regel 5 te weinig gegevens";
+        QTest::newRow("no number first")
+            << "frmSchaal4"
+            << "schaal4.txt" << sevenLines().replace("6|eenheid", "zes|eenheid")
+            << "heeft op regel 6 geen getal vooraan";
+        QTest::newRow("equivalence line of five fields")
+            << "frmSchaal2c"
+            << "schaal2c.txt" << QByteArray("1|a|b|c|d|e\n2|a|b|c|d\n3|a|b|c|d|e\n")
+            << "heeft op regel 2 te weinig gegevens";
+        QTest::newRow("equivalence file missing") << "frmSchaal4b"
+                                                  << "schaal4b.txt" << QByteArray() << "ontbreekt";
+    }
+    void brokenFiles() {
+        QFETCH(QString, screen);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, complaint);
+        AppFixture app;
+        LadderFolder folder;
+        if (!bytes.isEmpty())
+            folder.write(file, bytes);
+        app.openMenu()->hide();
+        LadderScreen* ladder = openLadder(screen);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        const MessageBoxRequest& box = app.fakes.boxes.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Zorvali"));
+        QCOMPARE(box.icon, BoxIcon::Warning);
+        QVERIFY2(box.text.contains(QLatin1Char('"') + file + QLatin1Char('"')),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(complaint), qPrintable(box.text));
+
+        // Every line can still be reached; nothing more is said about the same file.
+        for (int i = 0; i < 7 && shows(ladder, "imgB1"); ++i)
+            click(ladder, "imgB1");
+        QVERIFY(ladder->ladderPosition() >= 3);
+        for (int i = 0; i < 7 && shows(ladder, "imgO1"); ++i)
+            click(ladder, "imgO1");
+        QCOMPARE(ladder->ladderPosition(), 1);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QTest::mouseClick(qobject_cast<ImageControl*>(control(ladder, "imgVerder")),
+                          Qt::LeftButton);
+        AppFixture::settle();
+        QVERIFY(!screens().find(screen));
+        QCOMPARE(AppFixture::visibleScreens().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestLadders)
+#include "test_ladders.moc"
