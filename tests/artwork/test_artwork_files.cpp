@@ -183,6 +183,12 @@ class ArtworkFilesTest : public QObject {
                                  "spieken", "instellingen", "verder", "terug"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
+        for (const char* icon : {"info_terug", "info_volgende"})
+            QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
+                                << true;
+        for (const char* arrow : {"pijl_omhoog", "pijl_omlaag"})
+            QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(23, 23)
+                                 << false;
         QTest::newRow("exercise background")
             << "Beeld/design/oefening_achtergrond.png" << QSize(1042, 745) << false;
         QTest::newRow("goed") << "Beeld/design/goed.png" << QSize(49, 49) << true;
