@@ -9,6 +9,7 @@
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
 #include "exercises/typed/TypedAnswerExercise.h"
+#include "info/InfoPages.h"
 #include "info/LadderScreens.h"
 
 #include <QSet>
@@ -34,4 +35,5 @@ void registerScreens() {
 
     registerTypedScreens();
     registerLadderScreens();
+    registerInfoPages();
 }

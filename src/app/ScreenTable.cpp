@@ -109,22 +109,6 @@ const TopicEntry* findTopic(const QString& topic) {
     return nullptr;
 }
 
-const ExerciseEntry* exerciseForInfoCode(const QString& infoScreen, int code) {
-    for (const ExerciseEntry& e : kExercises)
-        if (infoScreen == QLatin1String(e.infoScreen) && e.infoCode == code)
-            return &e;
-    return nullptr;
-}
-
-const ExerciseEntry* exerciseForCheatSheetCode(int code) {
-    // The seven drills that have a cheat sheet, by the code they write into it.
-    static const char* const drills[] = {"frmLengte5", "frmInhoudK4", "frmInhoudL6", "frmLand2",
-                                         "frmMassa6",  "frmVlakte4",  "frmTijd4"};
-    if (code < 1 || code > 7)
-        return nullptr;
-    return findExercise(QString::fromLatin1(drills[code - 1]));
-}
-
 QString leaveWarningText(LeaveWarning warning) {
     switch (warning) {
     case LeaveWarning::NumberEntry:

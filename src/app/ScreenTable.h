@@ -38,12 +38,6 @@ std::span<const TopicEntry> topicTable(); // in balloon order
 const ExerciseEntry* findExercise(const QString& name);
 const TopicEntry* findTopic(const QString& topic);
 
-// The exercise that a back button of an information screen brings back for a code, or null.
-const ExerciseEntry* exerciseForInfoCode(const QString& infoScreen, int code);
-
-// The drill that the cheat sheet brings back for a code, or null.
-const ExerciseEntry* exerciseForCheatSheetCode(int code);
-
 // The text of a leaving warning box.
 QString leaveWarningText(LeaveWarning warning);
 // The factor of a bonus rule for the settings as they stand.

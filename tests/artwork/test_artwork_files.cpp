@@ -195,6 +195,25 @@ class ArtworkFilesTest : public QObject {
         QTest::newRow("fout") << "Beeld/design/fout.png" << QSize(49, 49) << true;
         QTest::newRow("ogen_achter") << "Beeld/design/ogen_achter.png" << QSize(97, 49) << true;
         QTest::newRow("pupil") << "Beeld/design/pupil.png" << QSize(25, 25) << true;
+        QTest::newRow("ladder") << "Beeld/ladder.gif" << QSize(252, 353) << true;
+        QTest::newRow("klok1") << "Beeld/klok1.gif" << QSize(209, 225) << true;
+        QTest::newRow("klok2") << "Beeld/klok2.gif" << QSize(240, 240) << true;
+        QTest::newRow("chrono") << "Beeld/chrono.gif" << QSize(249, 207) << true;
+        QTest::newRow("klok_analoog") << "Beeld/design/klok_analoog.png" << QSize(81, 80) << true;
+        QTest::newRow("klok_digitaal") << "Beeld/design/klok_digitaal.png" << QSize(81, 80) << true;
+        QTest::newRow("thermometer2") << "Beeld/thermometer2.gif" << QSize(81, 473) << true;
+        QTest::newRow("procent01") << "Beeld/procent01.gif" << QSize(297, 329) << true;
+        QTest::newRow("procent02") << "Beeld/procent02.gif" << QSize(78, 71) << true;
+        QTest::newRow("procent03") << "Beeld/procent03.gif" << QSize(302, 271) << true;
+        for (const char* euros : {"5", "10", "20", "50", "100", "200", "500"}) {
+            const QString name = QString("biljet%1").arg(euros);
+            QTest::newRow(qPrintable(name)) << "Beeld/" + name + ".gif" << QSize(331, 191) << true;
+        }
+        for (const char* coin :
+             {"2euro", "1euro", "50cent", "20cent", "10cent", "5cent", "2cent", "1cent"}) {
+            const QString name = QString("munt%1").arg(coin);
+            QTest::newRow(qPrintable(name)) << "Beeld/" + name + ".gif" << QSize(110, 110) << true;
+        }
     }
 
     void pictures() {

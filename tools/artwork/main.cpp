@@ -4,9 +4,11 @@
 #include "Children.h"
 #include "Clips.h"
 #include "DesignPictures.h"
+#include "ExplanationPictures.h"
 #include "Figures.h"
 #include "GoodbyeCat.h"
 #include "InfoPictures.h"
+#include "MoneyPictures.h"
 #include "Tunes.h"
 
 #include <QGuiApplication>
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
         {"design pictures", writeDesignPictures(pictures + "/design")},
         {"exercise design pictures", writeExerciseDesignPictures(pictures + "/design")},
         {"information screen buttons", writeInfoPictures(pictures + "/design")},
+        {"explanation pictures", writeExplanationPictures(pictures)},
+        {"money pictures", writeMoneyPictures(pictures)},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
     };

@@ -1,0 +1,18 @@
+#include "info/InfoPages.h"
+
+#include "app/ScreenRegistry.h"
+#include "info/ExplanationPages.h"
+#include "info/frmSchaal5.h"
+#include "info/frmSchaal6.h"
+
+void registerInfoPages() {
+    ScreenRegistry& r = screens();
+    r.setFactory(QStringLiteral("frmSchaal5"), [] { return new frmSchaal5; });
+    r.setFactory(QStringLiteral("frmSchaal6"), [] { return new frmSchaal6; });
+    r.setFactory(QStringLiteral("frmSchaal0b"), [] { return new frmSchaal0b; });
+    r.setFactory(QStringLiteral("frmSchaal0c"), [] { return new frmSchaal0c; });
+    r.setFactory(QStringLiteral("frmSchaal5b"), [] { return new frmSchaal5b; });
+    r.setFactory(QStringLiteral("frmSchaal5c"), [] { return new frmSchaal5c; });
+    r.setFactory(QStringLiteral("frmSchaal7"), [] { return new frmSchaal7; });
+    r.setFactory(QStringLiteral("frmSchaal8"), [] { return new frmSchaal8; });
+}
