@@ -44,8 +44,9 @@ class TestScreenPictures : public QObject {
   private Q_SLOTS:
     void everyScreen_data() {
         QTest::addColumn<QString>("screen");
-        QStringList names{"frmIntro", "frmMenu",  "frmGebruik",
-                          "frmScore", "frmEinde", "frmSchaal0"};
+        QStringList names{"frmIntro",    "frmMenu",     "frmGebruik",  "frmScore",
+                          "frmEinde",    "frmSchaal0",  "frmSchaal0b", "frmSchaal0c",
+                          "frmSchaal2c", "frmSchaal5b"};
         for (const ExerciseEntry& e : exerciseTable()) {
             names << QString::fromLatin1(e.name);
             if (e.infoScreen[0] != '\0' && !names.contains(QString::fromLatin1(e.infoScreen)))
