@@ -8,9 +8,11 @@
 #include "app/frmIntro.h"
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
+#include "calculator/frmRekenapparaat.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/InfoPages.h"
 #include "info/LadderScreens.h"
+#include "info/frmSchaal0.h"
 
 #include <QSet>
 
@@ -35,5 +37,7 @@ void registerScreens() {
 
     registerTypedScreens();
     registerLadderScreens();
+    registerCalculator();
+    registerCheatSheet();
     registerInfoPages();
 }

@@ -195,6 +195,12 @@ class ArtworkFilesTest : public QObject {
         QTest::newRow("fout") << "Beeld/design/fout.png" << QSize(49, 49) << true;
         QTest::newRow("ogen_achter") << "Beeld/design/ogen_achter.png" << QSize(97, 49) << true;
         QTest::newRow("pupil") << "Beeld/design/pupil.png" << QSize(25, 25) << true;
+        QTest::newRow("rekenmachine") << "Beeld/rekenmachine.gif" << QSize(289, 433) << false;
+        QTest::newRow("lachen") << "Beeld2/lachen.gif" << QSize(89, 79) << false;
+        QTest::newRow("indianen") << "Beeld2/indianen.gif" << QSize(297, 63) << false;
+        QTest::newRow("euro") << "Beeld2/euro.gif" << QSize(89, 87) << false;
+        QTest::newRow("euro2a") << "Beeld2/euro2a.gif" << QSize(65, 95) << false;
+        QTest::newRow("lachebek") << "Beeld2/lachebek.gif" << QSize(161, 167) << false;
         QTest::newRow("ladder") << "Beeld/ladder.gif" << QSize(252, 353) << true;
         QTest::newRow("klok1") << "Beeld/klok1.gif" << QSize(209, 225) << true;
         QTest::newRow("klok2") << "Beeld/klok2.gif" << QSize(240, 240) << true;

@@ -1,5 +1,6 @@
 // Draws every picture and makes every clip and tune the program needs, into the stage folder
 // given as the only argument.
+#include "AnimatedPictures.h"
 #include "Balloons.h"
 #include "Children.h"
 #include "Clips.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         {"information screen buttons", writeInfoPictures(pictures + "/design")},
         {"explanation pictures", writeExplanationPictures(pictures)},
         {"money pictures", writeMoneyPictures(pictures)},
+        {"calculator face and animations", writeAnimatedPictures(stage)},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
     };

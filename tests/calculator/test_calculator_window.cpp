@@ -1,0 +1,123 @@
+#include "AppFixture.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmMenu.h"
+#include "calculator/frmRekenapparaat.h"
+#include "ui/ImageControl.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+template <class T> T* child(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c)
+        qFatal("%s has no %s", qPrintable(w->objectName()), qPrintable(name));
+    return c;
+}
+
+void clickIcon(Form* form, const char* name) {
+    QTest::mouseClick(child<ImageControl>(form, QString::fromLatin1(name)), Qt::LeftButton);
+    AppFixture::settle();
+}
+
+// Clicks the calculator's keys: digits, "," "+" "-" "x" ":" "=" and "W" for "Wissen".
+void press(Form* calculator, const QString& keys) {
+    for (const QChar key : keys) {
+        QString name;
+        const int operatorIndex = QStringLiteral("+-x:").indexOf(key);
+        if (key.isDigit())
+            name = QStringLiteral("cmdCijfer_%1").arg(key);
+        else if (operatorIndex >= 0)
+            name = QStringLiteral("cmdOperator_%1").arg(operatorIndex);
+        else if (key == u',')
+            name = QStringLiteral("cmdDecimaal");
+        else if (key == u'=')
+            name = QStringLiteral("cmdUitkomst");
+        else
+            name = QStringLiteral("cmdWissen");
+        child<QPushButton>(calculator, name)->click();
+    }
+}
+
+QString display(Form* calculator) {
+    return child<QLabel>(calculator, QStringLiteral("lblDisplay"))->text();
+}
+
+} // namespace
+
+class TestCalculatorWindow : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void keysShowOnTheDisplay() {
+        AppFixture app;
+        Form* calculator = screens().show(QStringLiteral("frmRekenapparaat"));
+        QVERIFY(calculator);
+        QCOMPARE(calculator->caption(), QStringLiteral("   REKENAPPARAATJE"));
+        auto* lblDisplay = child<QLabel>(calculator, QStringLiteral("lblDisplay"));
+        auto* lblOperator = child<QLabel>(calculator, QStringLiteral("lblOperator"));
+        auto* txtDisplay = child<QLineEdit>(calculator, QStringLiteral("txtDisplay"));
+        QCOMPARE(lblDisplay->text(), QStringLiteral("0"));
+        QCOMPARE(lblDisplay->font().pointSize(), 24);
+
+        press(calculator, QStringLiteral("1:3"));
+        QCOMPARE(lblOperator->text(), QString());
+        press(calculator, QStringLiteral("="));
+        QCOMPARE(lblDisplay->text(), QStringLiteral(" .333333333333333"));
+        QCOMPARE(lblDisplay->font().pointSize(), 18);
+        QCOMPARE(lblOperator->text(), QStringLiteral("="));
+        QCOMPARE(txtDisplay->text(), lblDisplay->text());
+        // The smaller font fits the longest text the display can show.
+        QVERIFY(lblDisplay->fontMetrics().horizontalAdvance(QStringLiteral(" .333333333333333")) <
+                lblDisplay->contentsRect().width());
+
+        QDir screensFolder(qEnvironmentVariable("ZORVALI_STAGE", QStringLiteral(".")));
+        QVERIFY(screensFolder.mkpath(QStringLiteral("../screens")));
+        QVERIFY(calculator->grab().save(
+            screensFolder.absoluteFilePath(QStringLiteral("../screens/frmRekenapparaat.png"))));
+
+        press(calculator, QStringLiteral("W"));
+        QCOMPARE(lblDisplay->text(), QStringLiteral("0"));
+        QCOMPARE(lblOperator->text(), QString());
+        QCOMPARE(app.fakes.sound.synced.size(), 1); // the whoosh
+        QVERIFY(app.fakes.sound.synced.first().startsWith("RIFF"));
+    }
+
+    // One calculator for the whole program: the drill's button opens it, brings it back as it
+    // was, and leaving the drill closes it.
+    void oneCalculatorBesideTheDrill() {
+        AppFixture app;
+        app.openMenu()->hide();
+        Form* drill = screens().show(QStringLiteral("frmLengte5"));
+        clickIcon(drill, "imgRekenen");
+        Form* calculator = screens().find(QStringLiteral("frmRekenapparaat"));
+        QVERIFY(calculator && calculator->isVisible());
+        QVERIFY(drill->isVisible()); // the drill stays usable beside it
+        press(calculator, QStringLiteral("7+"));
+
+        clickIcon(drill, "imgRekenen");
+        QCOMPARE(screens().find(QStringLiteral("frmRekenapparaat")), calculator);
+        QCOMPARE(display(calculator), QStringLiteral(" 7"));
+
+        clickIcon(drill, "imgVerder");
+        QVERIFY(!screens().find(QStringLiteral("frmRekenapparaat")));
+    }
+
+    void closedCalculatorForgetsItsState() {
+        AppFixture app;
+        Form* calculator = screens().show(QStringLiteral("frmRekenapparaat"));
+        press(calculator, QStringLiteral("42"));
+        child<QPushButton>(calculator, QStringLiteral("cmdSluiten2"))->click();
+        AppFixture::settle();
+        QVERIFY(!screens().find(QStringLiteral("frmRekenapparaat")));
+        calculator = screens().show(QStringLiteral("frmRekenapparaat"));
+        QCOMPARE(display(calculator), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestCalculatorWindow)
+#include "test_calculator_window.moc"
