@@ -14,8 +14,6 @@
 #include "info/LadderScreens.h"
 #include "info/frmSchaal0.h"
 
-#include <QSet>
-
 void registerScreens() {
     ScreenRegistry& r = screens();
     r.setFactory(QStringLiteral("frmIntro"), [] { return new frmIntro; });
@@ -24,16 +22,9 @@ void registerScreens() {
     r.setFactory(QStringLiteral("frmScore"), [] { return new frmScore; });
     r.setFactory(QStringLiteral("frmEinde"), [] { return new frmEinde; });
 
-    // Exercise and information screens that are still being made hold their place.
-    QSet<QString> infoScreens;
-    for (const ExerciseEntry& e : exerciseTable()) {
+    // Exercise screens that are still being made hold their place.
+    for (const ExerciseEntry& e : exerciseTable())
         r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
-        if (e.infoScreen[0] != '\0')
-            infoScreens.insert(QString::fromLatin1(e.infoScreen));
-    }
-    infoScreens.insert(QStringLiteral("frmSchaal0")); // the cheat sheet
-    for (const QString& name : infoScreens)
-        r.setFactory(name, [name] { return new StandInInformation(name); });
 
     registerTypedScreens();
     registerLadderScreens();

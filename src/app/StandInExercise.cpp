@@ -10,7 +10,6 @@
 #include "ui/Twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
@@ -84,26 +83,4 @@ void StandInExercise::imgInfo_Click() {
 
 void StandInExercise::imgMuziek_Click() {
     Muziek::ToggleMusic();
-}
-
-StandInInformation::StandInInformation(const QString& name) : Form(name, 15630, 11175) {
-    setCaption(QStringLiteral("  ZORVALI : INFORMATIE"));
-    makeHiddenValue(this, QStringLiteral("txtKeuze"), QString());
-    makeLabel(this, QStringLiteral("lblUitleg"),
-              QStringLiteral("Hier komt binnenkort de uitleg over de maten. Klik op de pijl om "
-                             "terug te gaan naar je oefening."),
-              {360, 1440, 9000, 975}, {14.25, true}, {kNavy});
-    toolBar(this, 1455);
-    imgTerug =
-        toolIcon(this, QStringLiteral("imgTerug"), 480, QStringLiteral("TERUG : naar de oefening"));
-    connect(imgTerug, &ImageControl::Click, this, &StandInInformation::imgTerug_Click);
-}
-
-void StandInInformation::Form_Load() {
-    imgTerug->setPicture(Pictures::design(QStringLiteral("terug.png")));
-}
-
-void StandInInformation::imgTerug_Click() {
-    const auto* code = findChild<QLineEdit*>(QStringLiteral("txtKeuze"));
-    Navigation::returnFromInformation(this, code ? code->text() : QString());
 }

@@ -28,17 +28,3 @@ class StandInExercise : public Form {
     ImageControl* imgInfo = nullptr;
     ImageControl* imgVerder;
 };
-
-// Holds the place of an information screen that is still being made; its back button brings
-// back the exercise that opened it.
-class StandInInformation : public Form {
-    Q_OBJECT
-  public:
-    explicit StandInInformation(const QString& name);
-    void Form_Load() override;
-
-    void imgTerug_Click();
-
-  private:
-    ImageControl* imgTerug;
-};

@@ -48,11 +48,11 @@ void LadderScreen::Form_Load() {
 }
 
 void LadderScreen::imgB1_Click() {
-    step(+1);
+    step(ladder_.upStep);
 }
 
 void LadderScreen::imgO1_Click() {
-    step(-1);
+    step(-ladder_.upStep);
 }
 
 void LadderScreen::step(int delta) {
@@ -72,8 +72,10 @@ void LadderScreen::LoadLadderLine() {
 }
 
 void LadderScreen::UpdateLadderArrows() {
-    const bool up = ladderPosition_ != ladder_.lines;
-    const bool down = ladderPosition_ != 1;
+    const int top = ladder_.upStep > 0 ? ladder_.lines : 1;
+    const int bottom = ladder_.upStep > 0 ? 1 : ladder_.lines;
+    const bool up = ladderPosition_ != top;
+    const bool down = ladderPosition_ != bottom;
     imgB1->setEnabled(up);
     imgB1->setVisible(up);
     imgO1->setEnabled(down);

@@ -18,6 +18,8 @@ class LadderScreen : public InfoForm {
         int lines;     // the lines the screen uses
         int fields;    // the fields it reads of each
         int startLine; // the line shown when the screen opens
+        int upStep =
+            +1; // the line step of the up arrow: +1, or -1 where the larger units come first
     };
 
     LadderScreen(const QString& name, const QString& caption, BackLook look, const Ladder& ladder);

@@ -55,7 +55,7 @@ frmSchaal6::frmSchaal6()
     : LadderScreen(
           QStringLiteral("frmSchaal6"), QStringLiteral("  ZORVALI : GELDWAARDEN"),
           BackLook::ToExercise,
-          {QStringLiteral("schaal6.txt"), MoneyLadder::kPieces, 5, MoneyLadder::kStartLine}) {
+          {QStringLiteral("schaal6.txt"), MoneyLadder::kPieces, 5, MoneyLadder::kStartLine, -1}) {
     buildRows();
     // The coin's small frame stands centred over the note's large one.
     img01 = frame(this, QStringLiteral("img01"), {2520, 2760, 4965, 2865});
@@ -120,23 +120,12 @@ void frmSchaal6::showFields(const LadderFile::Line& line) {
 
 void frmSchaal6::imgB1_Click() {
     lblGelijk->show();
-    step(-1);
-    updateMoneyArrows();
+    LadderScreen::imgB1_Click();
 }
 
 void frmSchaal6::imgO1_Click() {
     lblGelijk->show();
-    step(+1);
+    LadderScreen::imgO1_Click();
     if (ladderPosition() >= MoneyLadder::kPieces)
         lblGelijk->hide();
-    updateMoneyArrows();
-}
-
-void frmSchaal6::updateMoneyArrows() {
-    const bool up = ladderPosition() != 1;
-    const bool down = ladderPosition() != MoneyLadder::kPieces;
-    imgB1->setEnabled(up);
-    imgB1->setVisible(up);
-    imgO1->setEnabled(down);
-    imgO1->setVisible(down);
 }

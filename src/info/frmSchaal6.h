@@ -20,7 +20,6 @@ class frmSchaal6 : public LadderScreen {
     void buildRows();
     void buildTexts();
     // The up arrow is hidden on the largest note, the down arrow on the smallest coin.
-    void updateMoneyArrows();
 
     QLabel* lblMaat1;
     QLabel* lblMaat3;

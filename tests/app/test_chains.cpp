@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/ScreenTable.h"
 #include "app/frmMenu.h"
@@ -7,29 +8,6 @@
 
 #include <QLineEdit>
 #include <QTest>
-
-namespace {
-
-void click(Form* form, const char* control) {
-    auto* icon = form->findChild<ImageControl*>(QString::fromLatin1(control));
-    if (!icon)
-        qFatal("%s has no %s", qPrintable(form->objectName()), control);
-    QTest::mouseClick(icon, Qt::LeftButton);
-    AppFixture::settle();
-}
-
-// The back button of an information screen (a stand-in calls it imgTerug).
-void clickBack(Form* info) {
-    const bool real = info->findChild<ImageControl*>(QStringLiteral("imgVerder"));
-    click(info, real ? "imgVerder" : "imgTerug");
-}
-
-Form* onlyVisibleScreen() {
-    const QStringList visible = AppFixture::visibleScreens();
-    return visible.size() == 1 ? screens().find(visible.first()) : nullptr;
-}
-
-} // namespace
 
 class TestChains : public QObject {
     Q_OBJECT
@@ -85,7 +63,7 @@ class TestChains : public QObject {
 
         QStringList visited;
         QStringList warned;
-        while (Form* screen = onlyVisibleScreen()) {
+        while (Form* screen = TestHelpers::shownScreen()) {
             if (screen == menu)
                 break;
             QVERIFY2(visited.size() < 10, "the chain does not end");
@@ -93,7 +71,7 @@ class TestChains : public QObject {
             QCOMPARE(screen->caption(),
                      QString::fromLatin1(findExercise(screen->objectName())->caption));
             const qsizetype boxes = app.fakes.boxes.shown.size();
-            click(screen, "imgVerder");
+            TestHelpers::clickPicture(screen, "imgVerder");
             if (app.fakes.boxes.shown.size() > boxes) {
                 const MessageBoxRequest& box = app.fakes.boxes.shown.last();
                 QCOMPARE(box.title, QStringLiteral("Even opletten !"));
@@ -123,7 +101,7 @@ class TestChains : public QObject {
             if (e.infoScreen[0] == '\0') {
                 QVERIFY2(!infoButton, e.name);
             } else {
-                click(exercise, "imgInfo");
+                TestHelpers::clickPicture(exercise, "imgInfo");
                 const QString infoName = QString::fromLatin1(e.infoScreen);
                 QCOMPARE(AppFixture::visibleScreens(), QStringList{infoName});
                 Form* info = screens().find(infoName);
@@ -134,14 +112,14 @@ class TestChains : public QObject {
                 const QString second = infoName == QLatin1String("frmSchaal2b")  ? "frmSchaal2c"
                                        : infoName == QLatin1String("frmSchaal5") ? "frmSchaal5b"
                                                                                  : "";
-                clickBack(info);
+                TestHelpers::clickPicture(info, "imgVerder");
                 QVERIFY(!screens().find(infoName));
                 if (!second.isEmpty()) {
                     QCOMPARE(AppFixture::visibleScreens(), QStringList{second});
                     Form* page = screens().find(second);
                     QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
                              QString::number(e.infoCode));
-                    clickBack(page);
+                    TestHelpers::clickPicture(page, "imgVerder");
                     QVERIFY(!screens().find(second));
                 }
                 QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
@@ -159,12 +137,12 @@ class TestChains : public QObject {
             {"frmMassa6", 5},  {"frmVlakte4", 6},  {"frmTijd4", 7}};
         for (const auto& [name, code] : drills) {
             Form* drill = screens().show(name);
-            click(drill, "imgSpieken");
+            TestHelpers::clickPicture(drill, "imgSpieken");
             QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal0"});
             Form* sheet = screens().find(QStringLiteral("frmSchaal0"));
             QCOMPARE(sheet->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->text(),
                      QString::number(code));
-            clickBack(sheet);
+            TestHelpers::clickPicture(sheet, "imgVerder");
             QCOMPARE(AppFixture::visibleScreens(), QStringList{name});
             drill->closeScreen();
             AppFixture::settle();
@@ -181,7 +159,7 @@ class TestChains : public QObject {
         menu->hide();
         Form* info = screens().show(QStringLiteral("frmSchaal1"));
         info->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->setText(QStringLiteral("7"));
-        clickBack(info);
+        TestHelpers::clickPicture(info, "imgVerder");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});
     }
 };

@@ -1,6 +1,7 @@
 // Renders every screen that exists to a PNG in the build folder (build-test/screens), so anyone
 // can look at each screen without running the program, and checks that each shows something.
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/ScreenTable.h"
 #include "app/frmMenu.h"
@@ -11,13 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QString picturesFolder() {
-    QDir stage(qEnvironmentVariable("ZORVALI_STAGE", QStringLiteral(".")));
-    stage.cdUp();
-    stage.mkpath(QStringLiteral("screens"));
-    return stage.filePath(QStringLiteral("screens"));
-}
 
 // The number of different colours in a coarse sample of the picture.
 int colourCount(const QImage& image) {
@@ -38,15 +32,14 @@ class TestScreenPictures : public QObject {
         form->resize(form->designSize());
         const QImage picture = form->grab().toImage();
         QVERIFY2(colourCount(picture) > 8, qPrintable(fileName + " looks empty"));
-        QVERIFY(picture.save(picturesFolder() + QLatin1Char('/') + fileName));
+        QVERIFY(picture.save(TestHelpers::screensFolder() + QLatin1Char('/') + fileName));
     }
 
   private Q_SLOTS:
     void everyScreen_data() {
         QTest::addColumn<QString>("screen");
-        QStringList names{"frmIntro",    "frmMenu",     "frmGebruik",  "frmScore",
-                          "frmEinde",    "frmSchaal0",  "frmSchaal0b", "frmSchaal0c",
-                          "frmSchaal2c", "frmSchaal5b"};
+        QStringList names{"frmIntro",   "frmMenu",     "frmGebruik",  "frmScore",    "frmEinde",
+                          "frmSchaal0", "frmSchaal0b", "frmSchaal0c", "frmSchaal2c", "frmSchaal5b"};
         for (const ExerciseEntry& e : exerciseTable()) {
             names << QString::fromLatin1(e.name);
             if (e.infoScreen[0] != '\0' && !names.contains(QString::fromLatin1(e.infoScreen)))

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "calculator/frmRekenapparaat.h"
@@ -17,11 +18,6 @@ template <class T> T* child(QWidget* w, const QString& name) {
     if (!c)
         qFatal("%s has no %s", qPrintable(w->objectName()), qPrintable(name));
     return c;
-}
-
-void clickIcon(Form* form, const char* name) {
-    QTest::mouseClick(child<ImageControl>(form, QString::fromLatin1(name)), Qt::LeftButton);
-    AppFixture::settle();
 }
 
 // Clicks the calculator's keys: digits, "," "+" "-" "x" ":" "=" and "W" for "Wissen".
@@ -93,17 +89,17 @@ class TestCalculatorWindow : public QObject {
         AppFixture app;
         app.openMenu()->hide();
         Form* drill = screens().show(QStringLiteral("frmLengte5"));
-        clickIcon(drill, "imgRekenen");
+        TestHelpers::clickPicture(drill, "imgRekenen");
         Form* calculator = screens().find(QStringLiteral("frmRekenapparaat"));
         QVERIFY(calculator && calculator->isVisible());
         QVERIFY(drill->isVisible()); // the drill stays usable beside it
         press(calculator, QStringLiteral("7+"));
 
-        clickIcon(drill, "imgRekenen");
+        TestHelpers::clickPicture(drill, "imgRekenen");
         QCOMPARE(screens().find(QStringLiteral("frmRekenapparaat")), calculator);
         QCOMPARE(display(calculator), QStringLiteral(" 7"));
 
-        clickIcon(drill, "imgVerder");
+        TestHelpers::clickPicture(drill, "imgVerder");
         QVERIFY(!screens().find(QStringLiteral("frmRekenapparaat")));
     }
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/typed/TypedAnswerExercise.h"
@@ -18,35 +19,26 @@
 namespace {
 
 // A current directory with small banks: line n asks "Vraag n" and takes "n" or "n,0".
-class BankFolder {
+class BankFolder : public DataFolder {
   public:
-    BankFolder() : saved_(QDir::currentPath()) {
-        QDir(dir_.path()).mkpath(QStringLiteral("Data"));
+    BankFolder() {
         for (const char* name : {"massa2a.txt", "massa2b.txt", "inhoudK2a.txt", "procent2.txt"})
             write(QString::fromLatin1(name), 26);
-        QDir::setCurrent(dir_.path());
     }
-    ~BankFolder() { QDir::setCurrent(saved_); }
+    using DataFolder::write;
     void write(const QString& name, int lines, const QString& answer = QString(),
                const QString& second = QString()) {
-        QFile file(dir_.filePath(QStringLiteral("Data/") + name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bank;
         for (int n = 1; n <= lines; ++n) {
             const QString a = answer.isEmpty() ? QString::number(n) : answer;
             const QString b = second.isEmpty() ? a + QStringLiteral(",0") : second;
-            file.write(QStringLiteral("Vraag %1 uit %2|Uitleg %1|%3|%4|kg\n")
-                           .arg(n)
-                           .arg(name, a, b)
-                           .toUtf8());
+            bank += QStringLiteral("Vraag %1 uit %2|Uitleg %1|%3|%4|kg\n")
+                        .arg(n)
+                        .arg(name, a, b)
+                        .toUtf8();
         }
+        write(name, bank);
     }
-    void remove(const QString& name) {
-        QFile::remove(dir_.filePath(QStringLiteral("Data/") + name));
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QString saved_;
 };
 
 template <class T> T* child(QWidget* w, const char* name) {

@@ -1,6 +1,7 @@
 // Whatever a child clicks, types or waits for, in any order: a question is counted at most once,
 // the score never runs ahead of the questions, and the screen always offers a way on.
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "ui/ImageControl.h"
@@ -42,17 +43,13 @@ class TestTypedRobustness : public QObject {
     void randomChildNeverBreaksTheSeries() {
         QFETCH(QString, screen);
         QFETCH(unsigned, seed);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("Data"));
+        DataFolder banks;
+        QByteArray bank;
+        for (int n = 1; n <= 26; ++n)
+            bank += QStringLiteral("Vraag %1|Uitleg|%1|%1|m\n").arg(n).toUtf8();
         for (const char* name :
-             {"massa2a.txt", "massa2b.txt", "vlakteL2.txt", "inhoudK2a.txt", "inhoudK2b.txt"}) {
-            QFile bank(dir.filePath(QStringLiteral("Data/") + QString::fromLatin1(name)));
-            QVERIFY(bank.open(QIODevice::WriteOnly));
-            for (int n = 1; n <= 26; ++n)
-                bank.write(QStringLiteral("Vraag %1|Uitleg|%1|%1|m\n").arg(n).toUtf8());
-        }
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+             {"massa2a.txt", "massa2b.txt", "vlakteL2.txt", "inhoudK2a.txt", "inhoudK2b.txt"})
+            banks.write(QString::fromLatin1(name), bank);
 
         AppFixture app;
         auto* s = qobject_cast<TypedAnswerExercise*>(screens().show(screen));
@@ -125,7 +122,6 @@ class TestTypedRobustness : public QObject {
             QVERIFY2(wayOn, qPrintable(QStringLiteral("stuck at step %1").arg(step)));
         }
         QVERIFY(seriesEnds > 0);
-        QDir::setCurrent(saved);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "exercises/typed/TypedAnswerExercise.h"
@@ -23,11 +24,6 @@ template <class T> T* child(QWidget* w, const char* name) {
     return c;
 }
 
-void click(Form* form, const char* icon) {
-    QTest::mouseClick(child<ImageControl>(form, icon), Qt::LeftButton);
-    AppFixture::settle();
-}
-
 frmSchaal0* sheet() {
     return screens().findAs<frmSchaal0>(QStringLiteral("frmSchaal0"));
 }
@@ -49,7 +45,7 @@ class TestCheatSheet : public QObject {
         drill->answerBox()->insert(QStringLiteral("12"));
         const int seconds = drill->secondsLeft();
 
-        click(drill, "imgSpieken");
+        TestHelpers::clickPicture(drill, "imgSpieken");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal0"});
         QCOMPARE(sheet()->caption(), QStringLiteral("  ZORVALI : HULPJE"));
         QCOMPARE(child<QLineEdit>(sheet(), "txtKeuze")->text(), QStringLiteral("5"));
@@ -60,7 +56,7 @@ class TestCheatSheet : public QObject {
         QVERIFY(drill->findChild<QTimer*>(QStringLiteral("tmrTijd"))->isActive());
         drill->tmrTijd_Timer(); // a second passes while the child reads
 
-        click(sheet(), "imgVerder");
+        TestHelpers::clickPicture(sheet(), "imgVerder");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMassa6"});
         QVERIFY(!sheet());
         QCOMPARE(drill->answerBox()->text(), QStringLiteral("12"));
@@ -73,11 +69,11 @@ class TestCheatSheet : public QObject {
         AppFixture app;
         app.openMenu()->hide();
         Form* drill = screens().show(QStringLiteral("frmLengte5"));
-        click(drill, "imgSpieken");
+        TestHelpers::clickPicture(drill, "imgSpieken");
         sheet()->animation()->tmrAnimGif_Timer();
         QCOMPARE(sheet()->animation()->currentFrame(), 1);
-        click(sheet(), "imgVerder");
-        click(drill, "imgSpieken");
+        TestHelpers::clickPicture(sheet(), "imgVerder");
+        TestHelpers::clickPicture(drill, "imgSpieken");
         QCOMPARE(sheet()->animation()->currentFrame(), 0);
         for (const AnimGifElement& frame : sheet()->animation()->imgAnimGif())
             QVERIFY(!frame.picture->isHidden());
@@ -89,13 +85,13 @@ class TestCheatSheet : public QObject {
         QTemporaryDir elsewhere;
         Form* drill = screens().show(QStringLiteral("frmTijd4"));
         Paths::setAppFolder(elsewhere.path());
-        click(drill, "imgSpieken");
+        TestHelpers::clickPicture(drill, "imgSpieken");
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
         QCOMPARE(app.fakes.boxes.shown.first().text,
                  QStringLiteral("File %1/Beeld2/lachen.gif not found").arg(elsewhere.path()));
         QVERIFY(!sheet()->animation()->tmrAnimGif()->isActive());
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal0"});
-        click(sheet(), "imgVerder");
+        TestHelpers::clickPicture(sheet(), "imgVerder");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmTijd4"});
     }
 

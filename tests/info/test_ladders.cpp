@@ -1,6 +1,7 @@
 // The ladder screens: stepping through the units with the arrows, the colours and notes of
 // every unit, the click, and ladder files that are missing, short or written on another system.
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "info/LadderScreen.h"
@@ -16,27 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace TestHelpers;
+
 namespace {
 
 // UnitColour by unit number.
 const QHash<int, QRgb> kUnit{{7, 0xC0C0FF}, {6, 0x80FF80}, {5, 0xFFC0FF}, {4, 0x00FFFF},
                              {3, 0xFFC0C0}, {2, 0xC0FFC0}, {1, 0xFFFF80}};
 constexpr QRgb kDesign = 0xFFFFC0;
-
-QWidget* control(QWidget* form, const QString& name) {
-    auto* w = form->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("%s has no %s", qPrintable(form->objectName()), qPrintable(name));
-    return w;
-}
-
-bool shows(QWidget* form, const QString& name) {
-    return !control(form, name)->isHidden();
-}
-
-QString text(QWidget* form, const char* name) {
-    return qobject_cast<QLabel*>(control(form, QString::fromLatin1(name)))->text();
-}
 
 // The colour a bar or box is filled with: the commonest colour inside its border that is not
 // a black line.
@@ -54,33 +42,9 @@ QRgb fillOf(QWidget* form, const QString& name) {
     return best;
 }
 
-void click(QWidget* form, const char* arrow) {
-    QTest::mouseClick(qobject_cast<ImageControl*>(control(form, QString::fromLatin1(arrow))),
-                      Qt::LeftButton);
-}
-
 LadderScreen* openLadder(const QString& name) {
     return qobject_cast<LadderScreen*>(screens().show(name));
 }
-
-// A current directory of our own whose Data folder holds the ladder files a test writes.
-class LadderFolder {
-  public:
-    LadderFolder() : saved_(QDir::currentPath()) {
-        QDir(dir_.path()).mkpath(QStringLiteral("Data"));
-        QDir::setCurrent(dir_.path());
-    }
-    ~LadderFolder() { QDir::setCurrent(saved_); }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(QStringLiteral("Data/") + name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QString saved_;
-};
 
 // Seven lines "k|unit k|1 unit k|10 unit k-1", joined by `end`.
 QByteArray sevenLines(const QByteArray& end = "\n") {
@@ -128,7 +92,7 @@ class TestLadders : public QObject {
         for (qsizetype i = 0; i < walk.size(); ++i) {
             const int line = walk[i];
             if (i > 0) {
-                click(ladder, line > walk[i - 1] ? "imgB1" : "imgO1");
+                clickPicture(ladder, line > walk[i - 1] ? "imgB1" : "imgO1");
                 QCOMPARE(app.fakes.sound.synced.size(), i);
                 QCOMPARE(app.fakes.sound.synced.last(), klik);
             }
@@ -159,7 +123,7 @@ class TestLadders : public QObject {
             QCOMPARE(control(ladder, "imgO1")->isEnabled(), line != 1);
         }
         // From the smallest unit one step up brings the boxes back, in the smallest unit's colour.
-        click(ladder, "imgB1");
+        clickPicture(ladder, "imgB1");
         QVERIFY(shows(ladder, "shpMaat2_0"));
         QCOMPARE(fillOf(ladder, "shpMaat2_9"), kUnit[1]);
         QVERIFY(app.fakes.boxes.shown.isEmpty());
@@ -193,7 +157,7 @@ class TestLadders : public QObject {
             const int line = walk[i];
             if (i > 0) {
                 // On the land page the first click is down from line 1: it stays there.
-                click(ladder, line > walk[i - 1] ? "imgB1" : "imgO1");
+                clickPicture(ladder, line > walk[i - 1] ? "imgB1" : "imgO1");
                 QCOMPARE(app.fakes.sound.synced.size(), i);
             }
             QCOMPARE(ladder->ladderPosition(), line);
@@ -222,7 +186,7 @@ class TestLadders : public QObject {
         for (const char* name : {"frmSchaal3", "frmSchaal2c"}) {
             LadderScreen* ladder = openLadder(QString::fromLatin1(name));
             const int start = ladder->ladderPosition();
-            click(ladder, "imgB1");
+            clickPicture(ladder, "imgB1");
             QCOMPARE(ladder->ladderPosition(), start + 1);
         }
         QVERIFY(app.fakes.sound.synced.isEmpty());
@@ -253,7 +217,7 @@ class TestLadders : public QObject {
         QFETCH(QRgb, bar);
         QFETCH(bool, kleinst);
         AppFixture app;
-        LadderFolder folder;
+        DataFolder folder;
         folder.write(QStringLiteral("schaal1.txt"), bytes);
         LadderScreen* ladder = openLadder(QStringLiteral("frmSchaal1"));
         QVERIFY(app.fakes.boxes.shown.isEmpty());
@@ -266,7 +230,7 @@ class TestLadders : public QObject {
         QCOMPARE(shows(ladder, "lblKleinst"), kleinst);
         // The top line stays the seventh, whatever follows it.
         for (int i = 0; i < 3; ++i)
-            click(ladder, "imgB1");
+            clickPicture(ladder, "imgB1");
         QCOMPARE(ladder->ladderPosition(), 7);
         QVERIFY(!shows(ladder, "imgB1"));
         QCOMPARE(text(ladder, "lblMaat1"), "eenheid 7");
@@ -305,7 +269,7 @@ class TestLadders : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, complaint);
         AppFixture app;
-        LadderFolder folder;
+        DataFolder folder;
         if (!bytes.isEmpty())
             folder.write(file, bytes);
         app.openMenu()->hide();
@@ -320,10 +284,10 @@ class TestLadders : public QObject {
 
         // Every line can still be reached; nothing more is said about the same file.
         for (int i = 0; i < 7 && shows(ladder, "imgB1"); ++i)
-            click(ladder, "imgB1");
+            clickPicture(ladder, "imgB1");
         QVERIFY(ladder->ladderPosition() >= 3);
         for (int i = 0; i < 7 && shows(ladder, "imgO1"); ++i)
-            click(ladder, "imgO1");
+            clickPicture(ladder, "imgO1");
         QCOMPARE(ladder->ladderPosition(), 1);
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
         QTest::mouseClick(qobject_cast<ImageControl*>(control(ladder, "imgVerder")),

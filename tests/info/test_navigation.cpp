@@ -1,6 +1,7 @@
 // The trips from an exercise screen to its information screen and back, with the codes that
 // tell the information screens where to return to.
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/Navigation.h"
 #include "app/ScreenRegistry.h"
 #include "app/ScreenTable.h"
@@ -14,28 +15,9 @@
 
 namespace {
 
-void click(Form* form, const char* control) {
-    auto* icon = form->findChild<ImageControl*>(QString::fromLatin1(control));
-    if (!icon)
-        qFatal("%s has no %s", qPrintable(form->objectName()), control);
-    QTest::mouseClick(icon, Qt::LeftButton);
-    AppFixture::settle();
-}
-
-// The back button of an information screen; a page still being made calls it imgTerug.
-void clickBack(Form* info) {
-    click(info,
-          info->findChild<ImageControl*>(QStringLiteral("imgVerder")) ? "imgVerder" : "imgTerug");
-}
-
 QString value(const Form* form, const char* box) {
     const auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(box));
     return edit ? edit->text() : QStringLiteral("<none>");
-}
-
-Form* shownScreen() {
-    const QStringList visible = AppFixture::visibleScreens();
-    return visible.size() == 1 ? screens().find(visible.first()) : nullptr;
 }
 
 } // namespace
@@ -126,13 +108,13 @@ class TestNavigation : public QObject {
         AppFixture app;
         app.openMenu()->hide();
         Form* screen = screens().show(exercise);
-        click(screen, qPrintable(button));
+        TestHelpers::clickPicture(screen, qPrintable(button));
         for (const QString& page : pages) {
             QCOMPARE(AppFixture::visibleScreens(), QStringList{page});
             Form* info = screens().find(page);
             QCOMPARE(value(info, "txtKeuze"), QString::number(code));
             QCOMPARE(screens().find(exercise), screen); // hidden all the while, not closed
-            clickBack(info);
+            TestHelpers::clickPicture(info, "imgVerder");
             QVERIFY(!screens().find(page));
         }
         QCOMPARE(AppFixture::visibleScreens(), QStringList{exercise});
@@ -178,7 +160,7 @@ class TestNavigation : public QObject {
         app.openMenu()->hide();
         Form* info = screens().show(screen);
         info->findChild<QLineEdit*>(QStringLiteral("txtKeuze"))->setText(code);
-        clickBack(info);
+        TestHelpers::clickPicture(info, "imgVerder");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});
         QVERIFY(!screens().find(screen));
     }
@@ -210,11 +192,11 @@ class TestNavigation : public QObject {
         app.openMenu()->hide();
         Form* screen = screens().show(exercise);
         const QString code = QString::number(findExercise(exercise)->infoCode);
-        click(screen, "imgInfo");
+        TestHelpers::clickPicture(screen, "imgInfo");
         auto* shownLadder = screens().findAs<LadderScreen>(ladder);
         QVERIFY(shownLadder);
-        click(shownLadder, "imgB1");
-        click(shownLadder, "imgB1");
+        TestHelpers::clickPicture(shownLadder, "imgB1");
+        TestHelpers::clickPicture(shownLadder, "imgB1");
         QCOMPARE(shownLadder->ladderPosition(), 6);
 
         shownLadder->findChild<QPushButton*>(QStringLiteral("cmdInfo"))->click();
@@ -224,22 +206,22 @@ class TestNavigation : public QObject {
         Form* first = screens().find(QStringLiteral("frmSchaal0b"));
         QCOMPARE(value(first, "txtKeuze"), QString::number(screenCode));
         QCOMPARE(value(first, "txtForm"), code);
-        clickBack(first);
+        TestHelpers::clickPicture(first, "imgVerder");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal0c"});
         Form* second = screens().find(QStringLiteral("frmSchaal0c"));
         QCOMPARE(value(second, "txtKeuze"), QString::number(screenCode));
         QCOMPARE(value(second, "txtForm"), code);
-        clickBack(second);
+        TestHelpers::clickPicture(second, "imgVerder");
 
         QCOMPARE(AppFixture::visibleScreens(), QStringList{ladder});
         QCOMPARE(screens().find(ladder), shownLadder);
         QCOMPARE(shownLadder->ladderPosition(), 6);
         QVERIFY(!shownLadder->findChild<ImageControl*>(QStringLiteral("imgB1"))->isHidden());
         QCOMPARE(value(shownLadder, "txtKeuze"), code);
-        clickBack(shownLadder);
+        TestHelpers::clickPicture(shownLadder, "imgVerder");
         for (const QString& page : wayBack) {
             QCOMPARE(AppFixture::visibleScreens(), QStringList{page});
-            clickBack(shownScreen());
+            TestHelpers::clickPicture(TestHelpers::shownScreen(), "imgVerder");
         }
         QCOMPARE(AppFixture::visibleScreens(), QStringList{exercise});
         QCOMPARE(screens().find(exercise), screen);
@@ -250,13 +232,13 @@ class TestNavigation : public QObject {
         AppFixture app;
         app.openMenu()->hide();
         Form* screen = screens().show(QStringLiteral("frmLengte2"));
-        click(screen, "imgInfo");
+        TestHelpers::clickPicture(screen, "imgInfo");
         auto* ladder = screens().findAs<LadderScreen>(QStringLiteral("frmSchaal1"));
-        click(ladder, "imgO1");
-        click(ladder, "imgO1");
+        TestHelpers::clickPicture(ladder, "imgO1");
+        TestHelpers::clickPicture(ladder, "imgO1");
         QCOMPARE(ladder->ladderPosition(), 2);
-        clickBack(ladder);
-        click(screen, "imgInfo");
+        TestHelpers::clickPicture(ladder, "imgVerder");
+        TestHelpers::clickPicture(screen, "imgInfo");
         auto* again = screens().findAs<LadderScreen>(QStringLiteral("frmSchaal1"));
         QVERIFY(again);
         QCOMPARE(again->ladderPosition(), 4);

@@ -2,6 +2,7 @@
 // the explanation pages: their texts, pictures, the hover texts of the time units, and where
 // their buttons lead.
 #include "AppFixture.h"
+#include "TestHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "info/ExplanationPages.h"
 #include "info/HatchedBar.h"
@@ -20,36 +21,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace TestHelpers;
+
 namespace {
-
-QWidget* control(QWidget* form, const QString& name) {
-    auto* w = form->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("%s has no %s", qPrintable(form->objectName()), qPrintable(name));
-    return w;
-}
-
-bool shows(QWidget* form, const QString& name) {
-    return !control(form, name)->isHidden();
-}
-
-QString text(QWidget* form, const QString& name) {
-    return qobject_cast<QLabel*>(control(form, name))->text();
-}
 
 bool hasPicture(QWidget* form, const QString& name) {
     return !qobject_cast<ImageControl*>(control(form, name))->picture().isNull();
 }
 
-void click(QWidget* form, const char* name) {
-    QTest::mouseClick(qobject_cast<ImageControl*>(control(form, QString::fromLatin1(name))),
-                      Qt::LeftButton);
-}
-
 // "+" clicks the up arrow, "-" the down arrow.
 void walk(QWidget* form, const QString& clicks) {
     for (QChar c : clicks)
-        click(form, c == QLatin1Char('+') ? "imgB1" : "imgO1");
+        clickPicture(form, c == QLatin1Char('+') ? "imgB1" : "imgO1");
 }
 
 // The names of the visible children whose names start with `prefix` and an underscore.
@@ -64,32 +47,6 @@ QStringList visibleOf(QWidget* form, const QString& prefix) {
 QRgb centreColour(QWidget* form, const QString& name) {
     const QImage image = control(form, name)->grab().toImage();
     return image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF;
-}
-
-// A current directory of our own, with a Data folder that a test fills.
-class DataFolder {
-  public:
-    DataFolder() : saved_(QDir::currentPath()) {
-        QDir(dir_.path()).mkpath(QStringLiteral("Data"));
-        QDir::setCurrent(dir_.path());
-    }
-    ~DataFolder() { QDir::setCurrent(saved_); }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(QStringLiteral("Data/") + name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QString saved_;
-};
-
-QString screensFolder() {
-    QDir stage(qEnvironmentVariable("ZORVALI_STAGE", QStringLiteral(".")));
-    stage.cdUp();
-    stage.mkpath(QStringLiteral("screens"));
-    return stage.filePath(QStringLiteral("screens"));
 }
 
 } // namespace
@@ -216,7 +173,7 @@ class TestTimeMoney : public QObject {
         QCOMPARE(control(ladder, "imgVerder")->toolTip(),
                  QStringLiteral("VERDER : naar de VOLGENDE UITLEG"));
         ladder->setCode(QStringLiteral("2"));
-        click(ladder, "imgVerder");
+        clickPicture(ladder, "imgVerder");
         AppFixture::settle();
         QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmSchaal5b")});
         QVERIFY(!screens().find(QStringLiteral("frmSchaal5")));

@@ -1,0 +1,50 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class Form;
+class QWidget;
+
+// Small tools that many tests share.
+namespace TestHelpers {
+
+// A control of a screen by its name; ends the test run when it is missing.
+QWidget* control(QWidget* form, const QString& name);
+template <class T> T* control(QWidget* form, const QString& name) {
+    return qobject_cast<T*>(control(form, name));
+}
+
+// Whether the control itself is not hidden.
+bool shows(QWidget* form, const QString& name);
+// The text of a label.
+QString text(QWidget* form, const QString& name);
+
+// Clicks a picture control as the child does (pressed and released over it), then lets the
+// screens that closed themselves go.
+void clickPicture(QWidget* form, const QString& name);
+
+// The one screen on view, or null when there is none or more than one.
+Form* shownScreen();
+
+// The folder where tests leave pictures of screens: build-test/screens.
+QString screensFolder();
+
+} // namespace TestHelpers
+
+// A current directory of the test's own, whose Data folder holds the files the test writes.
+class DataFolder {
+  public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    void write(const QString& name, const QByteArray& bytes);
+    void remove(const QString& name);
+    QString path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
