@@ -2,6 +2,8 @@
 // answers as a child types them, and the arithmetic of every question.
 #include "platform/DutchNumbers.h"
 
+#include "TestHelpers.h"
+
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -268,20 +270,9 @@ void TestBanks::shippedBank_data() {
 
 void TestBanks::shippedBank() {
     QFETCH(QString, file);
-    const QString source = qEnvironmentVariable("ZORVALI_SOURCE");
-    QVERIFY2(!source.isEmpty(), "ZORVALI_SOURCE is not set");
-    QFile in(source + QStringLiteral("/data/") + file);
-    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
-    const QByteArray bytes = in.readAll();
-
-    QVERIFY2(!bytes.startsWith("\xef\xbb\xbf"), "byte-order mark");
-    QVERIFY2(!bytes.contains('\r'), "carriage return");
-    QVERIFY2(bytes.endsWith('\n'), "last line without line feed");
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    QVERIFY2(!utf8.hasError(), "not valid UTF-8");
-
-    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    QStringList lines;
+    const QString fault = TestHelpers::readShippedData(file, &lines);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(lines.size() >= kLinesRead, qPrintable(QString::number(lines.size()) + " lines"));
     QStringList problems;
     QSet<QString> questions;

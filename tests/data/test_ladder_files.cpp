@@ -1,6 +1,8 @@
 // Every ladder file that ships with the information screens: its form (UTF-8, LF, one unit a
 // line, the unit number first), the Dutch names of the units, and the arithmetic of every
 // caption: all captions of one line are the same amount.
+#include "TestHelpers.h"
+
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -141,18 +143,9 @@ class TestLadderFiles : public QObject {
     void shippedLadder() {
         QFETCH(int, index);
         const LadderFileSpec& spec = kFiles[index];
-        QFile in(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/") +
-                 QString::fromLatin1(spec.file));
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
-        const QByteArray bytes = in.readAll();
-        QVERIFY2(!bytes.startsWith("\xef\xbb\xbf"), "byte-order mark");
-        QVERIFY2(!bytes.contains('\r'), "carriage return");
-        QVERIFY2(bytes.endsWith('\n'), "last line without line feed");
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
-        QVERIFY2(!utf8.hasError(), "not valid UTF-8");
-
-        const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+        QStringList lines;
+        const QString fault = TestHelpers::readShippedData(QString::fromLatin1(spec.file), &lines);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(lines.size(), spec.units.size());
         QStringList problems;
         for (int k = 1; k <= lines.size(); ++k)

@@ -3,6 +3,8 @@
 #include "platform/DutchNumbers.h"
 #include "platform/TextFile.h"
 
+#include "TestHelpers.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QMap>
@@ -91,14 +93,9 @@ class TestSchaal56 : public QObject {
     }
     void encoding() {
         QFETCH(QString, file);
-        const QByteArray bytes = bytesOf(file);
-        QVERIFY2(!bytes.isEmpty(), "file missing from the stage");
-        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-        QVERIFY(!bytes.contains('\r'));
-        QVERIFY(bytes.endsWith('\n'));
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)QString(utf8(bytes));
-        QVERIFY(!utf8.hasError());
+        QStringList lines;
+        const QString fault = TestHelpers::readShippedData(file, &lines);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Seven lines "k|<abbreviation> = <name>|1 <unit>|<amount> <smaller unit>": one of the

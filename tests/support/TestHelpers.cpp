@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QStringDecoder>
 #include <QTest>
 
 namespace TestHelpers {
@@ -34,6 +35,28 @@ void clickPicture(QWidget* form, const QString& name) {
 Form* shownScreen() {
     const QStringList visible = AppFixture::visibleScreens();
     return visible.size() == 1 ? screens().find(visible.first()) : nullptr;
+}
+
+QString readShippedData(const QString& file, QStringList* lines) {
+    const QString source = qEnvironmentVariable("ZORVALI_SOURCE");
+    if (source.isEmpty())
+        return QStringLiteral("ZORVALI_SOURCE is not set");
+    QFile in(source + QStringLiteral("/data/") + file);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.fileName() + QStringLiteral(" cannot be read");
+    const QByteArray bytes = in.readAll();
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        return QStringLiteral("byte-order mark");
+    if (bytes.contains('\r'))
+        return QStringLiteral("carriage return");
+    if (!bytes.endsWith('\n'))
+        return QStringLiteral("last line without line feed");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QStringLiteral("not valid UTF-8");
+    *lines = text.chopped(1).split(QLatin1Char('\n'));
+    return {};
 }
 
 QString screensFolder() {

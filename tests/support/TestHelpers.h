@@ -27,6 +27,11 @@ void clickPicture(QWidget* form, const QString& name);
 // The one screen on view, or null when there is none or more than one.
 Form* shownScreen();
 
+// Reads a data file that the project ships (data/ in the source tree) as we write them:
+// UTF-8 without byte-order mark, LF line ends, a line end after the last line. Gives the lines,
+// or a fault that names what is wrong.
+QString readShippedData(const QString& file, QStringList* lines);
+
 // The folder where tests leave pictures of screens: build-test/screens.
 QString screensFolder();
 
