@@ -22,11 +22,6 @@ QString stage() {
     return qEnvironmentVariable("ZORVALI_STAGE", QStringLiteral("."));
 }
 
-QByteArray bytesOf(const QString& name) {
-    QFile file(stage() + QStringLiteral("/Data/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QList<QStringList> linesOf(const QString& name) {
     QList<QStringList> lines;
     for (const QString& line :
