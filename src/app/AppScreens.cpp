@@ -9,6 +9,7 @@
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
 #include "calculator/frmRekenapparaat.h"
+#include "exercises/ordering/OrderingScreens.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/InfoPages.h"
 #include "info/LadderScreens.h"
@@ -27,6 +28,7 @@ void registerScreens() {
         r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
 
     registerTypedScreens();
+    registerOrderingScreens();
     registerLadderScreens();
     registerCalculator();
     registerCheatSheet();

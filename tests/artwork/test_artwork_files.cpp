@@ -220,6 +220,11 @@ class ArtworkFilesTest : public QObject {
             const QString name = QString("munt%1").arg(coin);
             QTest::newRow(qPrintable(name)) << "Beeld/" + name + ".gif" << QSize(110, 110) << true;
         }
+        QTest::newRow("plant01") << "Beeld/plant01.gif" << QSize(137, 145) << true;
+        QTest::newRow("plant02") << "Beeld/plant02.gif" << QSize(121, 145) << true;
+        for (const char* arrow : {"pijl_links", "pijl_rechts"})
+            QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(42, 42)
+                                 << false;
     }
 
     void pictures() {
@@ -281,6 +286,8 @@ class ArtworkFilesTest : public QObject {
     void exerciseChildren_data() {
         QTest::addColumn<QString>("file");
         for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "10"})
+            QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
+        for (const char* n : {"19", "20", "23", "25", "26", "28", "30", "33", "35"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
     }
 

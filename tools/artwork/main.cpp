@@ -10,6 +10,7 @@
 #include "GoodbyeCat.h"
 #include "InfoPictures.h"
 #include "MoneyPictures.h"
+#include "OrderingPictures.h"
 #include "Tunes.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         {"information screen buttons", writeInfoPictures(pictures + "/design")},
         {"explanation pictures", writeExplanationPictures(pictures)},
         {"money pictures", writeMoneyPictures(pictures)},
+        {"ordering pictures", writeOrderingPictures(pictures)},
         {"calculator face and animations", writeAnimatedPictures(stage)},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
