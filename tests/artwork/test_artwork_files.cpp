@@ -225,6 +225,8 @@ class ArtworkFilesTest : public QObject {
         for (const char* arrow : {"pijl_links", "pijl_rechts"})
             QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(42, 42)
                                  << false;
+        QTest::newRow("length background") << "Beeld/design/oefening_achtergrond_lengte.png"
+                                           << QSize(1042, 745) << false;
     }
 
     void pictures() {

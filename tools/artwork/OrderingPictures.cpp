@@ -2,6 +2,7 @@
 
 #include "ChildFigure.h"
 #include "Children.h"
+#include "DesignPictures.h"
 #include "GifWriter.h"
 #include "PaintKit.h"
 
@@ -120,6 +121,29 @@ QImage drawSideArrow(bool left) {
     return image;
 }
 
+// The first length screen's own background: the exercise background with a folding rule lying
+// along its bottom edge, marked in centimetres.
+QImage drawLengthBackground() {
+    QImage image = drawExerciseBackground();
+    QPainter p(&image);
+    smoothPainting(p);
+    const QRectF rule(0, kMenuHeight - 46, kMenuWidth, 34);
+    p.fillRect(rule, QColor(0xFF, 0xF3, 0xB0));
+    p.setPen(QPen(QColor(0xC8, 0xA4, 0x3C), 2));
+    p.drawRect(rule);
+    p.setFont(boldFont(13));
+    for (int mm = 0; mm * 4 < kMenuWidth; ++mm) {
+        const double x = mm * 4.0;
+        const double length = mm % 10 == 0 ? 14 : (mm % 5 == 0 ? 9 : 5);
+        p.setPen(QPen(QColor(0x8A, 0x6D, 0x1E), 1));
+        p.drawLine(QPointF(x, rule.top()), QPointF(x, rule.top() + length));
+        if (mm % 10 == 0 && mm > 0)
+            p.drawText(QRectF(x - 15, rule.top() + 14, 30, 18), Qt::AlignCenter,
+                       QString::number(mm / 10));
+    }
+    return image;
+}
+
 bool save(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -136,5 +160,7 @@ bool writeOrderingPictures(const QString& pictures) {
     ok = writeGif(drawPlant(U'\U0001F33B', 121, 145), pictures + "/plant02.gif") && ok;
     ok = drawSideArrow(true).save(pictures + "/design/pijl_links.png", "PNG") && ok;
     ok = drawSideArrow(false).save(pictures + "/design/pijl_rechts.png", "PNG") && ok;
+    ok = drawLengthBackground().save(pictures + "/design/oefening_achtergrond_lengte.png", "PNG") &&
+         ok;
     return ok;
 }

@@ -11,11 +11,11 @@ namespace {
 // clang-format off
 const std::array<UnitOrderScreen, 3> kUnitScreens{{
     {"frmLengte1", "kind19.wmf", "lengte1.txt", {"km", "hm", "dam", "m", "dm", "cm", "mm"},
-     {5280, 840, 6615, 6255}, true, true},
+     {5280, 840, 6615, 6255}, true, true, "oefening_achtergrond_lengte.png"},
     {"frmMassa1", "kind33.wmf", "massa1.txt", {"kg", "hg", "dag", "g", "dg", "cg", "mg"},
-     {5640, 840, 6255, 6255}, false, false},
+     {5640, 840, 6255, 6255}, false, false, ""},
     {"frmInhoudL1", "kind28.wmf", "inhoudL1.txt", {"kl", "hl", "dal", "l", "dl", "cl", "ml"},
-     {5760, 840, 6135, 6255}, false, false},
+     {5760, 840, 6135, 6255}, false, false, ""},
 }};
 
 const std::array<QuantityOrderScreen, 6> kQuantityScreens{{

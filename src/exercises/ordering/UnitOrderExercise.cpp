@@ -166,6 +166,12 @@ void UnitOrderExercise::stackPictures() {
     }
 }
 
+void UnitOrderExercise::Form_Load() {
+    ExerciseForm::Form_Load();
+    if (*screen_.background)
+        setBackgroundPicture(Pictures::design(QString::fromLatin1(screen_.background)), true);
+}
+
 void UnitOrderExercise::kindReset() {
     txtAntwoord->clear();
     fraOplossing->hide();

@@ -14,8 +14,9 @@ struct UnitOrderScreen {
     const char* bank;                                     // in Data
     std::array<const char*, OrderRules::kPlaces> symbols; // largest first
     QRect decoration;                                     // img1
-    bool img1Behind;    // the child lies behind everything; else in front of the block shapes
-    bool plantsInFront; // the plants lie in front of the animated picture
+    bool img1Behind;        // the child lies behind everything; else in front of the block shapes
+    bool plantsInFront;     // the plants lie in front of the animated picture
+    const char* background; // a design picture of its own, or "" for the common one
 };
 
 // Seven unit blocks in a row, put in order from the largest unit to the smallest by moving the
@@ -27,6 +28,7 @@ class UnitOrderExercise : public ExerciseForm {
     UnitOrderExercise(const ExerciseEntry& entry, const FrameOptions& options,
                       const UnitOrderScreen& screen);
 
+    void Form_Load() override;
     void cmdControle_Click() override;
     // The board.
     void lblBlokje_Click(int place);
