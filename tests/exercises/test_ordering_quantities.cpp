@@ -209,6 +209,29 @@ class TestOrderingQuantities : public QObject {
         QCOMPARE(control<QLineEdit>(s, QStringLiteral("txtNiveau"))->text(), QStringLiteral("2"));
     }
 
+    // A bank that is missing or whose line is short: one message, and "Starten" again.
+    void aBrokenBankLeavesTheScreenReady_data() {
+        QTest::addColumn<QByteArray>("bank");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("short line") << QByteArray("a|b|c|d|e|f|g|0|1|2|3|4|5\n").repeated(15);
+    }
+    void aBrokenBankLeavesTheScreenReady() {
+        QFETCH(QByteArray, bank);
+        AppFixture app;
+        QuantityBanks banks;
+        if (bank.isEmpty())
+            banks.remove(QStringLiteral("vlakte3a.txt"));
+        else
+            banks.write(QStringLiteral("vlakte3a.txt"), bank);
+        QuantityOrderExercise* s = open(app);
+        click(s, "cmdStarten");
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QVERIFY(app.fakes.boxes.shown[0].text.contains(QStringLiteral("vlakte3a.txt")));
+        QVERIFY(shown(s, "cmdStarten") && !shown(s, "cmdControle"));
+        drop(s, 0, 1); // nothing to pick up
+        QCOMPARE(answer(s), QString());
+    }
+
     void leavingWarnsAndHandsOverTheScore_data() {
         QTest::addColumn<bool>("limit");
         QTest::addColumn<bool>("hard");
