@@ -1,5 +1,6 @@
 // Checks the files the artwork tool stages: pictures at their sizes and formats, clips with a
 // valid header and a quiet start and end, tunes that parse, last long enough and end at home.
+#include "exercises/figures/FigureCatalogue.h"
 #include "platform/wmf/WmfDocument.h"
 
 #include <QFile>
@@ -205,6 +206,11 @@ class ArtworkFilesTest : public QObject {
         QTest::newRow("klok1") << "Beeld/klok1.gif" << QSize(209, 225) << true;
         QTest::newRow("klok2") << "Beeld/klok2.gif" << QSize(240, 240) << true;
         QTest::newRow("chrono") << "Beeld/chrono.gif" << QSize(249, 207) << true;
+        for (const auto kind : {FigureCatalogue::Kind::Block, FigureCatalogue::Kind::Rectangle,
+                                FigureCatalogue::Kind::ThreeParts})
+            for (const FigureCatalogue::Figure& f : FigureCatalogue::all(kind))
+                QTest::newRow(f.picture)
+                    << QString("Beeld/%1").arg(f.picture) << QSize(193, 193) << true;
         QTest::newRow("klok_analoog") << "Beeld/design/klok_analoog.png" << QSize(81, 80) << true;
         QTest::newRow("klok_digitaal") << "Beeld/design/klok_digitaal.png" << QSize(81, 80) << true;
         QTest::newRow("thermometer2") << "Beeld/thermometer2.gif" << QSize(81, 473) << true;
@@ -288,6 +294,8 @@ class ArtworkFilesTest : public QObject {
     void exerciseChildren_data() {
         QTest::addColumn<QString>("file");
         for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "10"})
+            QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
+        for (const char* n : {"24", "27"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
         for (const char* n : {"19", "20", "23", "25", "26", "28", "30", "33", "35"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);

@@ -6,6 +6,7 @@
 #include "Clips.h"
 #include "DesignPictures.h"
 #include "ExplanationPictures.h"
+#include "FigureExercisePictures.h"
 #include "Figures.h"
 #include "GoodbyeCat.h"
 #include "InfoPictures.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         {"information screen buttons", writeInfoPictures(pictures + "/design")},
         {"explanation pictures", writeExplanationPictures(pictures)},
         {"money pictures", writeMoneyPictures(pictures)},
+        {"figure exercise pictures", writeFigureExercisePictures(pictures)},
         {"ordering pictures", writeOrderingPictures(pictures)},
         {"calculator face and animations", writeAnimatedPictures(stage)},
         {"clips", writeClips(sounds)},

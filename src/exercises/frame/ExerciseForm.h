@@ -103,6 +103,8 @@ class ExerciseForm : public Form {
     virtual void kindStart() {}
     virtual void kindNext() {}
     virtual void kindShowSolution() {}
+    // After "gemakkelijk" or "moeilijk" was chosen in the settings.
+    virtual void kindLevelChosen() {}
     // The code the cheat-sheet button writes; 0 where the screen has none.
     virtual int cheatSheetCode() const { return 0; }
 

@@ -48,12 +48,14 @@ void ExerciseForm::opt1_Click() {
     opt1->setChecked(true);
     txtNiveau->setText(QStringLiteral("1"));
     OpenQuestionBank();
+    kindLevelChosen();
 }
 
 void ExerciseForm::opt2_Click() {
     opt2->setChecked(true);
     txtNiveau->setText(QStringLiteral("2"));
     OpenQuestionBank();
+    kindLevelChosen();
 }
 
 void ExerciseForm::cmdInstellen_Click() {

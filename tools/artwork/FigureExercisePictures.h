@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// The pictures of the figure exercises: the blocks and flat figures whose volume or area the
+// child works out, drawn with their measures, and the children beside those screens.
+bool writeFigureExercisePictures(const QString& folder);
