@@ -9,6 +9,7 @@
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
 #include "calculator/frmRekenapparaat.h"
+#include "exercises/choice/ChoiceScreens.h"
 #include "exercises/figures/FigureMeasureExercise.h"
 #include "exercises/ordering/OrderingScreens.h"
 #include "exercises/typed/TypedAnswerExercise.h"
@@ -29,6 +30,7 @@ void registerScreens() {
         r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
 
     registerTypedScreens();
+    registerChoiceScreens();
     registerFigureMeasureScreens();
     registerOrderingScreens();
     registerLadderScreens();

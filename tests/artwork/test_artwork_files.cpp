@@ -206,6 +206,8 @@ class ArtworkFilesTest : public QObject {
         QTest::newRow("klok1") << "Beeld/klok1.gif" << QSize(209, 225) << true;
         QTest::newRow("klok2") << "Beeld/klok2.gif" << QSize(240, 240) << true;
         QTest::newRow("chrono") << "Beeld/chrono.gif" << QSize(249, 207) << true;
+        for (const char* bar : {"maatbalk", "maatbalk2", "maatbalk3", "maatbalk4"})
+            QTest::newRow(bar) << QString("Beeld/%1.gif").arg(bar) << QSize(493, 118) << false;
         for (const auto kind : {FigureCatalogue::Kind::Block, FigureCatalogue::Kind::Rectangle,
                                 FigureCatalogue::Kind::ThreeParts})
             for (const FigureCatalogue::Figure& f : FigureCatalogue::all(kind))
@@ -294,6 +296,8 @@ class ArtworkFilesTest : public QObject {
     void exerciseChildren_data() {
         QTest::addColumn<QString>("file");
         for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "10"})
+            QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
+        for (const char* n : {"21", "22", "31", "34"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
         for (const char* n : {"24", "27"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);

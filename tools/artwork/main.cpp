@@ -3,6 +3,7 @@
 #include "AnimatedPictures.h"
 #include "Balloons.h"
 #include "Children.h"
+#include "ChoicePictures.h"
 #include "Clips.h"
 #include "DesignPictures.h"
 #include "ExplanationPictures.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         {"balloons", writeBalloons(pictures)},
         {"children", writeFigures(pictures)},
         {"exercise children", writeChildren(pictures)},
+        {"unit choice and grid pictures", writeChoicePictures(pictures)},
         {"good-bye cat", writeGoodbyeCat(pictures)},
         {"design pictures", writeDesignPictures(pictures + "/design")},
         {"exercise design pictures", writeExerciseDesignPictures(pictures + "/design")},

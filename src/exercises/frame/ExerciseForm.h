@@ -109,6 +109,9 @@ class ExerciseForm : public Form {
     virtual int cheatSheetCode() const { return 0; }
 
     QStringList QuestionFields;
+    // A kind whose questions wait on the screen until the child picks one (the conversion
+    // grid) opens the picked one itself; nothing opens while the settings are open.
+    void openQuestion() { questionOpen_ = !settingsOpen_; }
 
     // The frame's controls, under their own names.
     QPushButton* cmdStarten;

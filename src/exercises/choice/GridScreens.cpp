@@ -1,0 +1,27 @@
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "exercises/choice/ConversionGridExercise.h"
+
+namespace {
+
+const std::array<GridScreen, 5> kGridScreens{{
+    {"frmLengte4", "lengte4a.txt", "lengte4b.txt"},
+    {"frmMassa5", "massa4a.txt", "massa4b.txt"},
+    {"frmInhoudL5", "inhoudL6a.txt", "inhoudL6b.txt"},
+    {"frmInhoudK3", "inhoudK3a.txt", "inhoudK3b.txt"},
+    {"frmVlakte3", "vlakte4a.txt", "vlakte4b.txt"},
+}};
+
+} // namespace
+
+void registerGridScreens() {
+    for (const GridScreen& s : kGridScreens) {
+        const QString name = QString::fromLatin1(s.name);
+        const ExerciseEntry* entry = findExercise(name);
+        const FrameOptions* options = frameOptions(name);
+        if (!entry || !options)
+            continue;
+        screens().setFactory(
+            name, [entry, options, &s] { return new ConversionGridExercise(*entry, *options, s); });
+    }
+}
