@@ -12,6 +12,7 @@
 #include "exercises/choice/ChoiceScreens.h"
 #include "exercises/figures/FigureMeasureExercise.h"
 #include "exercises/ordering/OrderingScreens.h"
+#include "exercises/money/frmGeld1.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/InfoPages.h"
 #include "info/LadderScreens.h"
@@ -30,6 +31,7 @@ void registerScreens() {
         r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
 
     registerTypedScreens();
+    registerMoneyScreens();
     registerChoiceScreens();
     registerFigureMeasureScreens();
     registerOrderingScreens();

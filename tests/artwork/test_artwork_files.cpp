@@ -228,6 +228,24 @@ class ArtworkFilesTest : public QObject {
             const QString name = QString("munt%1").arg(coin);
             QTest::newRow(qPrintable(name)) << "Beeld/" + name + ".gif" << QSize(110, 110) << true;
         }
+        for (const char* coin : {"2e", "1e", "50c", "20c", "10c", "5c", "2c", "1c"}) {
+            const QString clicked = QString("Beeld6/%1v.gif").arg(coin);
+            QTest::newRow(qPrintable(clicked)) << clicked << QSize(110, 110) << true;
+        }
+        QTest::newRow("pile 2 euro") << "Beeld6/2e2.gif" << QSize(112, 112) << true;
+        QTest::newRow("pile 1 cent") << "Beeld6/1c2.gif" << QSize(72, 72) << true;
+        QTest::newRow("pile 500 euro") << "Beeld6/500e2.gif" << QSize(240, 123) << true;
+        QTest::newRow("pile 5 euro") << "Beeld6/5e2.gif" << QSize(200, 123) << true;
+        QTest::newRow("euro2") << "Beeld/euro2.gif" << QSize(166, 150) << true;
+        QTest::newRow("man-kassa") << "Beeld/man-kassa.gif" << QSize(201, 233) << true;
+        QTest::newRow("plusmin") << "Beeld/design/plusmin.png" << QSize(42, 42) << true;
+        QTest::newRow("pijlO2") << "Beeld/pijlO2.gif" << QSize(49, 97) << true;
+        QTest::newRow("pijlB2") << "Beeld/pijlB2.gif" << QSize(49, 97) << true;
+        QTest::newRow("geld2") << "Beeld/geld2.gif" << QSize(294, 206) << true;
+        QTest::newRow("kassa2") << "Beeld/kassa2.gif" << QSize(313, 177) << true;
+        QTest::newRow("inkopen") << "Beeld/inkopen.gif" << QSize(265, 305) << true;
+        QTest::newRow("winkelkar0") << "Beeld/winkelkar0.gif" << QSize(225, 233) << true;
+        QTest::newRow("kartondoos") << "Beeld/kartondoos.gif" << QSize(111, 137) << true;
         QTest::newRow("plant01") << "Beeld/plant01.gif" << QSize(137, 145) << true;
         QTest::newRow("plant02") << "Beeld/plant02.gif" << QSize(121, 145) << true;
         for (const char* arrow : {"pijl_links", "pijl_rechts"})

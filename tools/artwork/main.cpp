@@ -11,6 +11,7 @@
 #include "Figures.h"
 #include "GoodbyeCat.h"
 #include "InfoPictures.h"
+#include "MoneyExercisePictures.h"
 #include "MoneyPictures.h"
 #include "OrderingPictures.h"
 #include "Tunes.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         {"information screen buttons", writeInfoPictures(pictures + "/design")},
         {"explanation pictures", writeExplanationPictures(pictures)},
         {"money pictures", writeMoneyPictures(pictures)},
+        {"money exercise pictures", writeMoneyExercisePictures(stage)},
         {"figure exercise pictures", writeFigureExercisePictures(pictures)},
         {"ordering pictures", writeOrderingPictures(pictures)},
         {"calculator face and animations", writeAnimatedPictures(stage)},

@@ -81,6 +81,8 @@ void ExerciseForm::cmdVolgende_Click() {
 }
 
 void ExerciseForm::OpenQuestionBank() {
+    if (bank_.level1File.isEmpty())
+        return; // a screen that makes its own questions reads no bank
     if (RandomSource* random = seams().random) {
         random->seedFromClock();
         CurrentLine = QuestionOrder::startLine(random->next(), bank_.a, bank_.b);
@@ -94,6 +96,15 @@ void ExerciseForm::OpenQuestionBank() {
 
 bool ExerciseForm::LoadQuestion() {
     maxAantalOefeningen = static_cast<qint16>(DutchNumbers::leadingValue(txtAantalOef->text()));
+    if (bank_.level1File.isEmpty()) {
+        // No bank: the screen makes the question itself.
+        QuestionFields.clear();
+        kindLoadQuestion(QuestionFields);
+        questionOpen_ = true;
+        showAction(cmdControle, true);
+        showAction(cmdVolgende, false);
+        return true;
+    }
     const std::optional<QString> line = TextFile::readLine(QuestionBankPath, CurrentLine);
     if (!line) {
         bankFault(QStringLiteral("ontbreekt of is te kort"));

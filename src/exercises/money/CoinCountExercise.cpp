@@ -1,0 +1,202 @@
+#include "exercises/money/CoinCountExercise.h"
+
+#include "exercises/money/LevelTwins.h"
+#include "exercises/money/MoneyAmounts.h"
+#include "exercises/money/MoneyScreenParts.h"
+#include "exercises/money/PileDraw.h"
+#include "platform/RandomSource.h"
+#include "platform/Seams.h"
+#include "services/NumberKeyFilter.h"
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace MoneyScreenParts;
+
+namespace {
+
+FrameLayout coinCountLayout(const CoinCountScreen& s) {
+    FrameLayout layout;
+    layout.actionPlace = s.actionPlace;
+    layout.markPlace = s.mark;
+    layout.countdownTop = 4320;
+    layout.decoration = {8880, 2520, 3015, 3495};
+    layout.decorationPicture = QString::fromLatin1(s.decoration);
+    return layout;
+}
+
+} // namespace
+
+CoinCountExercise::CoinCountExercise(const ExerciseEntry& entry, const FrameOptions& options,
+                                     const CoinCountScreen& screen)
+    : ExerciseForm(entry, options, coinCountLayout(screen), BankSpec{}), screen_(screen) {
+    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    txtTotaal = makeHiddenValue(this, QStringLiteral("txtTotaal"), QStringLiteral("0"));
+    txtBeeld = makeHiddenValue(this, QStringLiteral("txtBeeld"), QString());
+    if (screen_.notes)
+        txtBeeld2 = makeHiddenValue(this, QStringLiteral("txtBeeld2"), QString());
+    if (!*screen_.decoration)
+        img1->hide(); // the difficult twin has no decoration
+    buildPile();
+    buildTexts();
+    rearrangeFrame();
+}
+
+void CoinCountExercise::buildTexts() {
+    makeLabel(this, QStringLiteral("Label7"), QString::fromLatin1(screen_.label7),
+              {360, 120, 11895, 375}, {15.75, true}, {kNavy});
+    makeLabel(this, QStringLiteral("Label6"), QString::fromUtf8(screen_.label6),
+              {360, 480, 11895, 375}, {15.75, true}, {kNavy});
+    const QPoint a = screen_.answerBox;
+    lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("jouw antwoord"),
+                          {a.x() - 360, a.y() - 375, 2655, 375}, {14.25, true}, {kDarkBlue},
+                          Qt::AlignHCenter | Qt::AlignTop);
+    txtAntwoord =
+        makeTextBox(this, QStringLiteral("txtAntwoord"), {a.x(), a.y(), 1935, 615}, {21.75, true},
+                    {kNavy, QColor::fromRgb(screen_.answerBoxColour)}, Qt::AlignHCenter);
+    txtAntwoord->setMaxLength(7);
+    installNumberKeyFilter(txtAntwoord);
+    txtAntwoord->installEventFilter(this);
+    const QPoint w = screen_.solutionWords;
+    lblAntwoord2 = makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het is"),
+                             {w.x(), w.y(), 975, 375}, {15.75, true}, {kDarkGreen});
+    const QPoint t = screen_.solution;
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(),
+                            {t.x(), t.y(), 2175, 495}, {21.75, true}, {kRed});
+}
+
+void CoinCountExercise::buildPile() {
+    // The notes lie beneath the coins, so that the coin beside the third note stays whole.
+    for (size_t i = 0; i < screen_.noteSlots.size(); ++i) {
+        auto* slot = new ImageControl(this, QStringLiteral("imgGeld2_%1").arg(i), false);
+        slot->move(Twips::point(screen_.noteSlots[i].x(), screen_.noteSlots[i].y()));
+        slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imgGeld2.push_back(slot);
+    }
+    for (size_t i = 0; i < screen_.coinSlots.size(); ++i) {
+        auto* slot = new ImageControl(this, QStringLiteral("imgGeld_%1").arg(i), false);
+        slot->move(Twips::point(screen_.coinSlots[i].x(), screen_.coinSlots[i].y()));
+        slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imgGeld.push_back(slot);
+    }
+}
+
+// The score and the countdown stand in a column of their own right of the pile.
+void CoinCountExercise::rearrangeFrame() {
+    place(lbl1, {12240, 1560, 2175, 375});
+    place(lblScore, {12240, 1920, 615, 615});
+    place(lbl2, {12840, 1920, 975, 615});
+    place(lblMaxScore, {13800, 1920, 735, 615});
+    place(lblTijd3, {12240, 3120, 2175, 495});
+    place(lblTijd, {13080, 3600, 495, 495});
+    place(lblTijd2, {12240, 4080, 2415, 495});
+    // Its own level is chosen; the other level is the way to the twin.
+    QRadioButton* own = screen_.easy ? opt1 : opt2;
+    QRadioButton* other = screen_.easy ? opt2 : opt1;
+    own->setChecked(true);
+    disconnect(opt1, nullptr, this, nullptr);
+    disconnect(opt2, nullptr, this, nullptr);
+    connect(own, &QRadioButton::clicked, this, &CoinCountExercise::ownLevel_Click);
+    connect(other, &QRadioButton::clicked, this, &CoinCountExercise::otherLevel_Click);
+}
+
+QString CoinCountExercise::total() const {
+    return txtTotaal->text();
+}
+
+void CoinCountExercise::ownLevel_Click() {
+    (screen_.easy ? opt1 : opt2)->setChecked(true);
+}
+
+void CoinCountExercise::otherLevel_Click() {
+    if (!LevelTwins::SwitchLevelForm(this))
+        ownLevel_Click();
+}
+
+void CoinCountExercise::dealSlot(ImageControl* slot, const PileTable& table, QLineEdit* drawBox) {
+    double r = 0;
+    if (RandomSource* random = seams().random) {
+        random->seedFromClock();
+        r = random->next();
+    }
+    const int draw = PileDraw::drawFor(table, r);
+    drawBox->setText(QString::number(draw));
+    const PilePiece& piece = PileDraw::pieceFor(table, draw);
+    slot->setPicture(
+        Pictures::fromBeeld(QString::fromLatin1(piece.picture), QStringLiteral("Beeld6")));
+    txtTotaal->setText(Money::FormatAmount(Money::StepAmount(txtTotaal->text(), piece.value)));
+}
+
+void CoinCountExercise::DealMoney() {
+    txtAntwoord->clear();
+    txtTotaal->setText(QStringLiteral("0"));
+    for (ImageControl* slot : imgGeld)
+        dealSlot(slot, *screen_.coins, txtBeeld);
+    if (!screen_.notes)
+        return;
+    for (ImageControl* slot : imgGeld2)
+        dealSlot(slot, *screen_.notes, txtBeeld2);
+    // The coin of slot 6 stands 120 twips right of the third note, however wide it is.
+    if (imgGeld.size() > 6 && imgGeld2.size() > 2) {
+        ImageControl* note = imgGeld2[2];
+        imgGeld[6]->move(note->x() + note->width() + Twips::px(120), imgGeld[6]->y());
+    }
+}
+
+void CoinCountExercise::showSolution(bool shown) {
+    lblAntwoord2->setVisible(shown);
+    lblAntwoord->setVisible(shown);
+}
+
+void CoinCountExercise::kindReset() {
+    txtAntwoord->setEnabled(false);
+    showSolution(false);
+    DealMoney(); // on show only: "Starten" deals the first pile of the series
+}
+
+void CoinCountExercise::kindLoadQuestion(const QStringList& fields) {
+    Q_UNUSED(fields);
+    DealMoney();
+    txtAntwoord->setFocus();
+}
+
+void CoinCountExercise::kindStart() {
+    txtAntwoord->setEnabled(true);
+    txtAntwoord->setFocus();
+}
+
+void CoinCountExercise::kindNext() {
+    showSolution(false);
+}
+
+void CoinCountExercise::cmdControle_Click() {
+    if (!questionOpen())
+        return;
+    RecordVerdict(txtAntwoord->text() == txtTotaal->text());
+}
+
+// After an answer and after a time-out: the pile's worth; a time-out shows the full limit again.
+void CoinCountExercise::kindShowSolution() {
+    lblAntwoord->setText(txtTotaal->text() + QStringLiteral(" €"));
+    showSolution(true);
+    if (lblTijd)
+        lblTijd->setText(QString::number(secondsLeft()));
+}
+
+// No button takes Enter: in the answer box it reaches the key filter like any other key.
+bool CoinCountExercise::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtAntwoord && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            FilterNumberKey('\r');
+            return true;
+        }
+    }
+    return ExerciseForm::eventFilter(watched, event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "exercises/frame/ExerciseForm.h"
+
+#include <QColor>
+#include <QPoint>
+#include <vector>
+
+class ImageControl;
+class QLabel;
+class QLineEdit;
+struct PileTable;
+
+// One twin of the coin counting place: the pile's slots, its tables and where the answer stands.
+struct CoinCountScreen {
+    const char* name;
+    std::vector<QPoint> coinSlots;
+    std::vector<QPoint> noteSlots;
+    const PileTable* coins;
+    const PileTable* notes; // null: coins only
+    const char* label7;
+    const char* label6;
+    QPoint answerBox;
+    QRgb answerBoxColour; // the colour that Label6 names
+    QPoint mark;
+    QPoint solutionWords;
+    QPoint solution;
+    QPoint actionPlace;
+    const char* decoration; // in Beeld, or ""
+    bool easy;              // its own level is "gemakkelijk"
+};
+
+// Counting a random pile of money: the child types what the pile is worth in euro, with two
+// decimals, and "Juist ?" compares the text. Every question is a fresh pile.
+class CoinCountExercise : public ExerciseForm {
+    Q_OBJECT
+  public:
+    CoinCountExercise(const ExerciseEntry& entry, const FrameOptions& options,
+                      const CoinCountScreen& screen);
+
+    void DealMoney();
+    void cmdControle_Click() override;
+    QLineEdit* answerBox() const { return txtAntwoord; }
+    QString total() const;
+    void ownLevel_Click();
+    void otherLevel_Click();
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    void kindNext() override;
+    void kindShowSolution() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildTexts();
+    void buildPile();
+    void rearrangeFrame();
+    void showSolution(bool shown);
+    void dealSlot(ImageControl* slot, const PileTable& table, QLineEdit* drawBox);
+
+    const CoinCountScreen& screen_;
+    std::vector<ImageControl*> imgGeld;
+    std::vector<ImageControl*> imgGeld2;
+    QLineEdit* txtAntwoord;
+    QLineEdit* txtTotaal;
+    QLineEdit* txtBeeld;
+    QLineEdit* txtBeeld2 = nullptr;
+    QLabel* lblVraag3;
+    QLabel* lblAntwoord2;
+    QLabel* lblAntwoord;
+};
+
+void registerCoinCountScreens();

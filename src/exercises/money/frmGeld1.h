@@ -1,0 +1,62 @@
+#pragma once
+#include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/MoneyScreenParts.h"
+
+#include <QByteArray>
+#include <array>
+
+class AnimatedGifPlayer;
+class ImageControl;
+class QLabel;
+class QLineEdit;
+
+// The first money screen: the child pays the amount of the question exactly with the eight euro
+// coins, one click per coin, and takes coins back in minus mode. "Juist ?" judges the total.
+class frmGeld1 : public ExerciseForm {
+    Q_OBJECT
+  public:
+    frmGeld1(const ExerciseEntry& entry, const FrameOptions& options);
+
+    void imgGeld_Click(int n); // coin 1 (2 euro) to 8 (1 cent)
+    void UpdatePaymentTotal();
+    void ClearPayment();
+    void cmdControle_Click() override;
+    AnimatedGifPlayer* animation() const { return animation_; }
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    void kindNext() override;
+    void kindShowSolution() override;
+
+  private:
+    void buildTexts();
+    void buildCoins();
+    void buildFeedback();
+    void showQuestion(bool shown);
+    void enableCoins(bool enabled);
+    void showFeedback(bool shown);
+
+    MoneyScreenParts::PlusMinusSwitch modeSwitch;
+    std::array<ImageControl*, 8> imgGeld{};
+    std::array<QLabel*, 8> lblGeld{};
+    std::array<QLineEdit*, 8> txtGeld{};
+    QLineEdit* txtTotaal;
+    QLineEdit* txtAantalMunten;
+    QLineEdit* txtWoordA1;
+    QLineEdit* txtWoordA2;
+    QLineEdit* txtAnimGif;
+    QLabel* lblVraag;
+    QLabel* lblVraag2;
+    QLabel* lblVraag3;
+    QLabel* lblAntwoord;
+    QLabel* lblAntwoord2;
+    QLabel* lblAntwoord3;
+    std::array<QLabel*, 4> feedbackWords{}; // lblAntwoord6, 4, 5 and 7
+    AnimatedGifPlayer* animation_;
+    double PieceValue = 0;
+    QByteArray ClickSound;
+};
+
+void registerMoneyScreens();

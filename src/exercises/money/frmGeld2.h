@@ -1,0 +1,92 @@
+#pragma once
+#include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/MoneyScreenParts.h"
+
+#include <QByteArray>
+#include <array>
+
+class AnimatedGifPlayer;
+class ImageControl;
+class LineControl;
+class QLabel;
+class QLineEdit;
+
+// The second money screen: the child pays the amount exactly with all fifteen pieces, one piece
+// on show at a time, paged with two arrows. Level 1 pays with coins only, level 2 with notes too.
+class frmGeld2 : public ExerciseForm {
+    Q_OBJECT
+  public:
+    frmGeld2(const ExerciseEntry& entry, const FrameOptions& options);
+
+    // Paying.
+    void imgGeld_Click();
+    void UpdatePaymentTotal();
+    void ClearPayment();
+    void cmdControle_Click() override;
+
+    // The pages of pieces and the level.
+    void OpenDenominationList();
+    void ShowDenomination();
+    void SetArrowLimits();
+    void SetCoinArrowLimits();
+    void imgVorige_Click();
+    void imgVolgende_Click();
+    void ShowNoteRows();
+    void ShowTimeLabelsByLevel();
+    void opt1_Level();
+    void opt2_Level();
+    int denominationIndex() const { return DenominationIndex; }
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    void kindNext() override;
+    void kindShowSolution() override;
+
+  private:
+    void buildTexts();
+    void buildViewer();
+    void buildRows();
+    void buildFeedback();
+    void showQuestion(bool shown);
+    void enableMoney(bool enabled);
+    void showFeedback(bool shown);
+    bool levelTwo() const;
+    void showLimit(int seconds);
+
+    MoneyScreenParts::PlusMinusSwitch modeSwitch;
+    ImageControl* imgVorige;
+    ImageControl* imgVolgende;
+    ImageControl* img01;
+    ImageControl* img02;
+    ImageControl* imgGeld;
+    QLabel* lblPijlen;
+    std::array<QLabel*, 15> lblGeldB{};
+    std::array<QLabel*, 15> lblGeldC{};
+    std::array<QLabel*, 15> lblGeld{};
+    std::array<QLabel*, 15> lblGeldD{};
+    std::array<QLineEdit*, 15> txtGeld{};
+    std::array<LineControl*, 3> noteBoxLines{}; // line01, line02, line03
+    QLineEdit* txtTotaal;
+    QLineEdit* txtAantalMunten;
+    QLineEdit* txtNummer;
+    QLineEdit* txtWoordA1;
+    QLineEdit* txtWoordA2;
+    QLineEdit* txtAnimGif;
+    QLabel* lblVraag;
+    QLabel* lblVraag2;
+    QLabel* lblVraag3;
+    QLabel* lblAntwoord;
+    QLabel* lblAntwoord2;
+    QLabel* lblAntwoord3;
+    std::array<QLabel*, 4> feedbackWords{};
+    AnimatedGifPlayer* animation_;
+    int DenominationIndex = 9;
+    QString listPath;
+    bool listFaultShown = false;
+    bool countdownShown = true; // as a call at level 2 last left the countdown
+    double PieceValue = 0;
+    QByteArray ClickSound;
+    QByteArray BlipSound;
+};

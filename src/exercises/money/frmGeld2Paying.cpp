@@ -1,0 +1,268 @@
+// The fifteen-piece payment screen: its series, the pages of pieces, the levels and paying.
+#include "exercises/money/frmGeld2.h"
+
+#include "exercises/money/MoneyAmounts.h"
+#include "info/frmSchaal6.h"
+#include "platform/DutchNumbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "services/AnimatedGifPlayer.h"
+#include "services/SoundClips.h"
+#include "ui/ImageControl.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+Picture piecePicture(const QString& field) {
+    const QString path = MoneyLadder::picturePath(field);
+    return path.isEmpty() ? Picture() : Picture::load(path);
+}
+} // namespace
+
+bool frmGeld2::levelTwo() const {
+    return DutchNumbers::leadingValue(txtNiveau->text()) == 2;
+}
+
+void frmGeld2::showLimit(int seconds) {
+    lblTijd->setText(QString::number(seconds));
+    lblTijd2->setText(QStringLiteral("seconden over"));
+}
+
+// The screen's own share of its Load: at the opening, after "Sluiten" and after every series.
+void frmGeld2::kindReset() {
+    imgVorige->setPicture(Pictures::fromBeeld(QStringLiteral("pijlO2.gif")));
+    imgVolgende->setPicture(Pictures::fromBeeld(QStringLiteral("pijlB2.gif")));
+    showQuestion(false);
+    ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
+    BlipSound = LoadSoundFile(QStringLiteral("blip.wav"));
+    txtAnimGif->setText(Paths::underApp(QStringLiteral("Beeld2/euro2a.gif")));
+    animation_->start(txtAnimGif->text());
+    OpenDenominationList();
+    ShowDenomination();
+    SetArrowLimits();
+    ClearPayment();
+}
+
+void frmGeld2::kindLoadQuestion(const QStringList& fields) {
+    txtWoordA1->setText(fields.value(0));
+    txtWoordA2->setText(fields.value(1));
+    lblVraag->setText(txtWoordA1->text() + QStringLiteral(" €"));
+    lblVraag->adjustSize();
+    ShowTimeLabelsByLevel();
+    enableMoney(true);
+}
+
+void frmGeld2::kindStart() {
+    showQuestion(true);
+    OpenDenominationList();
+    ShowDenomination();
+    ClearPayment();
+    ShowNoteRows();
+    enableMoney(true);
+}
+
+void frmGeld2::kindNext() {
+    ClearPayment(); // the page stays where the child left it
+}
+
+void frmGeld2::showQuestion(bool shown) {
+    lblVraag->setVisible(shown);
+    lblVraag2->setVisible(shown);
+    lblVraag3->setVisible(shown);
+}
+
+void frmGeld2::enableMoney(bool enabled) {
+    for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
+        c->setEnabled(enabled);
+}
+
+void frmGeld2::showFeedback(bool shown) {
+    for (QLabel* l : feedbackWords)
+        l->setVisible(shown);
+    lblAntwoord->setVisible(shown);
+    lblAntwoord2->setVisible(shown);
+    lblAntwoord3->setVisible(shown);
+}
+
+void frmGeld2::ClearPayment() {
+    for (size_t i = 0; i < 15; ++i) {
+        lblGeld[i]->setText(QStringLiteral("0"));
+        lblGeldB[i]->setText(QStringLiteral("0"));
+        txtGeld[i]->setText(QStringLiteral("0"));
+    }
+    showFeedback(false);
+    txtTotaal->setText(QStringLiteral("0"));
+    txtAantalMunten->setText(QStringLiteral("0"));
+    modeSwitch.showHints(true);
+    enableMoney(false);
+}
+
+void frmGeld2::imgGeld_Click() {
+    if (!imgGeld->isEnabled())
+        return;
+    const int shown = int(DutchNumbers::leadingValue(txtNummer->text()));
+    if (shown >= 1 && shown <= 15)
+        PieceValue = Money::denominationValue(shown);
+    int k = 0;
+    for (const Money::Denomination& d : Money::EuroDenominations())
+        if (d.value == PieceValue)
+            k = d.number;
+    if (k == 0)
+        return; // nothing paid yet and no piece on show
+    if (Money::isNote(k) && !levelTwo())
+        return; // notes only at level 2: no change, no sound
+    const size_t i = size_t(k - 1);
+    QLineEdit* row = txtGeld[i];
+    const bool plus = modeSwitch.plusMode();
+    if (!plus && Money::parseAmount(row->text()) <= 0) {
+        PlaySoundClip(BlipSound); // nothing of this piece to take back
+        return;
+    }
+    const double step = plus ? PieceValue : -PieceValue;
+    row->setText(Money::shortestText(Money::StepAmount(row->text(), step)));
+    txtTotaal->setText(Money::shortestText(Money::StepAmount(txtTotaal->text(), step)));
+    if (Money::parseAmount(row->text()) <= 0)
+        row->setText(QStringLiteral("0"));
+    row->setText(Money::FormatAmount(row->text()));
+    lblGeld[i]->setText(row->text());
+    lblGeldB[i]->setText(Money::RowPieceCount(row->text(), PieceValue));
+    UpdatePaymentTotal();
+}
+
+void frmGeld2::UpdatePaymentTotal() {
+    txtTotaal->setText(Money::FormatAmount(txtTotaal->text()));
+    PlaySoundClip(BlipSound);
+    const double total = Money::parseAmount(txtTotaal->text());
+    const double count = Money::parseAmount(txtAantalMunten->text());
+    if (total > 0)
+        txtAantalMunten->setText(
+            Money::shortestText(modeSwitch.plusMode() ? count + 1 : count - 1));
+    else
+        txtAantalMunten->setText(QStringLiteral("0"));
+}
+
+void frmGeld2::cmdControle_Click() {
+    if (!questionOpen())
+        return;
+    RecordVerdict(txtWoordA1->text() == txtTotaal->text());
+}
+
+// After "Juist ?" and after a time-out: what was paid; a time-out shows the full limit again.
+void frmGeld2::kindShowSolution() {
+    modeSwitch.showHints(false);
+    lblAntwoord->setText(txtTotaal->text() + QStringLiteral(" €"));
+    lblAntwoord->adjustSize();
+    lblAntwoord2->setText(txtWoordA2->text());
+    lblAntwoord3->setText(txtAantalMunten->text());
+    showFeedback(true);
+    enableMoney(false);
+    if (lblTijd->text() == QLatin1String("0"))
+        showLimit(secondsLeft()); // timed out: the full limit again
+}
+
+void frmGeld2::OpenDenominationList() {
+    listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
+    DenominationIndex = 9;
+    txtNummer->setText(QStringLiteral("9"));
+}
+
+void frmGeld2::ShowDenomination() {
+    const std::optional<QString> line =
+        TextFile::readLine(listPath, std::max(DenominationIndex, 1));
+    if (!line) {
+        img01->setPicture(Picture());
+        img02->setPicture(Picture());
+        if (!listFaultShown)
+            showMessage(QStringLiteral("Het bestand \"schaal6.txt\" ontbreekt of is te kort. "
+                                       "Vraag je juf of meester om hulp."),
+                        QStringLiteral("Zorvali"), BoxIcon::Warning);
+        listFaultShown = true;
+        return;
+    }
+    const QStringList fields = TextFile::splitFields(*line);
+    txtNummer->setText(fields.value(0));
+    img01->setPicture(piecePicture(fields.value(3)));
+    img02->setPicture(piecePicture(fields.value(4)));
+}
+
+void frmGeld2::SetArrowLimits() {
+    imgVorige->setVisible(DenominationIndex != 1);
+    imgVorige->setEnabled(DenominationIndex != 1);
+    imgVolgende->setVisible(DenominationIndex != 15);
+    imgVolgende->setEnabled(DenominationIndex != 15);
+}
+
+void frmGeld2::SetCoinArrowLimits() {
+    imgVorige->setVisible(DenominationIndex != 8);
+    imgVorige->setEnabled(DenominationIndex != 8);
+    imgVolgende->setVisible(DenominationIndex != 15);
+    imgVolgende->setEnabled(DenominationIndex != 15);
+}
+
+void frmGeld2::imgVorige_Click() {
+    if (!imgVorige->isEnabled() || imgVorige->isHidden())
+        return;
+    PlaySoundClip(ClickSound);
+    --DenominationIndex;
+    if (!levelTwo()) {
+        if (DenominationIndex == 7)
+            DenominationIndex = 8;
+        SetCoinArrowLimits();
+    } else {
+        if (DenominationIndex == 0)
+            DenominationIndex = 1;
+        SetArrowLimits();
+    }
+    ShowDenomination();
+    if (DenominationIndex < 8)
+        lblPijlen->hide();
+}
+
+void frmGeld2::imgVolgende_Click() {
+    if (!imgVolgende->isEnabled() || imgVolgende->isHidden())
+        return;
+    PlaySoundClip(ClickSound);
+    if (++DenominationIndex == 16)
+        DenominationIndex = 15;
+    SetArrowLimits();
+    ShowDenomination();
+    if (DenominationIndex > 7)
+        lblPijlen->show();
+}
+
+void frmGeld2::ShowNoteRows() {
+    const bool notes = levelTwo();
+    for (size_t i = 0; i < 7; ++i)
+        for (QLabel* l : {lblGeldB[i], lblGeldC[i], lblGeld[i], lblGeldD[i]})
+            l->setVisible(notes);
+    for (LineControl* line : noteBoxLines)
+        line->setVisible(notes);
+    img1->setVisible(!notes);
+}
+
+// Only at level 2 does the countdown line follow the time-limit box; at level 1 it keeps what
+// it had.
+void frmGeld2::ShowTimeLabelsByLevel() {
+    if (levelTwo())
+        countdownShown = chkTijd->isChecked();
+    lblTijd3->setVisible(countdownShown);
+    lblTijd->setVisible(countdownShown);
+    lblTijd2->setVisible(countdownShown);
+}
+
+void frmGeld2::opt1_Level() {
+    opt1_Click();
+    showLimit(25);
+    ShowNoteRows();
+}
+
+void frmGeld2::opt2_Level() {
+    opt2_Click();
+    showLimit(40);
+    ShowNoteRows();
+}

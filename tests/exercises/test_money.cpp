@@ -1,0 +1,278 @@
+// The money screens: exact payment with eight coins, and counting a pile on the twin screens.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/money/CoinCountExercise.h"
+#include "exercises/money/frmGeld1.h"
+#include "ui/ImageControl.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using TestHelpers::control;
+using TestHelpers::shows;
+using TestHelpers::text;
+
+namespace {
+
+// A bank whose every line asks `amount` and names `fewest` pieces.
+class PaymentBank : public DataFolder {
+  public:
+    explicit PaymentBank(const QString& amount = QStringLiteral("2,00"), int fewest = 1) {
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n)
+            bank += QStringLiteral("%1|%2\n").arg(amount).arg(fewest).toUtf8();
+        write(QStringLiteral("geld1.txt"), bank);
+    }
+};
+
+QString value(QWidget* form, const char* name) {
+    return control<QLineEdit>(form, QString::fromLatin1(name))->text();
+}
+
+void click(QWidget* form, const char* name) {
+    control<QPushButton>(form, QString::fromLatin1(name))->click();
+}
+
+QString cell(const char* name) {
+    screens().load(QStringLiteral("frmScore"));
+    return screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestMoney : public QObject {
+    Q_OBJECT
+
+    frmGeld1* openGeld1(AppFixture& app) {
+        app.fakes.random.values = {0.0};
+        auto* s = qobject_cast<frmGeld1*>(screens().show(QStringLiteral("frmGeld1")));
+        if (s)
+            click(s, "cmdStarten");
+        return s;
+    }
+
+  private Q_SLOTS:
+    // Coins paid and taken back: row labels, total, piece count, and the verdict on the total.
+    void eightCoinPayment() {
+        AppFixture app;
+        PaymentBank bank;
+        frmGeld1* s = openGeld1(app);
+        QVERIFY(s);
+        QCOMPARE(s->currentLine(), 2);
+        QCOMPARE(text(s, "lblVraag"), QStringLiteral("2,00 €"));
+        QVERIFY(shows(s, "lblVraag3") && shows(s, "lblPlusMin2"));
+        const int clicksBefore = app.fakes.sound.synced.size();
+        for (int i = 0; i < 3; ++i)
+            s->imgGeld_Click(5); // 10 cent
+        QCOMPARE(text(s, "lblGeld5"), QStringLiteral("0,30"));
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0,30"));
+        s->imgGeld_Click(2);
+        s->imgGeld_Click(2);
+        QCOMPARE(value(s, "txtAantalMunten"), QStringLiteral("5"));
+        // Minus mode: a double click on the switch. An empty row gives nothing back but clicks.
+        control<ImageControl>(s, QStringLiteral("imgPlusMin"))->Click();
+        control<ImageControl>(s, QStringLiteral("imgPlusMin"))->DblClick();
+        QCOMPARE(text(s, "lblPlusMin"), QStringLiteral("-"));
+        s->imgGeld_Click(8);
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("2,30"));
+        QCOMPARE(value(s, "txtAantalMunten"), QStringLiteral("5"));
+        QCOMPARE(text(s, "lblGeld8"), QString());
+        for (int i = 0; i < 3; ++i)
+            s->imgGeld_Click(5);
+        QCOMPARE(text(s, "lblGeld5"), QString()); // blank once the row is empty
+        QCOMPARE(value(s, "txtGeld5"), QStringLiteral("0,00"));
+        QCOMPARE(value(s, "txtAantalMunten"), QStringLiteral("2"));
+        QCOMPARE(app.fakes.sound.synced.size() - clicksBefore, 9);
+
+        const int soundsBefore = app.fakes.sound.synced.size();
+        click(s, "cmdControle");
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("2,00 €"));
+        QCOMPARE(text(s, "lblAntwoord2"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblAntwoord3"), QStringLiteral("2"));
+        QVERIFY(!shows(s, "lblPlusMin2") && !shows(s, "img1") && shows(s, "lblAntwoord5"));
+        QCOMPARE(app.fakes.sound.synced.size(), soundsBefore); // the verdict is silent
+        QVERIFY(!control<ImageControl>(s, QStringLiteral("imgGeld1"))->isEnabled());
+
+        // The next question starts empty; the mode stays.
+        click(s, "cmdVolgende");
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0"));
+        QCOMPARE(text(s, "lblPlusMin"), QStringLiteral("-"));
+        QVERIFY(shows(s, "img1") && !shows(s, "lblAntwoord"));
+        click(s, "cmdControle"); // nothing paid
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("0 €"));
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("2"));
+    }
+
+    // A time-out shows what was paid so far, silently, and leaves the countdown at 0.
+    void timeOutAfterPartPayment() {
+        AppFixture app;
+        PaymentBank bank(QStringLiteral("3,50"), 3);
+        frmGeld1* s = openGeld1(app);
+        QVERIFY(s);
+        s->imgGeld_Click(1);
+        const int sounds = app.fakes.sound.synced.size();
+        for (int i = 0; i < 15; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(app.fakes.sound.synced.size(), sounds);
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("0"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("2,00 €"));
+        QCOMPARE(text(s, "lblAntwoord3"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("1"));
+        QVERIFY(shows(s, "cmdVolgende"));
+        s->imgGeld_Click(1); // the coins are closed until "Volgende"
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("2,00"));
+    }
+
+    void leavingGeld1_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("nothing asked") << -1 << true << "-";
+        QTest::newRow("doubled") << 1 << true << "2";
+        QTest::newRow("no limit") << 1 << false << "1";
+    }
+    void leavingGeld1() {
+        QFETCH(int, right);
+        QFETCH(bool, limit);
+        QFETCH(QString, score);
+        AppFixture app;
+        PaymentBank bank;
+        frmGeld1* s = openGeld1(app);
+        QVERIFY(s);
+        if (right >= 0) {
+            s->imgGeld_Click(1);
+            click(s, "cmdControle");
+        }
+        control<QCheckBox>(s, QStringLiteral("chkTijd"))->setChecked(limit);
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(cell("txt29"), score);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmGeld2")});
+    }
+
+    // The pile is dealt piece by piece from the draws; only its exact text is right.
+    void countingThePile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("exact") << "3,37" << true;
+        QTest::newRow("no comma") << "337" << false;
+        QTest::newRow("extra zero") << "3,370" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void countingThePile() {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        AppFixture app;
+        auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
+        QVERIFY(s);
+        QVERIFY(!s->answerBox()->isEnabled());
+        QVERIFY(!s->total().isEmpty() && !shows(s, "lblAntwoord"));
+        // Draws 0 (2 euro), 8 (1 euro), 11 (20 cent), 29 (1 cent) and seven of 7 (1 cent).
+        app.fakes.random.values = {0.0, 8.5 / 35, 11.5 / 35, 29.5 / 35, 7.5 / 35};
+        click(s, "cmdStarten");
+        QCOMPARE(s->total(), QStringLiteral("3,28"));
+        QVERIFY(s->answerBox()->isEnabled());
+        app.fakes.random.values = {0.0, 8.5 / 35, 11.5 / 35, 4.5 / 35, 7.5 / 35};
+        for (int i = 0; i < 20; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("20")); // back to the full limit at once
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("3,28 €"));
+        click(s, "cmdVolgende");
+        QCOMPARE(s->total(), QStringLiteral("3,37"));
+        QVERIFY(!shows(s, "lblAntwoord"));
+        s->answerBox()->setText(typed);
+        const int sounds = app.fakes.sound.synced.size();
+        s->cmdControle_Click();
+        QCOMPARE(text(s, "lblScore"), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("2"));
+        QCOMPARE(app.fakes.sound.synced.size(), sounds + 1);
+        QCOMPARE(s->answerBox()->text(), typed);
+    }
+
+    // The third note decides where the coin beside it stands.
+    void difficultPileHasNotesAndCoins() {
+        AppFixture app;
+        app.fakes.random.values = {0.0};
+        auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3b")));
+        QVERIFY(s);
+        // Eight 2 euro coins and four 500 euro notes: the largest pile.
+        QCOMPARE(s->total(), QStringLiteral("2016,00"));
+        QWidget* note = control(s, QStringLiteral("imgGeld2_2"));
+        QWidget* coin = control(s, QStringLiteral("imgGeld_6"));
+        QCOMPARE(coin->x(), note->x() + note->width() + 8);
+        QVERIFY(control<QRadioButton>(s, QStringLiteral("opt2"))->isChecked());
+    }
+
+    // The other level's option leads to the twin after OK, and nothing reaches the score board.
+    void levelSwitchBetweenTwins() {
+        AppFixture app;
+        auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
+        QVERIFY(s);
+        click(s, "cmdStarten");
+        s->cmdControle_Click();
+        TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+        control<QCheckBox>(s, QStringLiteral("chkTijd"))->setChecked(false);
+
+        // Its own level: nothing happens.
+        control<QRadioButton>(s, QStringLiteral("opt1"))->click();
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+        // Cancel: the screen stays as it was, its own level chosen again.
+        control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        const MessageBoxRequest box = app.fakes.boxes.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Even opletten !"));
+        QCOMPARE(box.text, QStringLiteral("Je wil veranderen van moeilijkheidsgraad.\r\nDe huidige "
+                                          "score wordt niet bewaard !\r\n\r\nKlik op 'Annuleren' "
+                                          "als je\r\nmet de huidige oefening verder wil doen."));
+        QVERIFY(box.buttons == BoxButtons::OkCancel && box.icon == BoxIcon::None);
+        QVERIFY(control<QRadioButton>(s, QStringLiteral("opt1"))->isChecked());
+        QVERIFY(shows(s, "fraInstellen3"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("1"));
+
+        // OK: the difficult twin opens afresh, with the time limit ticked again.
+        app.fakes.boxes.answerNext(BoxAnswer::Ok);
+        control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+        AppFixture::settle();
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmGeld3b")});
+        Form* twin = screens().find(QStringLiteral("frmGeld3b"));
+        QCOMPARE(text(twin, "lblMaxScore"), QStringLiteral("0"));
+        QVERIFY(control<QCheckBox>(twin, QStringLiteral("chkTijd"))->isChecked());
+        QVERIFY(!shows(twin, "fraInstellen3"));
+        QCOMPARE(cell("txt31"), QStringLiteral("-"));
+    }
+
+    void leavingThePlace_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("easy, limit") << "frmGeld3" << true << "2";
+        QTest::newRow("difficult, limit") << "frmGeld3b" << true << "3";
+        QTest::newRow("difficult, none") << "frmGeld3b" << false << "1";
+    }
+    void leavingThePlace() {
+        QFETCH(QString, screen);
+        QFETCH(bool, limit);
+        QFETCH(QString, score);
+        AppFixture app;
+        auto* s = qobject_cast<CoinCountExercise*>(screens().show(screen));
+        QVERIFY(s);
+        click(s, "cmdStarten");
+        s->answerBox()->setText(s->total());
+        s->cmdControle_Click();
+        control<QCheckBox>(s, QStringLiteral("chkTijd"))->setChecked(limit);
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(cell("txt31"), score);
+        QVERIFY(app.fakes.boxes.shown.isEmpty()); // no warning before the cash register
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmGeld4")});
+    }
+};
+
+QTEST_MAIN(TestMoney)
+#include "test_money.moc"

@@ -1,0 +1,222 @@
+// The fifteen-piece payment screen: paging through the pieces, the levels, paying and leaving.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/money/frmGeld2.h"
+#include "ui/ImageControl.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using TestHelpers::control;
+using TestHelpers::shows;
+using TestHelpers::text;
+
+namespace {
+
+// Both banks ask 2,50 on every line; the list of pieces is the one we ship.
+class PiecesFolder : public DataFolder {
+  public:
+    PiecesFolder() {
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n)
+            bank += "2,50|2\n";
+        write(QStringLiteral("geld3a.txt"), bank);
+        write(QStringLiteral("geld3b.txt"), bank);
+        QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
+        if (list.open(QIODevice::ReadOnly))
+            write(QStringLiteral("schaal6.txt"), list.readAll());
+    }
+};
+
+QString value(QWidget* form, const char* name) {
+    return control<QLineEdit>(form, QString::fromLatin1(name))->text();
+}
+
+void click(QWidget* form, const char* name) {
+    control<QPushButton>(form, QString::fromLatin1(name))->click();
+}
+
+bool arrow(QWidget* form, const char* name) {
+    return shows(form, QString::fromLatin1(name)) &&
+           control(form, QString::fromLatin1(name))->isEnabled();
+}
+
+} // namespace
+
+class TestMoneyPieces : public QObject {
+    Q_OBJECT
+
+    // The screen in a running series, at the level given.
+    frmGeld2* start(AppFixture& app, int level) {
+        app.fakes.random.values = {0.0};
+        auto* s = qobject_cast<frmGeld2*>(screens().show(QStringLiteral("frmGeld2")));
+        if (!s)
+            return nullptr;
+        if (level == 2) {
+            TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+            control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+            click(s, "cmdInstellen");
+        }
+        click(s, "cmdStarten");
+        return s;
+    }
+
+  private Q_SLOTS:
+    // Level 1 pages among the coins only; the forward arrow stops at 1 cent.
+    void easyLevelPagesTheCoins() {
+        AppFixture app;
+        PiecesFolder folder;
+        frmGeld2* s = start(app, 1);
+        QVERIFY(s);
+        QCOMPARE(s->denominationIndex(), 9);
+        QCOMPARE(value(s, "txtNummer"), QStringLiteral("9"));
+        QVERIFY(shows(s, "img1") && !shows(s, "lblGeld1") && !shows(s, "line03"));
+        s->imgVorige_Click();
+        QCOMPARE(s->denominationIndex(), 8);
+        QVERIFY(!arrow(s, "imgVorige"));
+        for (int i = 0; i < 7; ++i)
+            s->imgVolgende_Click();
+        QCOMPARE(s->denominationIndex(), 15);
+        QVERIFY(!arrow(s, "imgVolgende") && arrow(s, "imgVorige"));
+        s->imgVorige_Click();
+        QVERIFY(arrow(s, "imgVolgende"));
+        QCOMPARE(value(s, "txtNummer"), QStringLiteral("14"));
+        // "Volgende" keeps the page, "Starten" goes back to page 9.
+        click(s, "cmdControle");
+        click(s, "cmdVolgende");
+        QCOMPARE(s->denominationIndex(), 14);
+    }
+
+    // Level 2 pays with notes too; the hint goes below page 8 and comes back at 8.
+    void difficultLevelPaysNotesAndCoins() {
+        AppFixture app;
+        PiecesFolder folder;
+        frmGeld2* s = start(app, 2);
+        QVERIFY(s);
+        QVERIFY(!shows(s, "img1") && shows(s, "lblGeld1") && shows(s, "line03"));
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("40"));
+        const int sounds = app.fakes.sound.synced.size();
+        s->imgVorige_Click();
+        s->imgVorige_Click(); // 5 euro
+        QVERIFY(!shows(s, "lblPijlen"));
+        s->imgGeld_Click();
+        QCOMPARE(text(s, "lblGeld7"), QStringLiteral("5,00"));
+        QCOMPARE(text(s, "lblGeldB7"), QStringLiteral("1"));
+        // Minus mode takes it back: the row reads 0,00, the count 0.
+        control<ImageControl>(s, QStringLiteral("imgPlusMin"))->DblClick();
+        s->imgGeld_Click();
+        QCOMPARE(text(s, "lblGeld7"), QStringLiteral("0,00"));
+        QCOMPARE(text(s, "lblGeldB7"), QStringLiteral("0"));
+        QCOMPARE(value(s, "txtAantalMunten"), QStringLiteral("0"));
+        s->imgGeld_Click(); // nothing left to take back: only the blip
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0,00"));
+        control<ImageControl>(s, QStringLiteral("imgPlusMin"))->Click();
+        s->imgVolgende_Click();
+        s->imgVolgende_Click(); // 1 euro
+        QVERIFY(shows(s, "lblPijlen"));
+        s->imgGeld_Click();
+        s->imgGeld_Click();
+        s->imgVolgende_Click(); // 50 cent
+        s->imgGeld_Click();
+        QCOMPARE(app.fakes.sound.synced.size() - sounds, 4 + 3 + 3 + 1);
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("2,50"));
+        QCOMPARE(value(s, "txtAantalMunten"), QStringLiteral("3"));
+        click(s, "cmdControle");
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("2,50 €"));
+        QCOMPARE(text(s, "lblAntwoord2"), QStringLiteral("2"));
+        QCOMPARE(text(s, "lblAntwoord3"), QStringLiteral("3"));
+        QVERIFY(!control(s, QStringLiteral("imgGeld"))->isEnabled());
+    }
+
+    // A note on show after a switch to level 1 is refused, silently.
+    void notesRefusedAtLevelOne() {
+        AppFixture app;
+        PiecesFolder folder;
+        frmGeld2* s = start(app, 2);
+        QVERIFY(s);
+        s->imgVorige_Click();
+        s->imgVorige_Click(); // 5 euro
+        TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+        control<QRadioButton>(s, QStringLiteral("opt1"))->click();
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("25"));
+        QVERIFY(shows(s, "img1") && !shows(s, "lblGeld7"));
+        const int sounds = app.fakes.sound.synced.size();
+        s->imgGeld_Click();
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0"));
+        QCOMPARE(app.fakes.sound.synced.size(), sounds);
+    }
+
+    // A time-out is silent and shows the full limit again with what was paid.
+    void timeOut() {
+        AppFixture app;
+        PiecesFolder folder;
+        frmGeld2* s = start(app, 1);
+        QVERIFY(s);
+        s->imgGeld_Click(); // 1 euro
+        const int sounds = app.fakes.sound.synced.size();
+        for (int i = 0; i < 25; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(app.fakes.sound.synced.size(), sounds);
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("25"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("1,00 €"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("1"));
+        QVERIFY(shows(s, "cmdVolgende") && !shows(s, "lblPlusMin2"));
+    }
+
+    // At level 1 the countdown line stays when the time limit is switched off; at level 2 it goes.
+    void countdownLineByLevel() {
+        AppFixture app;
+        PiecesFolder folder;
+        auto* s = qobject_cast<frmGeld2*>(screens().show(QStringLiteral("frmGeld2")));
+        QVERIFY(s);
+        TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+        control<QCheckBox>(s, QStringLiteral("chkTijd"))->click();
+        QVERIFY(shows(s, "lblTijd"));
+        control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+        s->ShowTimeLabelsByLevel();
+        QVERIFY(!shows(s, "lblTijd"));
+    }
+
+    void leaving_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("level 2, limit") << 2 << true << "3";
+        QTest::newRow("level 1, limit") << 1 << true << "2";
+        QTest::newRow("level 2, no limit") << 2 << false << "2";
+        QTest::newRow("level 1, no limit") << 1 << false << "1";
+    }
+    void leaving() {
+        QFETCH(int, level);
+        QFETCH(bool, limit);
+        QFETCH(QString, score);
+        AppFixture app;
+        PiecesFolder folder;
+        frmGeld2* s = start(app, level);
+        QVERIFY(s);
+        for (int i = 0; i < 2; ++i)
+            s->imgGeld_Click();
+        s->imgVolgende_Click();
+        s->imgGeld_Click();
+        click(s, "cmdControle");
+        control<QCheckBox>(s, QStringLiteral("chkTijd"))->setChecked(limit);
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        screens().load(QStringLiteral("frmScore"));
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt30")),
+            score);
+        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Even opletten !"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmGeld3")});
+    }
+};
+
+QTEST_MAIN(TestMoneyPieces)
+#include "test_money_pieces.moc"
