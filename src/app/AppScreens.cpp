@@ -12,6 +12,7 @@
 #include "exercises/choice/ChoiceScreens.h"
 #include "exercises/figures/FigureMeasureExercise.h"
 #include "exercises/ordering/OrderingScreens.h"
+#include "exercises/instruments/InstrumentScreens.h"
 #include "exercises/money/frmGeld1.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/InfoPages.h"
@@ -35,6 +36,7 @@ void registerScreens() {
     registerChoiceScreens();
     registerFigureMeasureScreens();
     registerOrderingScreens();
+    registerInstrumentScreens();
     registerLadderScreens();
     registerCalculator();
     registerCheatSheet();

@@ -172,6 +172,26 @@ class ArtworkFilesTest : public QObject {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparent");
+        for (int i : {0, 15, 63})
+            QTest::newRow(qPrintable(QString("thermom%1").arg(i)))
+                << QString("Beeld3/thermom%1.gif").arg(i, 2, 10, QChar('0')) << QSize(81, 465)
+                << true;
+        for (int n : {0, 1, 27})
+            QTest::newRow(qPrintable(QString("thermo%1").arg(n)))
+                << QString("Beeld2/thermo%1.gif").arg(n, 2, 10, QChar('0')) << QSize(41, 353)
+                << true;
+        for (int b = 1; b <= 3; ++b)
+            QTest::newRow(qPrintable(QString("weegschaal%1").arg(b)))
+                << QString("Beeld/weegschaal%1.gif").arg(b) << QSize(494, 262) << true;
+        for (int b = 1; b <= 6; ++b)
+            QTest::newRow(qPrintable(QString("blokje%1").arg(b)))
+                << QString("Beeld/blokje%1.gif").arg(b) << QSize(105, 51) << true;
+        QTest::newRow("vakantie1") << "Beeld/vakantie1.gif" << QSize(273, 249) << false;
+        QTest::newRow("zwaar") << "Beeld/zwaar.gif" << QSize(185, 241) << true;
+        QTest::newRow("hand") << "Beeld/design/hand.png" << QSize(32, 32) << true;
+        QTest::newRow("gezicht_blij") << "Beeld/design/gezicht_blij.png" << QSize(49, 49) << true;
+        QTest::newRow("gezicht_droef") << "Beeld/design/gezicht_droef.png" << QSize(49, 49)
+                                       << true;
         for (const char* n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"})
             QTest::newRow(n) << QString("Beeld/ballon%1.gif").arg(n) << QSize(92, 129) << true;
         QTest::newRow("kind00") << "Beeld/kind00.gif" << QSize(244, 313) << true;
@@ -313,6 +333,8 @@ class ArtworkFilesTest : public QObject {
     // a colourful drawing over most of it.
     void exerciseChildren_data() {
         QTest::addColumn<QString>("file");
+        for (const char* n : {"11", "12"})
+            QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
         for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "10"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
         for (const char* n : {"21", "22", "31", "34"})

@@ -11,6 +11,7 @@
 #include "Figures.h"
 #include "GoodbyeCat.h"
 #include "InfoPictures.h"
+#include "InstrumentPictures.h"
 #include "MoneyExercisePictures.h"
 #include "MoneyPictures.h"
 #include "OrderingPictures.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         {"figure exercise pictures", writeFigureExercisePictures(pictures)},
         {"ordering pictures", writeOrderingPictures(pictures)},
         {"calculator face and animations", writeAnimatedPictures(stage)},
+        {"thermometer and balance pictures", writeInstrumentPictures(stage)},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
     };

@@ -52,7 +52,7 @@ constexpr std::array<FrameOptions, 50> kOptions{{
     {"frmGeld4b", 20, 15, 0, true, true, false, true, DefaultAction::None, PauseStacking::BeneathBoth, false, true, true, {5280, 3720}, false, true, false},
     {"frmGeld5", 20, 20, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, true, true, {4680, 2640}, true, true, false},
     {"frmTemperatuur1", 20, 0, 0, false, false, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, false, false, {0, 0}, false, true, false},
-    {"frmTemperatuur2", 20, 7, 0, false, true, false, true, DefaultAction::Volgende, PauseStacking::BeneathBoth, true, true, true, {1440, 2160}, false, true, false},
+    {"frmTemperatuur2", 20, 7, 0, false, true, false, true, DefaultAction::Volgende, PauseStacking::BeneathBoth, false, false, true, {1440, 2160}, false, true, false},
     {"frmTemperatuur3", 20, 15, 0, false, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, true, true, {4680, 2640}, true, true, false},
     {"frmProcent1", 20, 8, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, false, false, false, {0, 0}, false, true, false},
     {"frmProcent2", 20, 8, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, false, false, false, {0, 0}, false, true, false},

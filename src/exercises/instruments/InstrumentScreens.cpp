@@ -1,0 +1,25 @@
+#include "exercises/instruments/InstrumentScreens.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "exercises/frame/FrameOptions.h"
+#include "exercises/instruments/frmMassa2.h"
+#include "exercises/instruments/frmTemperatuur1.h"
+#include "exercises/instruments/frmTemperatuur2.h"
+
+namespace {
+template <class Screen> void registerScreen(const char* name) {
+    const QString screen = QString::fromLatin1(name);
+    const ExerciseEntry* entry = findExercise(screen);
+    const FrameOptions* options = frameOptions(screen);
+    if (!entry || !options)
+        return;
+    screens().setFactory(screen, [entry, options] { return new Screen(*entry, *options); });
+}
+} // namespace
+
+void registerInstrumentScreens() {
+    registerScreen<frmTemperatuur1>("frmTemperatuur1");
+    registerScreen<frmTemperatuur2>("frmTemperatuur2");
+    registerScreen<frmMassa2>("frmMassa2");
+}

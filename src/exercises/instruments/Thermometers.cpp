@@ -1,0 +1,46 @@
+#include "exercises/instruments/Thermometers.h"
+
+#include "exercises/instruments/ThermometerTable.h"
+#include "platform/DutchNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A text read as a number that is whole and lies within [low, high].
+std::optional<int> wholeWithin(const QString& text, int low, int high) {
+    const std::optional<double> value = DutchNumbers::parse(text);
+    if (!value || *value != std::floor(*value) || *value < low || *value > high)
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+} // namespace
+
+namespace Thermometers {
+
+QString stepIndex(const QString& indexText, int step) {
+    const long long value = static_cast<long long>(DutchNumbers::leadingValue(indexText)) + step;
+    return QString::number(std::clamp<long long>(value, 0, ThermometerTable::kHighestIndex));
+}
+
+std::optional<int> settingIndex(const QString& indexText) {
+    return wholeWithin(indexText, 0, ThermometerTable::kHighestIndex);
+}
+
+QString settingPicture(int index) {
+    return QStringLiteral("thermom%1.gif").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<int> choicePicture(const QString& field) {
+    return wholeWithin(field, 1, ThermometerTable::kChoicePictures);
+}
+
+QString choicePictureFile(int number) {
+    return QStringLiteral("thermo%1.gif").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+int markedThermometer(const QString& rightField) {
+    return wholeWithin(rightField, 1, 3).value_or(0);
+}
+
+} // namespace Thermometers

@@ -1,0 +1,77 @@
+#pragma once
+#include "exercises/frame/ExerciseForm.h"
+
+#include <array>
+
+class ImageControl;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class ShapeControl;
+
+// Six blocks of different weights: the child weighs pairs on a two-pan balance, drags the blocks
+// into six yellow boxes from heavy to light and clicks "Juist ?". The balance board (blocks,
+// pans, boxes, answer row) and the verdict on it.
+class frmMassa2 : public ExerciseForm {
+    Q_OBJECT
+  public:
+    frmMassa2(const ExerciseEntry& entry, const FrameOptions& options);
+
+    // The board.
+    void imgBlokje_MouseDown(int block);
+    void imgBlokjeBox_DragDrop(int box); // 1 to 6
+    void imgLinks_DragDrop();
+    void imgRechts_DragDrop();
+    void WeighOnBalance();
+    void ClearBlockBoard();
+    void ShuffleBlockPictures();
+    void ShowCorrectOrder();
+    int blockPictureShift() const { return BlockPictureShift; }
+
+    // The verdict.
+    void cmdControle_Click() override;
+    void MarkWeightBoxes();
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    void kindNext() override;
+    void kindShowSolution() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildBoard();
+    void buildBoxes();
+    void buildAnswerRow();
+    void buildResult();
+    void enableBlocks(bool enabled);
+    void dropAt(QPoint globalPosition);
+    QStringList boxTexts() const;
+
+    std::array<ImageControl*, 6> imgBlokje{};
+    std::array<QLineEdit*, 6> txtBlokje{};
+    std::array<ShapeControl*, 6> shpBlokjeB{};
+    std::array<ImageControl*, 6> imgBlokjeBox{};
+    std::array<QLineEdit*, 6> txtBlokjeB{};
+    std::array<ImageControl*, 6> imgBlokjeJuist{};
+    ImageControl* imgWeegschaal;
+    ImageControl* imgBlokjeLinks;
+    ImageControl* imgBlokjeRechts;
+    ImageControl* imgLinks;
+    ImageControl* imgRechts;
+    ImageControl* imgDrag;
+    ImageControl* curHand;
+    ShapeControl* dragOutline;
+    QGroupBox* fraAntwoord;
+    QLabel* lblAntwoord;
+    QLabel* lblAntwoord2;
+    QLabel* lblAntwoord3;
+    QLineEdit* txtKeuze;
+    QLineEdit* txtPositie;
+    QLineEdit* txtLinks;
+    QLineEdit* txtRechts;
+    qint16 BlockPictureShift = 1;
+    QPoint dragOffset_;
+    bool dragging_ = false;
+};

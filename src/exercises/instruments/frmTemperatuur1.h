@@ -1,0 +1,53 @@
+#pragma once
+#include "exercises/frame/ExerciseForm.h"
+
+#include <QByteArray>
+
+class ImageControl;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class ShapeControl;
+
+// The thermometer that the child raises or lowers by holding an arrow until it shows the
+// temperature the question names; "Juist ?" judges the index it shows.
+class frmTemperatuur1 : public ExerciseForm {
+    Q_OBJECT
+  public:
+    frmTemperatuur1(const ExerciseEntry& entry, const FrameOptions& options);
+
+    void cmdControle_Click() override;
+    void imgB1_MouseDown();
+    void imgO1_MouseDown();
+    void arrow_MouseUp();
+    void tmrBewegen_Timer();
+    void ShowThermometerPicture();
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildInstructions();
+    void buildQuestion();
+    void buildScale();
+    void step(int direction);
+
+    QLabel* lblVraag2;
+    QLabel* lblVraag;
+    ImageControl* img02;
+    ShapeControl* shp01;
+    ImageControl* imgB1;
+    ImageControl* imgO1;
+    ImageControl* imgTemp1;
+    QLineEdit* txtAntwoord;
+    QLineEdit* txtWoordA1;
+    QLineEdit* txtWoordA2;
+    QLineEdit* txtWoordB1;
+    QTimer* tmrBewegen;
+    bool MovingUp = false;
+    bool MovingDown = false;
+    QByteArray ClickSound;
+};

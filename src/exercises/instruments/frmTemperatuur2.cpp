@@ -1,0 +1,158 @@
+#include "exercises/instruments/frmTemperatuur2.h"
+
+#include "exercises/instruments/InstrumentLayout.h"
+#include "exercises/instruments/Thermometers.h"
+#include "services/SoundClips.h"
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QColor kNavy(0, 0, 0x80);
+const QColor kDarkBlue(0, 0, 0xC0);
+const QColor kDarkRed(0xC0, 0, 0);
+constexpr int kThermometerLeft[] = {3960, 5040, 6120};
+
+FrameLayout screenLayout() {
+    FrameLayout l;
+    l.actionPlace = {1200, 5040};
+    l.markPlace = {1800, 4080};
+    l.decoration = {7080, 120, 4935, 8055};
+    l.decorationPicture = QStringLiteral("kind11.wmf");
+    return l;
+}
+
+BankSpec bank() {
+    BankSpec b;
+    b.level1File = QStringLiteral("temperatuur1.txt");
+    b.a = 15;
+    b.b = 2;
+    b.lastLine = 25;
+    b.fields = 5;
+    return b;
+}
+} // namespace
+
+frmTemperatuur2::frmTemperatuur2(const ExerciseEntry& entry, const FrameOptions& options)
+    : ExerciseForm(entry, options, screenLayout(), bank()) {
+    placeControl(lbl1, {1080, 6240, 2175, 375});
+    placeControl(lblScore, {1080, 6600, 615, 615});
+    placeControl(lbl2, {1680, 6600, 975, 615});
+    placeControl(lblMaxScore, {2640, 6600, 735, 615});
+    placeControl(lblTijd3, {960, 3120, 1935, 375});
+    placeControl(lblTijd, {2760, 3000, 495, 495});
+    placeControl(lblTijd2, {960, 3480, 2415, 375});
+
+    const FontSpec text(15.75, true);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("Je krijgt 20 oefeningen. Lees eerst goed de opgave."),
+              {360, 120, 11895, 495}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Klik op de juiste thermometer."),
+              {360, 480, 5175, 495}, text, {kNavy});
+    lblVraag2 = makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("Dit is de opgave :"),
+                          {840, 1080, 2775, 495}, {15.75, true, true}, {kDarkBlue});
+    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QString(), {840, 1440, 2775, 375}, text,
+                         {kDarkRed});
+    lblVraag2->hide();
+    lblVraag->hide();
+
+    for (int k = 0; k < 3; ++k) {
+        imgTemp[k] = new ImageControl(this, QStringLiteral("imgTemp%1").arg(k + 1));
+        placeControl(imgTemp[k], {kThermometerLeft[k], 1680, 615, 5295});
+        connect(imgTemp[k], &ImageControl::Click, this, [this, k] { imgTemp_Click(k + 1); });
+        imgControleer[k] = new ImageControl(this, QStringLiteral("imgControleer%1").arg(k + 1));
+        placeControl(imgControleer[k], {kThermometerLeft[k] + 120, 6960, 495, 495});
+        imgControleer[k]->hide();
+    }
+    imgControle1 = new ImageControl(this, QStringLiteral("imgControle1"));
+    imgControle1->setPicture(Pictures::design(QStringLiteral("fout.png")));
+    imgControle1->hide();
+    imgControle2 = new ImageControl(this, QStringLiteral("imgControle2"));
+    imgControle2->setPicture(Pictures::design(QStringLiteral("goed.png")));
+    imgControle2->hide();
+
+    for (int i = 0; i < 4; ++i)
+        txtWoordA[i] = makeHiddenValue(this, QStringLiteral("txtWoordA%1").arg(i + 1), QString());
+    txtWoordB1 = makeHiddenValue(this, QStringLiteral("txtWoordB1"), QString());
+    txtAntwoord = makeHiddenValue(this, QStringLiteral("txtAntwoord"), QString());
+}
+
+void frmTemperatuur2::enableThermometers(bool enabled) {
+    for (ImageControl* t : imgTemp)
+        t->setEnabled(enabled);
+}
+
+// The reset leaves the question and the marks of a finished series in view until "Starten".
+void frmTemperatuur2::kindReset() {
+    txtAntwoord->clear();
+    for (ImageControl* t : imgTemp)
+        t->setPicture(
+            Pictures::fromBeeld(Thermometers::choicePictureFile(0), QStringLiteral("Beeld2")));
+    enableThermometers(false);
+    goodSound_ = LoadSoundFile(QStringLiteral("goed.wav"));
+    wrongSound_ = LoadSoundFile(QStringLiteral("fout.wav"));
+}
+
+void frmTemperatuur2::kindLoadQuestion(const QStringList& fields) {
+    for (int i = 0; i < 4; ++i)
+        txtWoordA[i]->setText(fields.value(i));
+    txtWoordB1->setText(fields.value(4));
+    lblVraag->setText(fields.value(0));
+    for (int k = 1; k <= 3; ++k)
+        ShowChoiceThermometer(k);
+    for (ImageControl* mark : imgControleer)
+        mark->hide();
+    enableThermometers(true);
+}
+
+void frmTemperatuur2::ShowChoiceThermometer(int thermometer) {
+    if (const std::optional<int> n = Thermometers::choicePicture(txtWoordA[thermometer]->text()))
+        imgTemp[thermometer - 1]->setPicture(
+            Pictures::fromBeeld(Thermometers::choicePictureFile(*n), QStringLiteral("Beeld2")));
+}
+
+void frmTemperatuur2::kindStart() {
+    lblVraag->show();
+    lblVraag2->show();
+}
+
+void frmTemperatuur2::kindNext() {
+    txtAntwoord->clear();
+}
+
+void frmTemperatuur2::imgTemp_Click(int thermometer) {
+    if (!imgTemp[thermometer - 1]->isEnabled() || !questionOpen())
+        return;
+    txtAntwoord->setText(QString::number(thermometer));
+    CheckThermometerChoice();
+}
+
+void frmTemperatuur2::CheckThermometerChoice() {
+    clickRight_ = txtAntwoord->text() == txtWoordB1->text();
+    judgingClick_ = true;
+    RecordVerdict(clickRight_);
+    judgingClick_ = false;
+}
+
+// After a click or a time-out: the smiling or the sad face with its clip (this screen plays
+// them itself, after the face is up), the marks under the thermometers, and no more clicks.
+void frmTemperatuur2::kindShowSolution() {
+    const bool right = judgingClick_ && clickRight_;
+    imgControle->setPicture(Pictures::design(right ? QStringLiteral("gezicht_blij.png")
+                                                   : QStringLiteral("gezicht_droef.png")));
+    PlaySoundClip(right ? goodSound_ : wrongSound_);
+    MarkChoiceThermometers();
+    enableThermometers(false);
+}
+
+void frmTemperatuur2::MarkChoiceThermometers() {
+    const int right = Thermometers::markedThermometer(txtWoordB1->text());
+    for (int k = 1; k <= 3; ++k) {
+        ImageControl* mark = imgControleer[k - 1];
+        mark->setPicture(k == right ? imgControle2->picture() : imgControle1->picture());
+        mark->show();
+    }
+}

@@ -1,0 +1,32 @@
+#include "exercises/time/TimeExercise.h"
+
+#include "platform/Paths.h"
+#include "ui/Twips.h"
+
+#include <QDir>
+#include <QLabel>
+
+Picture TimeExercise::bankPicture(const QString& field) {
+    QString path = field;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.trimmed().isEmpty())
+        return Picture();
+    if (QDir::isAbsolutePath(path))
+        return Picture::load(path);
+    return Picture::load(Paths::underCurrent(path));
+}
+
+void TimeExercise::placeCountdown(int left, int top) {
+    if (!lblTijd)
+        return;
+    lblTijd3->setGeometry(Twips::rect(left, top, 1935, 495));
+    lblTijd->setGeometry(Twips::rect(left + 1920, top - 120, 495, 495));
+    lblTijd2->setGeometry(Twips::rect(left + 2520, top, 2415, 495));
+}
+
+void TimeExercise::placeScore(int left, int top) {
+    lbl1->setGeometry(Twips::rect(left, top, 2415, 375));
+    lblScore->setGeometry(Twips::rect(left + 120, top + 360, 615, 615));
+    lbl2->setGeometry(Twips::rect(left + 720, top + 360, 975, 615));
+    lblMaxScore->setGeometry(Twips::rect(left + 1680, top + 360, 735, 615));
+}

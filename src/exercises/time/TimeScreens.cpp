@@ -1,0 +1,27 @@
+#include "exercises/time/TimeScreens.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "exercises/frame/FrameOptions.h"
+#include "exercises/time/frmTijd1.h"
+#include "exercises/time/frmTijd2.h"
+#include "exercises/time/frmTijd3.h"
+#include "exercises/time/frmTijd5.h"
+
+namespace {
+template <class Screen> void registerScreen(const char* name) {
+    const QString screen = QString::fromLatin1(name);
+    const ExerciseEntry* entry = findExercise(screen);
+    const FrameOptions* options = frameOptions(screen);
+    if (!entry || !options)
+        return;
+    screens().setFactory(screen, [entry, options] { return new Screen(*entry, *options); });
+}
+} // namespace
+
+void registerTimeScreens() {
+    registerScreen<frmTijd1>("frmTijd1");
+    registerScreen<frmTijd2>("frmTijd2");
+    registerScreen<frmTijd3>("frmTijd3");
+    registerScreen<frmTijd5>("frmTijd5");
+}

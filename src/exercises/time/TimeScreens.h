@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the time exercise screens in the registry in place of their stand-ins.
+void registerTimeScreens();

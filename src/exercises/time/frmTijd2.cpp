@@ -1,0 +1,173 @@
+#include "exercises/time/frmTijd2.h"
+
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+const QColor kNavy(0, 0, 0x80);
+const QColor kBlue(0, 0, 0xFF);
+const QColor kDarkBlue(0, 0, 0xC0);
+const QColor kDarkRed(0xC0, 0, 0);
+const QColor kBrown(0x80, 0, 0);
+
+FrameLayout screenLayout() {
+    FrameLayout l;
+    l.actionPlace = {3720, 4320};
+    l.markPlace = {4320, 5160};
+    l.decoration = {5760, 840, 6015, 6615};
+    l.decorationPicture = QStringLiteral("kind17.wmf");
+    return l;
+}
+
+BankSpec screenBank() {
+    BankSpec b;
+    b.level1File = QStringLiteral("tijd3.txt");
+    b.a = 10;
+    b.b = 2;
+    b.lastLine = 20;
+    b.fields = 4;
+    return b;
+}
+} // namespace
+
+bool digitKeyPasses(const QString& text, int key) {
+    if (key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter)
+        return true;
+    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+}
+
+frmTijd2::frmTijd2(const ExerciseEntry& entry, const FrameOptions& options)
+    : TimeExercise(entry, options, screenLayout(), screenBank()) {
+    const FontSpec text(15.75, true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Je krijgt 20 oefeningen. Lees eerst goed de opgave."),
+              {360, 120, 11895, 375}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Tik je antwoord in de GELE vakjes."),
+              {360, 480, 5295, 375}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Klik daarna op de knop 'Juist ?'."),
+              {360, 840, 5055, 375}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("Bijvoorbeeld : 14 (uur) 20 (minuten)."), {6600, 480, 7095, 375}, text,
+              {QColor(0, 0x40, 0)});
+
+    lblVraag2 = makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("Dit is de opgave :"),
+                          {360, 1320, 3615, 495}, {15.75, true, true}, {kDarkBlue});
+    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QString(), {360, 1680, 7095, 855}, text,
+                         {kBrown});
+    const Colours boxColours{kBlue, QColor(0xFF, 0xFF, 0xC0)};
+    txtUren = makeTextBox(this, QStringLiteral("txtUren"), {600, 2520, 495, 375}, text, boxColours,
+                          Qt::AlignHCenter);
+    lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("uur"),
+                          {1200, 2520, 615, 375}, text, {kBlue});
+    txtMinuten = makeTextBox(this, QStringLiteral("txtMinuten"), {1800, 2520, 495, 375}, text,
+                             boxColours, Qt::AlignHCenter);
+    lblVraag4 = makeLabel(this, QStringLiteral("lblVraag4"), QStringLiteral("minuten"),
+                          {2400, 2520, 1335, 375}, text, {kBlue});
+    for (QLineEdit* box : {txtUren, txtMinuten}) {
+        box->setMaxLength(2);
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->setAcceptDrops(false);
+        box->installEventFilter(this);
+    }
+    imgTijd = new ImageControl(this, QStringLiteral("imgTijd"));
+    imgTijd->setGeometry(Twips::rect(360, 3120, 3255, 3135));
+    img2 = new ImageControl(this, QStringLiteral("img2"));
+    img2->setGeometry(Twips::rect(720, 1200, 2655, 5175));
+
+    lblAntwoord2 =
+        makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),
+                  {5760, 7440, 3855, 495}, text, {kDarkBlue});
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {5760, 7800, 5295, 510},
+                            {21.75, true}, {kDarkRed});
+    txtVraag1 = makeHiddenValue(this, QStringLiteral("txtVraag1"), QString());
+    txtVraag2 = makeHiddenValue(this, QStringLiteral("txtVraag2"), QString());
+    placeCountdown(360, 8520);
+}
+
+bool frmTijd2::eventFilter(QObject* watched, QEvent* event) {
+    const bool box = watched == txtUren || watched == txtMinuten;
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (box && mouse && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        return true; // no pasting with the middle button
+    if (box && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() || key->text().at(0).category() == QChar::Other_Control)
+            return false; // arrows, Delete, Home, End, Tab and Backspace pass
+        if (!digitKeyPasses(key->text(), key->key())) {
+            showMessage(QStringLiteral("Je mag enkel cijfers invullen !"),
+                        QStringLiteral("Fout - berichtje."), BoxIcon::None);
+            return true;
+        }
+    }
+    return TimeExercise::eventFilter(watched, event);
+}
+
+void frmTijd2::setBoxesEnabled(bool enabled) {
+    txtUren->setEnabled(enabled);
+    txtMinuten->setEnabled(enabled);
+}
+
+void frmTijd2::kindReset() {
+    img2->setPicture(Pictures::fromBeeld(QStringLiteral("klok03.gif")));
+    img2->show();
+    imgTijd->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtUren, txtMinuten, lblVraag, lblVraag2, lblVraag3,
+                                         lblVraag4, lblAntwoord, lblAntwoord2})
+        w->hide();
+}
+
+void frmTijd2::kindLoadQuestion(const QStringList& fields) {
+    imgTijd->setPicture(bankPicture(fields.value(0)));
+    lblVraag->setText(fields.value(1));
+    txtVraag1->setText(fields.value(2));
+    txtVraag2->setText(fields.value(3));
+}
+
+void frmTijd2::kindStart() {
+    for (QLineEdit* box : {txtUren, txtMinuten}) {
+        box->clear();
+        box->show();
+        box->setEnabled(true);
+    }
+    for (QLabel* l : {lblVraag, lblVraag2, lblVraag3, lblVraag4})
+        l->show();
+    img2->hide();
+    imgTijd->show();
+    txtUren->setFocus();
+}
+
+void frmTijd2::kindNext() {
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+    txtUren->clear();
+    txtMinuten->clear();
+    setBoxesEnabled(true);
+    txtUren->setFocus();
+}
+
+void frmTijd2::kindShowSolution() {
+    lblAntwoord->setText(txtVraag1->text() + QStringLiteral(" uren ") + txtVraag2->text() +
+                         QStringLiteral(" minuten"));
+    lblAntwoord->show();
+    lblAntwoord2->show();
+    setBoxesEnabled(false);
+}
+
+void frmTijd2::cmdControle_Click() {
+    if (!questionOpen())
+        return;
+    const bool right = txtUren->text().toUpper() == txtVraag1->text().toUpper() &&
+                       txtMinuten->text().toUpper() == txtVraag2->text().toUpper();
+    RecordVerdict(right);
+}

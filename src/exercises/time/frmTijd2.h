@@ -1,0 +1,45 @@
+#pragma once
+#include "exercises/time/TimeExercise.h"
+
+class QLabel;
+class QLineEdit;
+
+// The time word problems: a sentence and a picture ask for a time, typed as hours and minutes
+// in two small boxes that take digits only.
+class frmTijd2 : public TimeExercise {
+    Q_OBJECT
+  public:
+    frmTijd2(const ExerciseEntry& entry, const FrameOptions& options);
+
+    void cmdControle_Click() override;
+    QLineEdit* hoursBox() const { return txtUren; }
+    QLineEdit* minutesBox() const { return txtMinuten; }
+
+  protected:
+    void kindReset() override;
+    void kindLoadQuestion(const QStringList& fields) override;
+    void kindStart() override;
+    void kindNext() override;
+    void kindShowSolution() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void setBoxesEnabled(bool enabled);
+
+    QLineEdit* txtUren;
+    QLineEdit* txtMinuten;
+    QLabel* lblVraag;
+    QLabel* lblVraag2;
+    QLabel* lblVraag3;
+    QLabel* lblVraag4;
+    ImageControl* imgTijd;
+    ImageControl* img2;
+    QLabel* lblAntwoord2;
+    QLabel* lblAntwoord;
+    QLineEdit* txtVraag1;
+    QLineEdit* txtVraag2;
+};
+
+// The key filter of the hours and minutes boxes: digits, Backspace and Enter pass; any other
+// key that carries text is refused. True when the key may pass.
+bool digitKeyPasses(const QString& text, int key);

@@ -1,0 +1,178 @@
+#include "exercises/time/frmTijd5.h"
+
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QColor kNavy(0, 0, 0x80);
+const QColor kDarkBlue(0, 0, 0xC0);
+const QColor kDarkRed(0xC0, 0, 0);
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+
+FrameLayout screenLayout() {
+    FrameLayout l;
+    l.actionPlace = {4560, 4440};
+    l.markPlace = {4800, 5280};
+    l.decoration = {5520, 960, 6375, 7215};
+    l.decorationPicture = QStringLiteral("kind36.wmf");
+    return l;
+}
+
+BankSpec screenBank() {
+    BankSpec b;
+    b.level1File = QStringLiteral("tijd5.txt");
+    b.a = 288; // every question draws a line from 1 to 288
+    b.b = 1;
+    b.lastLine = 288;
+    b.fields = 5;
+    return b;
+}
+
+ShapeControl* panel(QWidget* parent, const QString& name, const QRect& twips, const QColor& fill,
+                    const QColor& border) {
+    auto* s = new ShapeControl(parent, name);
+    s->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    s->setFill(fill);
+    s->setBorder(border, 3);
+    s->lower();
+    return s;
+}
+} // namespace
+
+frmTijd5::frmTijd5(const ExerciseEntry& entry, const FrameOptions& options)
+    : TimeExercise(entry, options, screenLayout(), screenBank()) {
+    const FontSpec text(15.75, true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Je krijgt 20 oefeningen. Zet de klok gelijk. Let op of het dag of "
+                             "nacht of ... is."),
+              {360, 120, 11895, 375}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("Gebruik de PIJLTJES (voor de uren en voor de minuten) om te "
+                             "veranderen."),
+              {360, 480, 11895, 375}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Klik daarna op de knop 'Juist ?'."),
+              {360, 840, 5055, 375}, text, {kNavy});
+
+    panel(this, QStringLiteral("Shape1"), {1080, 1440, 2655, 2535}, QColor(0xC0, 0xC0, 0xFF),
+          kDarkBlue);
+    imgAnaloog = new ImageControl(this, QStringLiteral("imgAnaloog"));
+    imgAnaloog->setGeometry(Twips::rect(1200, 1560, 2415, 2355));
+    imgTijd = new ImageControl(this, QStringLiteral("imgTijd"));
+    imgTijd->setGeometry(Twips::rect(3840, 1440, 1455, 1395));
+    lblTijdstip = makeLabel(this, QStringLiteral("lblTijdstip"), QString(), {3840, 2880, 1455, 375},
+                            text, {kDarkBlue}, Qt::AlignHCenter);
+    lblTijdstip->hide();
+
+    // The digital clock on its yellow frame; places inside the frame are taken from 600, 4320.
+    panel(this, QStringLiteral("Shape2"), {480, 4200, 3975, 1695}, kPaleYellow, kDarkBlue);
+    const int fx = 600;
+    const int fy = 4320;
+    const FontSpec digits(36, true);
+    lblUur = makeLabel(this, QStringLiteral("lblUur"), QStringLiteral("00"),
+                       {fx + 840, fy + 240, 855, 735}, digits, {kDarkBlue}, Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("lblDubbelpunt"), QStringLiteral(":"),
+              {fx + 1680, fy + 240, 255, 735}, digits, {kDarkBlue}, Qt::AlignHCenter);
+    lblMinuten = makeLabel(this, QStringLiteral("lblMinuten"), QStringLiteral("00"),
+                           {fx + 1920, fy + 240, 855, 735}, digits, {kDarkBlue}, Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("lblUren"), QStringLiteral("UREN"), {fx, fy + 1080, 975, 375},
+              text, {kDarkBlue}, Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("lblMinutenWoord"), QStringLiteral("MINUTEN"),
+              {fx + 2280, fy + 1080, 1575, 375}, text, {kDarkBlue}, Qt::AlignHCenter);
+    const struct {
+        const char* name;
+        int x;
+        int y;
+        const char* picture;
+        void (frmTijd5::*click)();
+    } arrows[] = {
+        {"imgU1", 240, 120, "pijl_omhoog.png", &frmTijd5::imgU1_Click},
+        {"imgU2", 240, 600, "pijl_omlaag.png", &frmTijd5::imgU2_Click},
+        {"imgM1", 2880, 120, "pijl_omhoog.png", &frmTijd5::imgM1_Click},
+        {"imgM2", 2880, 600, "pijl_omlaag.png", &frmTijd5::imgM2_Click},
+    };
+    for (const auto& a : arrows) {
+        auto* arrow = new ImageControl(this, QString::fromLatin1(a.name));
+        arrow->setGeometry(Twips::rect(fx + a.x, fy + a.y, 465, 435));
+        arrow->setPicture(Pictures::design(QString::fromLatin1(a.picture)));
+        connect(arrow, &ImageControl::Click, this, a.click);
+    }
+    txtDigitaal = makeHiddenValue(this, QStringLiteral("txtDigitaal"), QStringLiteral("0000"));
+    txtAnaloog = makeHiddenValue(this, QStringLiteral("txtAnaloog"), QString());
+    txtTijd = makeHiddenValue(this, QStringLiteral("txtTijd"), QString());
+
+    lblAntwoord2 =
+        makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord is :"),
+                  {3840, 7440, 3615, 375}, {15.75, true, true}, {kDarkBlue});
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {5160, 7800, 855, 375},
+                            text, {kDarkRed});
+    lblAntwoord2->hide();
+    lblAntwoord->hide();
+    placeCountdown(360, 8520);
+}
+
+void frmTijd5::showClock() {
+    lblUur->setText(clock_.hoursText());
+    lblMinuten->setText(clock_.minutesText());
+    txtDigitaal->setText(lblUur->text() + lblMinuten->text());
+}
+
+void frmTijd5::imgU1_Click() {
+    clock_.hoursUp();
+    showClock();
+}
+
+void frmTijd5::imgU2_Click() {
+    clock_.hoursDown();
+    showClock();
+}
+
+void frmTijd5::imgM1_Click() {
+    clock_.minutesUp();
+    showClock();
+}
+
+void frmTijd5::imgM2_Click() {
+    clock_.minutesDown();
+    showClock();
+}
+
+// The clock, the part of the day and the last question's pictures stay as they are.
+void frmTijd5::kindReset() {
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+}
+
+void frmTijd5::kindLoadQuestion(const QStringList& fields) {
+    imgAnaloog->setPicture(bankPicture(fields.value(0)));
+    txtAnaloog->setText(fields.value(1));
+    imgTijd->setPicture(bankPicture(fields.value(2)));
+    txtTijd->setText(fields.value(3));
+    lblAntwoord->setText(fields.value(3));
+    lblTijdstip->setText(fields.value(4));
+}
+
+void frmTijd5::kindStart() {
+    lblTijdstip->show();
+}
+
+// No next line: every question draws its own, after a fresh seeding.
+void frmTijd5::kindNext() {
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+    OpenQuestionBank();
+}
+
+void frmTijd5::kindShowSolution() {
+    lblAntwoord->show();
+    lblAntwoord2->show();
+}
+
+void frmTijd5::cmdControle_Click() {
+    RecordVerdict(txtAnaloog->text() == txtDigitaal->text());
+}

@@ -1,0 +1,145 @@
+// The thermometer and balance rules without their screens.
+#include "exercises/instruments/BalanceBoard.h"
+#include "exercises/instruments/Thermometers.h"
+
+#include <QtTest>
+
+using namespace BalanceBoard;
+using OptInt = std::optional<int>;
+Q_DECLARE_METATYPE(OptInt)
+Q_DECLARE_METATYPE(BalanceBoard::Tilt)
+
+class TestInstrumentsLogic : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void thermometerSteps_data() {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up") << "15" << 1 << "16";
+        QTest::newRow("down") << "15" << -1 << "14";
+        QTest::newRow("to the top") << "62" << 1 << "63";
+        QTest::newRow("stays at the top") << "63" << 1 << "63";
+        QTest::newRow("stays at the bottom") << "0" << -1 << "0";
+    }
+    void thermometerSteps() {
+        QFETCH(QString, index);
+        QFETCH(int, step);
+        QFETCH(QString, after);
+        QCOMPARE(Thermometers::stepIndex(index, step), after);
+    }
+
+    void picturesOnlyForWholeNumbersInRange_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptInt>("setting");
+        QTest::addColumn<OptInt>("choice");
+        QTest::newRow("0") << "0" << OptInt(0) << OptInt();
+        QTest::newRow("1") << "1" << OptInt(1) << OptInt(1);
+        QTest::newRow("27") << "27" << OptInt(27) << OptInt(27);
+        QTest::newRow("28") << "28" << OptInt(28) << OptInt();
+        QTest::newRow("63") << "63" << OptInt(63) << OptInt();
+        QTest::newRow("64") << "64" << OptInt() << OptInt();
+        QTest::newRow("-1") << "-1" << OptInt() << OptInt();
+        QTest::newRow("fraction") << "3,5" << OptInt() << OptInt();
+        QTest::newRow("blank before") << " 5" << OptInt(5) << OptInt(5);
+        QTest::newRow("no number") << "x" << OptInt() << OptInt();
+        QTest::newRow("empty") << "" << OptInt() << OptInt();
+    }
+    void picturesOnlyForWholeNumbersInRange() {
+        QFETCH(QString, text);
+        QFETCH(OptInt, setting);
+        QFETCH(OptInt, choice);
+        QCOMPARE(Thermometers::settingIndex(text), setting);
+        QCOMPARE(Thermometers::choicePicture(text), choice);
+    }
+
+    void pictureFileNames() {
+        QCOMPARE(Thermometers::settingPicture(7), QStringLiteral("thermom07.gif"));
+        QCOMPARE(Thermometers::settingPicture(63), QStringLiteral("thermom63.gif"));
+        QCOMPARE(Thermometers::choicePictureFile(0), QStringLiteral("thermo00.gif"));
+        QCOMPARE(Thermometers::choicePictureFile(27), QStringLiteral("thermo27.gif"));
+    }
+
+    void greenMarkFollowsTheFieldAsANumber() {
+        QCOMPARE(Thermometers::markedThermometer("2"), 2);
+        QCOMPARE(Thermometers::markedThermometer(" 2"), 2);
+        QCOMPARE(Thermometers::markedThermometer("4"), 0);
+        QCOMPARE(Thermometers::markedThermometer("x"), 0);
+    }
+
+    void weighing_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<Tilt>("tilt");
+        QTest::addColumn<int>("leftTop");
+        QTest::addColumn<int>("rightTop");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("heaviest left, right empty")
+            << "6"
+            << "" << Tilt::LeftHeavier << 3260 << 2860 << "weegschaal3.gif";
+        QTest::newRow("right only")
+            << ""
+            << "3" << Tilt::RightHeavier << 2860 << 3260 << "weegschaal2.gif";
+        QTest::newRow("2 against 5")
+            << "2"
+            << "5" << Tilt::RightHeavier << 2860 << 3260 << "weegschaal2.gif";
+        QTest::newRow("same block") << "4"
+                                    << "4" << Tilt::Level << 3060 << 3060 << "weegschaal1.gif";
+        QTest::newRow("both empty") << ""
+                                    << "" << Tilt::Level << 3060 << 3060 << "weegschaal1.gif";
+    }
+    void weighing() {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(Tilt, tilt);
+        QFETCH(int, leftTop);
+        QFETCH(int, rightTop);
+        QFETCH(QString, picture);
+        QCOMPARE(weigh(left, right), tilt);
+        QCOMPARE(panTops(tilt).left, leftTop);
+        QCOMPARE(panTops(tilt).right, rightTop);
+        QCOMPARE(balancePicture(tilt), picture);
+    }
+
+    void blockPicturesRotate() {
+        const int rows[6][6] = {{1, 2, 3, 4, 5, 6}, {6, 1, 2, 3, 4, 5}, {5, 6, 1, 2, 3, 4},
+                                {4, 5, 6, 1, 2, 3}, {3, 4, 5, 6, 1, 2}, {2, 3, 4, 5, 6, 1}};
+        for (int shift = 1; shift <= 6; ++shift)
+            for (int block = 0; block < 6; ++block)
+                QCOMPARE(blockPicture(block, shift), rows[shift - 1][block]);
+    }
+
+    void weightsAndAnswerRowFollowTheLine() {
+        const QStringList fields{"3", "0", "5", "1", "4", "2"};
+        const char* weights[] = {"5", "3", "1", "6", "2", "4"}; // of blocks 0 to 5
+        for (int block = 0; block < 6; ++block)
+            QCOMPARE(weightOf(fields, block), std::optional<QString>(weights[block]));
+        const auto row = answerRow(fields);
+        for (int place = 0; place < 6; ++place)
+            QCOMPARE(row[place], OptInt(fields[place].toInt()));
+        // A blank around a field: read as the number, but no box can match it.
+        const QStringList blank{" 3", "0", "5", "1", "4", "x"};
+        QCOMPARE(answerRow(blank)[0], OptInt(3));
+        QCOMPARE(answerRow(blank)[5], OptInt());
+        QCOMPARE(weightOf(blank, 2), std::optional<QString>());
+        QVERIFY(!rightBoxes(blank, {"3", "0", "5", "1", "4", "x"})[0]);
+    }
+
+    void boxesAreComparedAsTexts_data() {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("right");
+        QTest::newRow("all right") << QStringList{"3", "0", "5", "1", "4", "2"} << 6;
+        QTest::newRow("all empty") << QStringList{"", "", "", "", "", ""} << 0;
+        QTest::newRow("five and an empty box") << QStringList{"3", "0", "5", "1", "4", ""} << 5;
+        QTest::newRow("one block twice") << QStringList{"3", "3", "5", "1", "4", "2"} << 5;
+        QTest::newRow("reversed") << QStringList{"2", "4", "1", "5", "0", "3"} << 0;
+    }
+    void boxesAreComparedAsTexts() {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, right);
+        QCOMPARE(countRight(rightBoxes({"3", "0", "5", "1", "4", "2"}, boxes)), right);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstrumentsLogic)
+#include "test_instruments_logic.moc"

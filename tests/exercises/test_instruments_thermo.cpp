@@ -1,0 +1,258 @@
+// The two thermometer screens in a whole program: moving the thermometer with the arrows and
+// judging its index, and choosing among three thermometers with the marks after every answer.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/instruments/frmTemperatuur1.h"
+#include "exercises/instruments/frmTemperatuur2.h"
+#include "services/SoundClips.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using TestHelpers::control;
+using TestHelpers::shows;
+using TestHelpers::text;
+
+namespace {
+
+// Line n of the setting bank asks for index n + 15 (written "n" degrees); line n of the choice
+// bank shows pictures n, n + 1 and 1, with the right thermometer 1, 2, 3, 1, ...
+class ThermoBanks : public DataFolder {
+  public:
+    ThermoBanks() {
+        QByteArray setting, choice;
+        for (int n = 1; n <= 25; ++n) {
+            setting += QStringLiteral("Vraag %1|%1|%2\n").arg(n).arg(n + 15).toUtf8();
+            choice += QStringLiteral("Keuze %1|%1|%2|1|%3\n")
+                          .arg(n)
+                          .arg(n + 1)
+                          .arg((n - 1) % 3 + 1)
+                          .toUtf8();
+        }
+        write(QStringLiteral("temperatuur3.txt"), setting);
+        write(QStringLiteral("temperatuur1.txt"), choice);
+    }
+};
+
+QString index(QWidget* s) {
+    return control<QLineEdit>(s, QStringLiteral("txtAntwoord"))->text();
+}
+
+QImage imageOf(QWidget* s, const QString& name) {
+    return control<ImageControl>(s, name)->picture().toImage();
+}
+
+QString scoreCell(const char* cell) {
+    return screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QString::fromLatin1(cell));
+}
+
+} // namespace
+
+class TestInstrumentsThermo : public QObject {
+    Q_OBJECT
+
+    template <class T> T* open(AppFixture& app, const char* name, double draw) {
+        app.fakes.random.values = {draw};
+        return qobject_cast<T*>(screens().show(QString::fromLatin1(name)));
+    }
+
+  private Q_SLOTS:
+    void heldArrowMovesOneStepATickAndStopsAtTheTop() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.0);
+        QVERIFY(s && shows(s, "img02") && !shows(s, "imgB1") && shows(s, "cmdStarten"));
+        control<QPushButton>(s, "cmdStarten")->click();
+        QCOMPARE(s->currentLine(), 2);
+        QCOMPARE(text(s, "lblVraag"), QStringLiteral("Vraag 2"));
+        QVERIFY(shows(s, "imgB1") && shows(s, "imgO1") && !shows(s, "img02"));
+
+        auto* timer = s->findChild<QTimer*>(QStringLiteral("tmrBewegen"));
+        QTest::mousePress(control<QWidget>(s, "imgB1"), Qt::RightButton); // any button
+        QVERIFY(timer->isActive());
+        QCOMPARE(index(s), QStringLiteral("15")); // the first step comes with the first tick
+        for (int tick = 0; tick < 50; ++tick)
+            s->tmrBewegen_Timer();
+        QCOMPARE(index(s), QStringLiteral("63"));
+        QCOMPARE(app.fakes.sound.synced.size(), 50); // a click at every tick, also at the top
+        QCOMPARE(imageOf(s, "imgTemp1"), Pictures::fromBeeld("thermom63.gif", "Beeld3").toImage());
+        QTest::mouseRelease(control<QWidget>(s, "imgB1"), Qt::RightButton);
+        QVERIFY(!timer->isActive());
+
+        s->imgO1_MouseDown(); // down after up: the other way
+        for (int tick = 0; tick < 70; ++tick)
+            s->tmrBewegen_Timer();
+        QCOMPARE(index(s), QStringLiteral("0"));
+    }
+
+    void juistJudgesTheIndexTheThermometerShows() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.0); // line 2: index 17
+        control<QPushButton>(s, "cmdStarten")->click();
+        s->cmdControle_Click(); // untouched: 15
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QCOMPARE(app.fakes.boxes.shown[0].text,
+                 QStringLiteral("Sorry ! Je moest 2 °C aanduiden !"));
+        QCOMPARE(app.fakes.boxes.shown[0].title, QStringLiteral("Oeps ! Een foutje !"));
+        QCOMPARE(index(s), QStringLiteral("15")); // not moved to the right place
+        QVERIFY(shows(s, "imgControle") && shows(s, "cmdVolgende") && !shows(s, "cmdControle"));
+        s->imgB1_MouseDown();
+        s->tmrBewegen_Timer(); // moving after the verdict changes nothing of it
+        s->arrow_MouseUp();
+        QCOMPARE(s->correctAnswers(), 0);
+
+        control<QPushButton>(s, "cmdVolgende")->click(); // line 3: index 18, from 16
+        QVERIFY(!shows(s, "imgControle"));
+        QCOMPARE(index(s), QStringLiteral("16"));
+        s->imgB1_MouseDown();
+        s->tmrBewegen_Timer();
+        s->tmrBewegen_Timer();
+        s->arrow_MouseUp();
+        s->cmdControle_Click();
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("2"));
+    }
+
+    void seriesWrapsAfterLine25AndLeavingHandsThePlainScore() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.9999);
+        control<QPushButton>(s, "cmdStarten")->click();
+        QList<int> lines;
+        for (int q = 1; q <= 20; ++q) {
+            lines << s->currentLine();
+            s->cmdControle_Click();
+            if (q < 20)
+                control<QPushButton>(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(lines.first(), 16);
+        QCOMPARE(lines.mid(9, 3), (QList<int>{25, 1, 2}));
+        QCOMPARE(app.fakes.boxes.shown.last().text,
+                 QStringLiteral("De 20 oefeningen werden gemaakt.\r\n"
+                                "Klik op 'Starten' of ga verder naar de volgende oefening."));
+        // The reset: waiting for "Starten" at index 15, the finished score still on display.
+        QVERIFY(shows(s, "img02") && !shows(s, "imgB1") && shows(s, "cmdStarten"));
+        QCOMPARE(text(s, "lblVraag"), QString());
+        QCOMPARE(index(s), QStringLiteral("15"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("20"));
+
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(scoreCell("txt33"), QStringLiteral("0"));
+        QVERIFY(AppFixture::visibleScreens().contains(QStringLiteral("frmTemperatuur2")));
+    }
+
+    void leavingBeforeAnyAnswerHandsADash() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(scoreCell("txt33"), QStringLiteral("-"));
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
+    void clickOnAThermometerIsTheAnswer() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0); // line 2: right is 2
+        const QImage empty = Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage();
+        QCOMPARE(imageOf(s, "imgTemp1"), empty);
+        s->imgTemp_Click(2); // before "Starten": nothing
+        QCOMPARE(s->questionsAsked(), 0);
+
+        control<QPushButton>(s, "cmdStarten")->click();
+        QCOMPARE(imageOf(s, "imgTemp2"), Pictures::fromBeeld("thermo03.gif", "Beeld2").toImage());
+        TestHelpers::clickPicture(s, QStringLiteral("imgTemp2"));
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(imageOf(s, "imgControle"), Pictures::design("gezicht_blij.png").toImage());
+        QCOMPARE(imageOf(s, "imgControleer2"), Pictures::design("goed.png").toImage());
+        QCOMPARE(imageOf(s, "imgControleer1"), Pictures::design("fout.png").toImage());
+        QCOMPARE(imageOf(s, "imgControleer3"), Pictures::design("fout.png").toImage());
+        QCOMPARE(app.fakes.sound.synced, QList<QByteArray>{LoadSoundFile("goed.wav")});
+        s->imgTemp_Click(2); // judged: no second count
+        QCOMPARE(s->questionsAsked(), 1);
+
+        control<QPushButton>(s, "cmdVolgende")->click(); // line 3: right is 3
+        QVERIFY(!shows(s, "imgControleer1"));
+        s->imgTemp_Click(1);
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(imageOf(s, "imgControle"), Pictures::design("gezicht_droef.png").toImage());
+        QCOMPARE(imageOf(s, "imgControleer3"), Pictures::design("goed.png").toImage());
+    }
+
+    void timeOutCountsWrongAndShowsTheRightThermometer() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        for (int second = 0; second < 6; ++second)
+            s->tmrTijd_Timer();
+        QCOMPARE(text(s, "lblTijd2"), QStringLiteral("seconde over"));
+        s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("0"));
+        QCOMPARE(imageOf(s, "imgControle"), Pictures::design("gezicht_droef.png").toImage());
+        QCOMPARE(imageOf(s, "imgControleer2"), Pictures::design("goed.png").toImage());
+        QCOMPARE(app.fakes.sound.synced, QList<QByteArray>{LoadSoundFile("fout.wav")});
+        QVERIFY(shows(s, "cmdVolgende"));
+        s->imgTemp_Click(2);
+        QCOMPARE(s->questionsAsked(), 1);
+    }
+
+    void oddFieldsKeepPicturesAndMarks_data() {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("green");
+        QTest::newRow("blank before 2") << " 2" << 2;
+        QTest::newRow("4") << "4" << 0;
+    }
+    void oddFieldsKeepPicturesAndMarks() {
+        QFETCH(QString, right);
+        QFETCH(int, green);
+        AppFixture app;
+        ThermoBanks banks;
+        banks.write(QStringLiteral("temperatuur1.txt"),
+                    QStringLiteral("A|5|6|7|1\nB|0|3,5|x|%1\n").arg(right).toUtf8());
+        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0); // line 2
+        control<QPushButton>(s, "cmdStarten")->click();
+        for (const char* t : {"imgTemp1", "imgTemp2", "imgTemp3"})
+            QCOMPARE(imageOf(s, t), Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage());
+        s->imgTemp_Click(2);
+        QCOMPARE(s->correctAnswers(), 0); // only "1", "2" or "3" can be right
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(imageOf(s, QStringLiteral("imgControleer%1").arg(k)),
+                     Pictures::design(k == green ? "goed.png" : "fout.png").toImage());
+    }
+
+    void leavingDoublesForTheTimeLimitAndWarnsAboutTyping() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        s->imgTemp_Click(2); // right
+        control<QPushButton>(s, "cmdVolgende")->click();
+        s->imgTemp_Click(1); // wrong
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(scoreCell("txt34"), QStringLiteral("2"));
+        const MessageBoxRequest warning = app.fakes.boxes.shown.last();
+        QCOMPARE(warning.title, QStringLiteral("Even opletten !"));
+        QVERIFY(warning.text.contains(
+            QStringLiteral("5 of -5 (bij voorkeur) of + 5 of - 5 (mag ook)")));
+        QVERIFY(AppFixture::visibleScreens().contains(QStringLiteral("frmTemperatuur3")));
+    }
+};
+
+QTEST_MAIN(TestInstrumentsThermo)
+#include "test_instruments_thermo.moc"

@@ -1,0 +1,332 @@
+// The four time exercise screens driven through their handlers with small banks and fake seams.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/time/MonthCalendar.h"
+#include "exercises/time/frmTijd1.h"
+#include "exercises/time/frmTijd2.h"
+#include "exercises/time/frmTijd3.h"
+#include "exercises/time/frmTijd5.h"
+#include "ui/ImageControl.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using TestHelpers::control;
+
+// Banks whose line n can be told from the others.
+class TimeBanks : public DataFolder {
+  public:
+    TimeBanks() {
+        QByteArray tijd1, tijd3, tijd4, tijd5;
+        for (int n = 1; n <= 26; ++n)
+            tijd1 += QStringLiteral("klok%1.gif|%1 uur\n").arg(n).toUtf8();
+        for (int n = 1; n <= 21; ++n)
+            tijd3 += QStringLiteral("p%1.gif|Vraag %1|%1|30\n").arg(n).toUtf8();
+        for (int n = 1; n <= 26; ++n)
+            tijd4 += QStringLiteral("%1 september 2088|dag%1\n").arg(n).toUtf8();
+        for (int n = 1; n <= 288; ++n)
+            tijd5 += QStringLiteral("a%1.gif|%2|b.gif|t%1|deel%1\n")
+                         .arg(n)
+                         .arg(n == 1 ? QStringLiteral("0000") : QStringLiteral("1405"))
+                         .toUtf8();
+        write(QStringLiteral("tijd1.txt"), tijd1);
+        write(QStringLiteral("tijd3.txt"), tijd3);
+        write(QStringLiteral("tijd4.txt"), tijd4);
+        write(QStringLiteral("tijd5.txt"), tijd5);
+    }
+};
+
+QString text(QWidget* s, const QString& name) {
+    return TestHelpers::text(s, name);
+}
+bool shows(QWidget* s, const QString& name) {
+    return TestHelpers::shows(s, name);
+}
+void press(QWidget* s, const QString& name) {
+    control<QPushButton>(s, name)->click();
+}
+QString score(const char* cell) {
+    return screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QString::fromLatin1(cell));
+}
+
+template <class T> T* open(AppFixture& app, const char* name, double draw = 0.0) {
+    app.fakes.random.values = {draw};
+    return qobject_cast<T*>(screens().show(QString::fromLatin1(name)));
+}
+
+} // namespace
+
+class TimeScreensTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void clockPhraseSeries() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd1>(app, "frmTijd1", 0.9999);
+        QVERIFY(s);
+        QVERIFY(!control<QPushButton>(s, "cmdTijd1_0")->isEnabled());
+        QVERIFY(!shows(s, "cmdWissen"));
+        press(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), 16);
+        QVERIFY(control<QPushButton>(s, "cmdTijd2_3")->isEnabled() && shows(s, "cmdWissen"));
+        QList<int> lines;
+        for (int q = 1; q <= 20; ++q) {
+            lines << s->currentLine();
+            if (q <= 12) { // "1" "6" then "... uur" for line 16: right only on line 16
+                s->cmdTijd1_Click(0);
+                s->cmdTijd1_Click(5);
+                s->cmdTijd2_Click(3);
+            } else {
+                s->cmdTijd2_Click(3);
+            }
+            if (q == 1)
+                QCOMPARE(text(s, "lblKeuze"), QStringLiteral("16 uur"));
+            press(s, "cmdControle");
+            if (q == 20)
+                break;
+            QVERIFY(shows(s, "lblAntwoord") && shows(s, "lblAntwoord2"));
+            QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("%1 uur").arg(lines.last()));
+            press(s, "cmdVolgende");
+            QCOMPARE(text(s, "lblKeuze"), QString());
+        }
+        QCOMPARE(lines.mid(9, 3), (QList<int>{25, 1, 2}));
+        QCOMPARE(s->correctAnswers(), 0 + 1);
+        QCOMPARE(app.fakes.sound.synced.size(), 12 * 3 + 8); // blips only, no verdict clips
+        QCOMPARE(app.fakes.boxes.shown.last().text,
+                 QStringLiteral("De 20 oefeningen werden gemaakt.\r\n"
+                                "Klik op 'Starten' of ga verder naar de volgende oefening."));
+        QVERIFY(!control<QPushButton>(s, "cmdTijd1_0")->isEnabled() && !shows(s, "lblAntwoord"));
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(score("txt25"), QStringLiteral("2"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmTijd2")});
+    }
+
+    void clockButtonsKeepOnlyTheLastGreen() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd1>(app, "frmTijd1");
+        press(s, "cmdStarten");
+        s->cmdTijd1_Click(9);
+        s->cmdTijd2_Click(5);
+        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("10 minuten over"));
+        s->cmdTijd2_Click(0);
+        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("kwart voor 10"));
+        const QColor green(0x80, 0xFF, 0x80);
+        auto colour = [s](const QString& name) {
+            return control<QPushButton>(s, name)->palette().color(QPalette::Button);
+        };
+        QCOMPARE(colour("cmdTijd2_0"), green);
+        QCOMPARE(colour("cmdTijd2_5"), QColor(0, 0xFF, 0xFF));
+        QCOMPARE(colour("cmdTijd1_9"), green);
+        press(s, "cmdWissen");
+        QCOMPARE(text(s, "lblKeuze"), QString());
+        QCOMPARE(colour("cmdTijd1_9"), QColor(0xFF, 0x80, 0x80));
+        // A time-out plays nothing and leaves the countdown at 0.
+        const qsizetype clips = app.fakes.sound.synced.size();
+        for (int i = 0; i < 7; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("0"));
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(app.fakes.sound.synced.size(), clips);
+        QVERIFY(shows(s, "lblAntwoord") && shows(s, "cmdVolgende"));
+    }
+
+    void informationIconBlinksAndExplains() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd1>(app, "frmTijd1");
+        QVERIFY(shows(s, "imgInfo1") && shows(s, "imgInfo2"));
+        s->tmrInfo_Timer();
+        QVERIFY(!shows(s, "imgInfo1") && shows(s, "imgInfo2"));
+        s->tmrInfo_Timer();
+        QVERIFY(shows(s, "imgInfo1") && !shows(s, "imgInfo2"));
+        control<ImageControl>(s, "imgInfo1")->Click();
+        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("BELANGRIJKE INFORMATIE"));
+        QCOMPARE(app.fakes.boxes.shown.last().text.split(QStringLiteral("\r\n")).size(), 8);
+    }
+
+    // Bank line 7 expects 7 and 30.
+    void wordProblemComparison_data() {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("same") << "7"
+                              << "30" << true;
+        QTest::newRow("leading zero") << "07"
+                                      << "30" << false;
+        QTest::newRow("minutes missing") << "7"
+                                         << "" << false;
+        QTest::newRow("other minutes") << "7"
+                                       << "3" << false;
+    }
+    void wordProblemComparison() {
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(bool, right);
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd2>(app, "frmTijd2", 0.5);
+        QVERIFY(s->hoursBox()->isHidden());
+        press(s, "cmdStarten");
+        QCOMPARE(text(s, "lblVraag"), QStringLiteral("Vraag 7"));
+        s->hoursBox()->setText(hours);
+        s->minutesBox()->setText(minutes);
+        press(s, "cmdControle");
+        QCOMPARE(s->correctAnswers(), right ? 1 : 0);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("7 uren 30 minuten"));
+        QVERIFY(!s->hoursBox()->isEnabled() && !s->minutesBox()->isEnabled());
+        QCOMPARE(app.fakes.sound.synced.size(), 1);
+    }
+
+    void wordProblemBoxesTakeTwoDigits() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd2>(app, "frmTijd2");
+        s->showScreen();
+        press(s, "cmdStarten");
+        QTest::keyClicks(s->hoursBox(), QStringLiteral("123"));
+        QCOMPARE(s->hoursBox()->text(), QStringLiteral("12"));
+        QVERIFY(app.fakes.boxes.shown.isEmpty()); // the third digit goes without a message
+        QTest::keyClicks(s->minutesBox(), QStringLiteral("4,. a"));
+        QCOMPARE(s->minutesBox()->text(), QStringLiteral("4"));
+        QCOMPARE(app.fakes.boxes.shown.size(), 4);
+        QCOMPARE(app.fakes.boxes.shown.first().text,
+                 QStringLiteral("Je mag enkel cijfers invullen !"));
+        QCOMPARE(app.fakes.boxes.shown.first().title, QStringLiteral("Fout - berichtje."));
+        QTest::keyClick(s->minutesBox(), Qt::Key_Backspace);
+        QCOMPARE(s->minutesBox()->text(), QString());
+    }
+
+    void wordProblemTimeOutAndLeaving() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd2>(app, "frmTijd2");
+        press(s, "cmdStarten");
+        QVERIFY(shows(s, "imgTijd") && !shows(s, "img2"));
+        for (int i = 0; i < 10; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(app.fakes.sound.synced.size(), 1);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("2 uren 30 minuten"));
+        QVERIFY(!s->hoursBox()->isEnabled());
+        press(s, "cmdVolgende");
+        QVERIFY(s->hoursBox()->isEnabled() && s->hoursBox()->text().isEmpty());
+        QVERIFY(!shows(s, "lblAntwoord"));
+        s->hoursBox()->setText(QStringLiteral("3"));
+        s->minutesBox()->setText(QStringLiteral("30"));
+        press(s, "cmdControle");
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(score("txt26"), QStringLiteral("2"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmTijd3")});
+    }
+
+    void weekdayButtonsAndVerdict() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd3>(app, "frmTijd3", 0.9999);
+        QVERIFY(!control<QLabel>(s, "lblWeekdag_2")->isEnabled());
+        s->lblWeekdag_Click(2);
+        QCOMPARE(TestHelpers::control<QLineEdit>(s, "txtAntwoord")->text(), QString());
+        press(s, "cmdStarten");
+        QCOMPARE(text(s, "lblVraag"), QStringLiteral("16 september 2088"));
+        const int dateEnd = control<QLabel>(s, "lblVraag")->geometry().right();
+        QVERIFY(control<QLabel>(s, "lblVraag4")->x() - dateEnd >= 4);
+        QVERIFY(control<QLabel>(s, "lblVraag4")->x() - dateEnd <= 7);
+        s->lblWeekdag_Click(2);
+        s->lblWeekdag_Click(5);
+        QCOMPARE(control<QLabel>(s, "lblWeekdag_2")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 0x80));
+        QCOMPARE(control<QLabel>(s, "lblWeekdag_5")->palette().color(QPalette::WindowText),
+                 QColor(0x80, 0, 0));
+        press(s, "cmdControle"); // "vrijdag" is not "dag16"
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(text(s, "lblAntwoord3"), QStringLiteral("16 september 2088"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("dag16"));
+        QVERIFY(shows(s, "lblAntwoord4") && shows(s, "lblAntwoord2"));
+        press(s, "cmdVolgende");
+        QCOMPARE(s->currentLine(), 17);
+        QVERIFY(!shows(s, "lblAntwoord"));
+        press(s, "cmdControle"); // nothing chosen: wrong
+        QCOMPARE(s->questionsAsked(), 2);
+        QCOMPARE(app.fakes.sound.synced.size(), 2);
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(score("txt27"), QStringLiteral("0"));
+        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Even opletten !"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmTijd4")});
+    }
+
+    void calendarPagesAndResets() {
+        AppFixture app;
+        TimeBanks banks;
+        app.fakes.clock.date = QDate(2088, 1, 31);
+        auto* s = open<frmTijd3>(app, "frmTijd3");
+        MonthCalendar* calendar = s->calendar();
+        auto caption = [s, calendar] {
+            calendar->page()->grab(); // a repaint, as the window system asks for one
+            return text(s, "lblMaand");
+        };
+        QCOMPARE(caption(), QStringLiteral("januari 2088"));
+        control<ImageControl>(s, "imgVolgendM")->Click();
+        QCOMPARE(calendar->calendarDate(), QDate(2088, 2, 29));
+        QCOMPARE(caption(), QStringLiteral("februari 2088"));
+        control<ImageControl>(s, "imgVolgendM")->Click();
+        QCOMPARE(calendar->calendarDate(), QDate(2088, 3, 29));
+        control<ImageControl>(s, "imgVolgendJ")->Click();
+        control<ImageControl>(s, "imgVolgendJ")->DblClick();
+        QCOMPARE(caption(), QStringLiteral("maart 2090"));
+        QTest::mouseClick(control<ImageControl>(s, "imgVorigJ"), Qt::RightButton);
+        QCOMPARE(calendar->calendarDate(), QDate(2090, 3, 29));
+        press(s, "cmdInitialiserenDatum");
+        QCOMPARE(calendar->calendarDate(), QDate(2088, 1, 31));
+        control<ImageControl>(s, "imgVorigM")->Click();
+        QCOMPARE(caption(), QStringLiteral("december 2087"));
+    }
+
+    void digitalClockDrawsEveryQuestion() {
+        AppFixture app;
+        TimeBanks banks;
+        auto* s = open<frmTijd5>(app, "frmTijd5");
+        QVERIFY(!shows(s, "lblTijdstip"));
+        QCOMPARE(text(s, "lblUur") + text(s, "lblMinuten"), QStringLiteral("0000"));
+        app.fakes.random.values = {0.0, 0.5, 0.0};
+        press(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), 1);
+        QVERIFY(shows(s, "lblTijdstip"));
+        QCOMPARE(text(s, "lblTijdstip"), QStringLiteral("deel1"));
+        press(s, "cmdControle"); // 0000 before any arrow
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("t1"));
+        const int seeds = app.fakes.random.seeds;
+        press(s, "cmdVolgende");
+        QCOMPARE(s->currentLine(), 145);
+        QCOMPARE(app.fakes.random.seeds, seeds + 1);
+        QVERIFY(!shows(s, "lblAntwoord"));
+        for (int i = 0; i < 14; ++i)
+            s->imgU1_Click();
+        s->imgM1_Click();
+        QCOMPARE(text(s, "lblUur") + QLatin1Char(':') + text(s, "lblMinuten"),
+                 QStringLiteral("14:05"));
+        press(s, "cmdControle");
+        QCOMPARE(s->correctAnswers(), 2);
+        press(s, "cmdVolgende");
+        QCOMPARE(s->currentLine(), 1); // the same line may come again
+        for (int i = 0; i < 30; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 3);
+        QVERIFY(shows(s, "lblAntwoord"));
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(score("txt28b"), QStringLiteral("4"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmMenu")});
+    }
+};
+
+QTEST_MAIN(TimeScreensTest)
+#include "test_time_screens.moc"
