@@ -14,6 +14,7 @@
 #include "exercises/ordering/OrderingScreens.h"
 #include "exercises/instruments/InstrumentScreens.h"
 #include "exercises/money/frmGeld1.h"
+#include "exercises/time/TimeScreens.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/InfoPages.h"
 #include "info/LadderScreens.h"
@@ -32,6 +33,7 @@ void registerScreens() {
         r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
 
     registerTypedScreens();
+    registerTimeScreens();
     registerMoneyScreens();
     registerChoiceScreens();
     registerFigureMeasureScreens();

@@ -235,6 +235,22 @@ class ArtworkFilesTest : public QObject {
                     << QString("Beeld/%1").arg(f.picture) << QSize(193, 193) << true;
         QTest::newRow("klok_analoog") << "Beeld/design/klok_analoog.png" << QSize(81, 80) << true;
         QTest::newRow("klok_digitaal") << "Beeld/design/klok_digitaal.png" << QSize(81, 80) << true;
+        QTest::newRow("klok03") << "Beeld/klok03.gif" << QSize(177, 345) << true;
+        QTest::newRow("Beeld5 klok1") << "Beeld5/klok1.gif" << QSize(209, 225) << true;
+        for (const char* clock : {"0100", "0415", "0730", "1155", "1200"})
+            QTest::newRow(clock) << QString("Beeld5/klok_%1.gif").arg(clock) << QSize(200, 200)
+                                 << true;
+        for (const char* part : {"ochtend", "middag", "avond", "nacht"})
+            QTest::newRow(part) << QString("Beeld5/%1.gif").arg(part) << QSize(100, 100) << true;
+        for (const char* thing : {"trein", "bus", "film", "voetbal", "taart", "zwemmen", "fiets",
+                                  "vliegtuig", "school", "wekker", "tv", "auto", "boek", "pizza"})
+            QTest::newRow(thing) << QString("Beeld5/%1.gif").arg(thing) << QSize(210, 210) << true;
+        for (const char* icon : {"tijd_info1", "tijd_info2"})
+            QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
+                                << true;
+        for (const char* arrow : {"kalender_vorig", "kalender_volgend"})
+            QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(25, 25)
+                                 << false;
         QTest::newRow("thermometer2") << "Beeld/thermometer2.gif" << QSize(81, 473) << true;
         QTest::newRow("procent01") << "Beeld/procent01.gif" << QSize(297, 329) << true;
         QTest::newRow("procent02") << "Beeld/procent02.gif" << QSize(78, 71) << true;
@@ -335,7 +351,8 @@ class ArtworkFilesTest : public QObject {
         QTest::addColumn<QString>("file");
         for (const char* n : {"11", "12"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
-        for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "10"})
+        for (const char* n :
+             {"01", "02", "03", "04", "05", "06", "07", "08", "10", "16", "17", "18", "36"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
         for (const char* n : {"21", "22", "31", "34"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);

@@ -15,6 +15,7 @@
 #include "MoneyExercisePictures.h"
 #include "MoneyPictures.h"
 #include "OrderingPictures.h"
+#include "TimePictures.h"
 #include "Tunes.h"
 
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         {"ordering pictures", writeOrderingPictures(pictures)},
         {"calculator face and animations", writeAnimatedPictures(stage)},
         {"thermometer and balance pictures", writeInstrumentPictures(stage)},
+        {"time pictures", writeTimePictures(stage)},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
     };
