@@ -65,21 +65,32 @@ class ChoiceBanksTest : public QObject {
     void unitChoiceBanks_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("topic");
+        QTest::addColumn<QSize>("question"); // lblVraag, twips
+        QTest::addColumn<QSize>("answer");   // lblAntwoord
         QTest::newRow("lengte5") << "lengte5.txt"
-                                 << "lengte";
+                                 << "lengte" << QSize(5415, 735) << QSize(5175, 855);
         QTest::newRow("massa5") << "massa5.txt"
-                                << "massa";
+                                << "massa" << QSize(5295, 735) << QSize(4935, 855);
         QTest::newRow("inhoudL4") << "inhoudL4.txt"
-                                  << "inhoudL";
+                                  << "inhoudL" << QSize(4695, 735) << QSize(5175, 855);
         QTest::newRow("vlakte1") << "vlakte1.txt"
-                                 << "vlakte";
+                                 << "vlakte" << QSize(5895, 735) << QSize(6615, 1095);
     }
 
     // Every line: a sentence with its gap, four different units of the topic, one of them
-    // right, and the completed sentence; a "(= …)" explanation holds the same amount.
+    // right, and the completed sentence; a "(= …)" explanation holds the same amount. Both
+    // sentences fit their labels.
     void unitChoiceBanks() {
         QFETCH(QString, file);
         QFETCH(QString, topic);
+        QFETCH(QSize, question);
+        QFETCH(QSize, answer);
+        const QFontMetrics metrics(fontOf({15.75, true}));
+        const auto fits = [&metrics](const QString& text, QSize twips) {
+            const QSize box = Twips::size(twips.width(), twips.height());
+            return metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text)
+                       .height() <= box.height();
+        };
         const QStringList lines = shipped(file);
         QCOMPARE(lines.size(), 25);
         const auto units = unitTable(topic);
@@ -102,6 +113,8 @@ class ChoiceBanksTest : public QObject {
             QVERIFY2(choices.count(f[6]) == 1, qPrintable(where + ": the right unit is a choice"));
             QVERIFY2(f[5].startsWith(gap[0] + f[6]) && f[5].endsWith(gap[1]),
                      qPrintable(where + ": the answer completes the sentence"));
+            QVERIFY2(fits(f[0], question), qPrintable(where + ": the sentence is too long"));
+            QVERIFY2(fits(f[5], answer), qPrintable(where + ": the answer is too long"));
             const QRegularExpressionMatch m = amount.match(f[5]);
             if (m.hasMatch() && units.contains(m.captured(2)) && units.contains(m.captured(4)))
                 QVERIFY2(sameValue(questionNumber(m.captured(1)) * units[m.captured(2)],

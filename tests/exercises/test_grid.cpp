@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/choice/ConversionGridExercise.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 
 #include <QLabel>
@@ -88,6 +89,23 @@ class TestGrid : public QObject {
         QFETCH(QRect, place);
         QCOMPARE(ConversionGrid::buttonPlace(k), place);
         QVERIFY(ConversionGrid::gridPlace().contains(place));
+    }
+
+    void captionsBreakBeforeTheirEqualsSign_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << "3 m = … dm" << 400 << "3 m = … dm";
+        QTest::newRow("two halves") << "12 km² = … hm²" << 123 << "12 km²\n= … hm²";
+        QTest::newRow("blanks dropped") << " 1.500 hm²  = … km²" << 123 << "1.500 hm²\n= … km²";
+        QTest::newRow("no equals sign") << "een twee drie" << 120 << "een twee\ndrie";
+    }
+    void captionsBreakBeforeTheirEqualsSign() {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        const QFontMetrics metrics(fontOf({18, true}));
+        QCOMPARE(ConversionGrid::wrapCaption(caption, metrics, width), shown);
     }
 
     void animalsFromOneToTwelve() {

@@ -124,10 +124,10 @@ bool writeChoicePictures(const QString& folder) {
     QDir().mkpath(folder);
     bool ok = true;
     // The children beside the unit-choice sentences, each busy with its topic.
-    ok = saveBytes(folder + "/kind21.wmf", drawMeasuringChild()) && ok;
-    ok = saveBytes(folder + "/kind34.wmf", drawWeighingChild()) && ok;
-    ok = saveBytes(folder + "/kind31.wmf", drawJuiceChild()) && ok;
-    ok = saveBytes(folder + "/kind22.wmf", drawTilesChild()) && ok;
+    ok = saveBytes(folder + "/kind21.wmf", drawHeightChild()) && ok;
+    ok = saveBytes(folder + "/kind34.wmf", drawPotatoChild()) && ok;
+    ok = saveBytes(folder + "/kind31.wmf", drawBottleChild()) && ok;
+    ok = saveBytes(folder + "/kind22.wmf", drawSquareChild()) && ok;
 
     const QColor matte(0xE0, 0xE0, 0xE0);
     const struct {

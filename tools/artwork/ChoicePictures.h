@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -9,6 +10,12 @@ constexpr int kBarWidth = 493; // 7395 x 1770 twips
 constexpr int kBarHeight = 118;
 constexpr int kAnimalWidth = 513; // 7695 x 6015 twips, the grid's rectangle
 constexpr int kAnimalHeight = 401;
+
+// The children beside the unit-choice sentences (WMF, as the typed-answer children).
+QByteArray drawHeightChild(); // kind21.wmf: length, a height chart
+QByteArray drawPotatoChild(); // kind34.wmf: mass, a bag of potatoes
+QByteArray drawBottleChild(); // kind31.wmf: litres, a bottle of lemonade
+QByteArray drawSquareChild(); // kind22.wmf: area, a square decimetre
 
 // A measuring bar: the units from large to small in coloured steps, with the factor between
 // neighbours ("x 10" or "x 100").

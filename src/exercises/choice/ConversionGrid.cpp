@@ -58,7 +58,9 @@ int animalNumber(double random) {
     return std::clamp(n, 1, kAnimals);
 }
 
-QString wrapCaption(const QString& text, const QFontMetrics& metrics, int width) {
+namespace {
+// Greedy wrapping at blanks.
+QString wrapWords(const QString& text, const QFontMetrics& metrics, int width) {
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList lines;
     QString line;
@@ -74,6 +76,23 @@ QString wrapCaption(const QString& text, const QFontMetrics& metrics, int width)
     if (!line.isEmpty())
         lines << line;
     return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+// A question that does not fit on one line breaks before its "=" where both halves fit:
+// "3 km" over "= … m".
+QString wrapCaption(const QString& text, const QFontMetrics& metrics, int width) {
+    const QString simple = text.simplified();
+    if (metrics.horizontalAdvance(simple) <= width)
+        return simple;
+    const qsizetype equals = simple.indexOf(QStringLiteral(" = "));
+    if (equals > 0) {
+        const QString first = simple.left(equals);
+        const QString second = simple.mid(equals + 1);
+        if (metrics.horizontalAdvance(first) <= width && metrics.horizontalAdvance(second) <= width)
+            return first + QLatin1Char('\n') + second;
+    }
+    return wrapWords(simple, metrics, width);
 }
 
 } // namespace ConversionGrid
