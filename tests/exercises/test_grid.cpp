@@ -1,10 +1,12 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
+#include "app/Navigation.h"
 #include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/choice/ConversionGridExercise.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +115,39 @@ class TestGrid : public QObject {
         QCOMPARE(ConversionGrid::animalNumber(0.5), 7);
         QCOMPARE(ConversionGrid::animalNumber(0.99999), 12);
         QCOMPARE(ConversionGrid::animalNumber(1.0), 12); // never past the last picture
+    }
+
+    // Twelve animals in the grid's size, each drawn in colour.
+    void theAnimalsAreThere() {
+        AppFixture app;
+        for (int n = 1; n <= ConversionGrid::kAnimals; ++n) {
+            const Picture animal = Pictures::fromBeeld(QStringLiteral("dier%1.jpg").arg(n));
+            QVERIFY2(!animal.isNull(), qPrintable(QString::number(n)));
+            QCOMPARE(animal.size(), QSize(513, 401));
+        }
+    }
+
+    // The information screen and back: the series stands as it was.
+    void informationKeepsTheSeries() {
+        AppFixture app;
+        GridBanks banks;
+        ConversionGridExercise* s = open(app, "frmMassa5");
+        child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
+        answer(s, 0, value(s, "txtA1"));
+        s->ChooseQuestionButton(5);
+        child<ImageControl>(s, QStringLiteral("imgInfo"))->Click();
+        AppFixture::settle();
+        QVERIFY(s->isHidden());
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal3"});
+        Navigation::returnFromInformation(screens().find(QStringLiteral("frmSchaal3")),
+                                          QStringLiteral("5"));
+        AppFixture::settle();
+        QCOMPARE(screens().find(QStringLiteral("frmMassa5")), s);
+        QVERIFY(!s->isHidden());
+        QCOMPARE(s->buttonState(0), ButtonState::Right);
+        QCOMPARE(s->buttonState(5), ButtonState::Chosen);
+        QCOMPARE(s->correctAnswers(), 1);
+        QVERIFY(shown(s, "cmdControle"));
     }
 
     void wholeSeriesOverAnAnimal() {
