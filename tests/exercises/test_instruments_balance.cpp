@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using TestHelpers::control;
 using TestHelpers::shows;
@@ -223,6 +224,18 @@ class TestInstrumentsBalance : public QObject {
         QCOMPARE(value(s, "txtKeuze"), QStringLiteral("2"));
         QCOMPARE(value(s, "txtBlokjeB5"), QString());
         QVERIFY(!shows(s, "dragOutline"));
+
+        // Through the window, as the window system delivers it: the block keeps the mouse from
+        // its press to the release, and the release lands on the pan under the pointer.
+        QWindow* window = s->windowHandle();
+        QVERIFY(window);
+        const QPoint from = block->mapTo(s, QPoint(5, 5));
+        const QPoint to = control<QWidget>(s, "imgLinks")->geometry().center();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        QCOMPARE(value(s, "txtLinks"), QStringLiteral("1"));
+        QCOMPARE(imageOf(s, "imgBlokjeLinks"), imageOf(s, "imgBlokje_2"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using TestHelpers::control;
 using TestHelpers::shows;
@@ -85,6 +86,15 @@ class TestInstrumentsThermo : public QObject {
         QCOMPARE(app.fakes.sound.synced.size(), 50); // a click at every tick, also at the top
         QCOMPARE(imageOf(s, "imgTemp1"), Pictures::fromBeeld("thermom63.gif", "Beeld3").toImage());
         QTest::mouseRelease(control<QWidget>(s, "imgB1"), Qt::RightButton);
+        QVERIFY(!timer->isActive());
+
+        // Released far from the arrow, through the window: the arrow that took the press stops.
+        QWindow* window = s->windowHandle();
+        QVERIFY(window);
+        QTest::mousePress(window, Qt::LeftButton, {},
+                          control<QWidget>(s, "imgB1")->geometry().center());
+        QVERIFY(timer->isActive());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(700, 700));
         QVERIFY(!timer->isActive());
 
         s->imgO1_MouseDown(); // down after up: the other way
