@@ -12,6 +12,7 @@
 #include "exercises/choice/ChoiceScreens.h"
 #include "exercises/figures/FigureMeasureExercise.h"
 #include "exercises/ordering/OrderingScreens.h"
+#include "exercises/percent/PercentScreens.h"
 #include "exercises/instruments/InstrumentScreens.h"
 #include "exercises/money/frmGeld1.h"
 #include "exercises/time/TimeScreens.h"
@@ -33,6 +34,7 @@ void registerScreens() {
         r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
 
     registerTypedScreens();
+    registerPercentScreens();
     registerTimeScreens();
     registerMoneyScreens();
     registerChoiceScreens();

@@ -255,6 +255,16 @@ class ArtworkFilesTest : public QObject {
         QTest::newRow("procent01") << "Beeld/procent01.gif" << QSize(297, 329) << true;
         QTest::newRow("procent02") << "Beeld/procent02.gif" << QSize(78, 71) << true;
         QTest::newRow("procent03") << "Beeld/procent03.gif" << QSize(302, 271) << true;
+        for (const char* field : {"00", "01", "07", "25", "50"})
+            QTest::newRow(qPrintable(QString("procentA%1").arg(field)))
+                << QString("Beeld4/procentA%1.gif").arg(field) << QSize(225, 233) << false;
+        for (const char* n : {"1", "2", "3", "4"})
+            QTest::newRow(qPrintable(QString("knopB%1").arg(n)))
+                << QString("Beeld/knopB%1.gif").arg(n) << QSize(97, 97) << true;
+        QTest::newRow("keuzeknop") << "Beeld/design/keuzeknop.png" << QSize(121, 50) << true;
+        QTest::newRow("vragend") << "Beeld/vragend.gif" << QSize(297, 401) << true;
+        QTest::newRow("sportwagen2") << "Beeld/sportwagen2.gif" << QSize(473, 217) << true;
+        QTest::newRow("winkelwagen") << "Beeld/winkelwagen.gif" << QSize(233, 249) << true;
         for (const char* euros : {"5", "10", "20", "50", "100", "200", "500"}) {
             const QString name = QString("biljet%1").arg(euros);
             QTest::newRow(qPrintable(name)) << "Beeld/" + name + ".gif" << QSize(331, 191) << true;
@@ -359,6 +369,8 @@ class ArtworkFilesTest : public QObject {
         for (const char* n : {"24", "27"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
         for (const char* n : {"19", "20", "23", "25", "26", "28", "30", "33", "35"})
+            QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
+        for (const char* n : {"13", "14", "15", "29"})
             QTest::newRow(n) << QString("Beeld/kind%1.wmf").arg(n);
     }
 

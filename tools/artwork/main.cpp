@@ -14,6 +14,7 @@
 #include "InstrumentPictures.h"
 #include "MoneyExercisePictures.h"
 #include "MoneyPictures.h"
+#include "PercentExercisePictures.h"
 #include "OrderingPictures.h"
 #include "TimePictures.h"
 #include "Tunes.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         {"calculator face and animations", writeAnimatedPictures(stage)},
         {"thermometer and balance pictures", writeInstrumentPictures(stage)},
         {"time pictures", writeTimePictures(stage)},
+        {"percent exercise pictures", writePercentExercisePictures(stage)},
         {"clips", writeClips(sounds)},
         {"tunes", writeTunes(sounds)},
     };

@@ -120,16 +120,18 @@ void ExerciseForm::stackActionButtons() {
 }
 
 void ExerciseForm::buildScore() {
-    lbl1 =
-        makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"),
-                  {1320, 6240, 2415, 375}, {15.75, true}, {kBlue}, Qt::AlignHCenter | Qt::AlignTop);
-    lblScore =
-        makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), {1440, 6600, 615, 615},
-                  {27.75, true}, {kBlue}, Qt::AlignRight | Qt::AlignTop);
-    lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("op"), {2040, 6600, 975, 615},
-                     {24, true}, {kRed}, Qt::AlignHCenter | Qt::AlignTop);
+    const int x = layout_.scorePlace.x();
+    const int y = layout_.scorePlace.y();
+    lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), {x, y, 2415, 375},
+                     {15.75, true}, {kBlue}, Qt::AlignHCenter | Qt::AlignTop);
+    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
+                         {x + 120, y + 360, 615, 615}, {27.75, true}, {kBlue},
+                         Qt::AlignRight | Qt::AlignTop);
+    lbl2 =
+        makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("op"), {x + 720, y + 360, 975, 615},
+                  {24, true}, {kRed}, Qt::AlignHCenter | Qt::AlignTop);
     lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"),
-                            {3000, 6600, 735, 615}, {27.75, true}, {kBlue});
+                            {x + 1680, y + 360, 735, 615}, {27.75, true}, {kBlue});
 }
 
 void ExerciseForm::buildCountdown() {

@@ -26,6 +26,7 @@ struct FrameLayout {
     QPoint actionPlace{1560, 3600}; // "Starten", "Juist ?", "Volgende" and "Verder"
     QPoint markPlace{3720, 3600};   // the right-or-wrong mark
     int countdownTop = 3120;        // "Je hebt nog" and "seconden over"; the number 120 higher
+    QPoint scorePlace{1320, 6240};  // "JE SCORE IS", with the numbers beneath it
     QRect decoration{6600, 0, 5295, 8175};
     QString decorationPicture; // in Beeld
     int toolBarLeft = 480;
@@ -103,6 +104,16 @@ class ExerciseForm : public Form {
     virtual void kindStart() {}
     virtual void kindNext() {}
     virtual void kindShowSolution() {}
+    // Whether "Juist ?" comes with an open question; screens whose harder level judges the
+    // click itself keep it away there.
+    virtual bool juistShown() const { return true; }
+    // A second bank read beside the question, line for line; false when it failed (the kind has
+    // then reported it through bankFault), which leaves the question unopened.
+    virtual bool kindLoadAnswerKey() { return true; }
+    // The settings were opened: anything the kind keeps running stops here.
+    virtual void kindSettingsOpened() {}
+    // One message for a bank that cannot give its line, then the screen ready for "Starten".
+    void bankFault(const QString& what, const QString& path = QString());
     // After "gemakkelijk" or "moeilijk" was chosen in the settings.
     virtual void kindLevelChosen() {}
     // The code the cheat-sheet button writes; 0 where the screen has none.
@@ -149,7 +160,6 @@ class ExerciseForm : public Form {
     void showAction(QPushButton* button, bool shown);
     void stackActionButtons();
     void writeSeconds(int seconds);
-    void bankFault(const QString& file);
     bool timeLimitOn() const;
 
     const ExerciseEntry& entry_;

@@ -55,7 +55,7 @@ void ExerciseForm::cmdStarten_Click() {
     CorrectAnswers = 0;
     lblMaxScore->setText(QStringLiteral("0"));
     lblScore->setText(QStringLiteral("0"));
-    showAction(cmdControle, true);
+    showAction(cmdControle, juistShown());
     showAction(cmdStarten, false);
     txtStart->setText(QStringLiteral("1"));
     OpenQuestionBank();
@@ -116,18 +116,20 @@ bool ExerciseForm::LoadQuestion() {
         return false;
     }
     kindLoadQuestion(QuestionFields);
+    if (!kindLoadAnswerKey())
+        return false;
     questionOpen_ = true;
-    showAction(cmdControle, true);
+    showAction(cmdControle, juistShown());
     showAction(cmdVolgende, false);
     return true;
 }
 
 // A bank that cannot give the question: one message, and the screen is ready for "Starten".
-void ExerciseForm::bankFault(const QString& what) {
+void ExerciseForm::bankFault(const QString& what, const QString& path) {
     if (tmrTijd)
         tmrTijd->stop();
     questionOpen_ = false;
-    const QString file = QuestionBankPath.section(QLatin1Char('/'), -1);
+    const QString file = (path.isEmpty() ? QuestionBankPath : path).section(QLatin1Char('/'), -1);
     showMessage(QStringLiteral("Het vragenbestand \"%1\" %2. Vraag je juf of meester om hulp.")
                     .arg(file, what),
                 QStringLiteral("Zorvali"), BoxIcon::Warning);

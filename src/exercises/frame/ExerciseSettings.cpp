@@ -33,6 +33,7 @@ void ExerciseForm::imgInstellen_Click() {
     settingsOpen_ = true;
     questionOpen_ = false; // a waiting question can no longer be judged
     HideActionButtons();
+    kindSettingsOpened();
 }
 
 void ExerciseForm::HideActionButtons() {

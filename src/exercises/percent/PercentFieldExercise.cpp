@@ -1,0 +1,151 @@
+#include "exercises/percent/PercentFieldExercise.h"
+
+#include "exercises/percent/PercentLogic.h"
+#include "platform/DutchNumbers.h"
+#include "platform/RandomSource.h"
+#include "platform/Seams.h"
+#include "services/SoundClips.h"
+#include "ui/Controls.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+PercentFieldExercise::PercentFieldExercise(const ExerciseEntry& entry, const FrameOptions& options,
+                                           const FrameLayout& layout, const BankSpec& bank)
+    : ExerciseForm(entry, options, layout, bank) {
+    txtBeeld = makeHiddenValue(this, QStringLiteral("txtBeeld"), QStringLiteral("1"));
+    for (int i = 0; i < 4; ++i)
+        txtWoord[i] = makeHiddenValue(this, QStringLiteral("txtWoord%1").arg(i + 1),
+                                      QStringLiteral("a%1").arg(i + 1));
+    txtActief = makeHiddenValue(this, QStringLiteral("txtActief"), QStringLiteral("0"));
+}
+
+void PercentFieldExercise::listenToChoices() {
+    for (QLabel* label : lblKeuzeN) {
+        label->installEventFilter(this);
+        label->setMouseTracking(true);
+    }
+}
+
+bool PercentFieldExercise::levelTwo() const {
+    return txtNiveau->text() == QLatin1String("2");
+}
+
+int PercentFieldExercise::fieldCount() const {
+    return static_cast<int>(DutchNumbers::leadingValue(txtBeeld->text()));
+}
+
+void PercentFieldExercise::kindReset() {
+    txtActief->setText(QStringLiteral("0"));
+    lblKeuze->clear();
+    for (QLabel* label : lblKeuzeN)
+        label->clear();
+    lblAntwoord->clear();
+    lblKeuze5->hide();
+    for (QLabel* label : shownWithChoice)
+        label->hide();
+    BlipSound = LoadSoundFile(QStringLiteral("blip.wav"));
+}
+
+void PercentFieldExercise::kindLoadQuestion(const QStringList& fields) {
+    txtBeeld->setText(fields.value(0));
+    for (int i = 0; i < 4; ++i)
+        txtWoord[i]->setText(fields.value(i + 1));
+    ShuffleChoices();
+    EnableChoices();
+    showField();
+}
+
+void PercentFieldExercise::ShuffleChoices() {
+    double draw = 0;
+    if (RandomSource* random = seams().random) {
+        random->seedFromClock();
+        draw = random->next();
+    }
+    ChoiceRotation = PercentLogic::choiceRotation(draw);
+    std::array<QString, 4> texts;
+    for (int i = 0; i < 4; ++i)
+        texts[i] = txtWoord[i]->text();
+    const std::array<QString, 4> shown = PercentLogic::rotatedChoices(texts, ChoiceRotation);
+    for (int k = 0; k < 4; ++k)
+        lblKeuzeN[k]->setText(shown[k]);
+}
+
+void PercentFieldExercise::EnableChoices() {
+    txtActief->setText(QStringLiteral("1"));
+    for (QLabel* label : lblKeuzeN)
+        label->setEnabled(true);
+}
+
+void PercentFieldExercise::kindNext() {
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+    for (QLabel* label : shownWithAnswer)
+        label->hide();
+    txtActief->setText(QStringLiteral("1"));
+    lblKeuze->clear();
+}
+
+void PercentFieldExercise::ChoiceClicked(int n) {
+    if (n < 1 || n > 4)
+        return;
+    choiceChosen(n);
+    PlaySoundClip(BlipSound);
+    lblKeuze->setText(lblKeuzeN[n - 1]->text());
+    if (levelTwo())
+        LockChoices();
+    lblKeuze5->show();
+    for (QLabel* label : shownWithChoice)
+        label->show();
+}
+
+void PercentFieldExercise::LockChoices() {
+    for (QLabel* label : lblKeuzeN)
+        label->setEnabled(false);
+    const bool waiting = txtActief->text() == QLatin1String("1");
+    txtActief->setText(QStringLiteral("0"));
+    if (waiting)
+        CheckChoice();
+}
+
+void PercentFieldExercise::CheckChoice() {
+    RecordVerdict(lblKeuze->text() == txtWoord[0]->text());
+}
+
+void PercentFieldExercise::cmdControle_Click() {
+    RecordVerdict(lblKeuze->text() == txtWoord[0]->text());
+}
+
+// After every verdict and every time-out: the right text under its heading. At level 2 a
+// time-out ends the question as a click does, without a second verdict.
+void PercentFieldExercise::kindShowSolution() {
+    lblAntwoord->setText(txtWoord[0]->text());
+    lblAntwoord->show();
+    lblAntwoord2->show();
+    for (QLabel* label : shownWithAnswer)
+        label->show();
+    if (levelTwo()) {
+        for (QLabel* label : lblKeuzeN)
+            label->setEnabled(false);
+        txtActief->setText(QStringLiteral("0"));
+    }
+}
+
+bool PercentFieldExercise::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < 4; ++k) {
+        if (watched != lblKeuzeN[k])
+            continue;
+        if (event->type() == QEvent::MouseMove)
+            choiceHovered(k + 1);
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                lblKeuzeN[k]->rect().contains(mouse->position().toPoint()))
+                ChoiceClicked(k + 1);
+        }
+        break;
+    }
+    return ExerciseForm::eventFilter(watched, event);
+}

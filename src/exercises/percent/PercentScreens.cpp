@@ -1,0 +1,36 @@
+#include "exercises/percent/PercentScreens.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "exercises/percent/VatChoiceExercise.h"
+#include "exercises/percent/frmProcent1.h"
+#include "exercises/percent/frmProcent2.h"
+#include "exercises/percent/frmProcent5.h"
+
+namespace {
+template <class Screen> void registerScreen(const char* name) {
+    const QString screen = QString::fromLatin1(name);
+    const ExerciseEntry* entry = findExercise(screen);
+    const FrameOptions* options = frameOptions(screen);
+    if (!entry || !options)
+        return;
+    screens().setFactory(screen, [entry, options] { return new Screen(*entry, *options); });
+}
+} // namespace
+
+void registerPercentScreens() {
+    registerScreen<frmProcent1>("frmProcent1");
+    registerScreen<frmProcent2>("frmProcent2");
+    registerScreen<frmProcent5>("frmProcent5");
+    for (const char* name : {"frmProcent3", "frmInhoudL2"}) {
+        const QString screen = QString::fromLatin1(name);
+        const ExerciseEntry* entry = findExercise(screen);
+        const FrameOptions* options = frameOptions(screen);
+        const VatScreen* vats = vatScreen(screen);
+        if (!entry || !options || !vats)
+            continue;
+        screens().setFactory(screen, [entry, options, vats] {
+            return new VatChoiceExercise(*entry, *options, *vats);
+        });
+    }
+}

@@ -1,0 +1,117 @@
+#include "exercises/percent/frmProcent1.h"
+
+#include "exercises/percent/PercentLogic.h"
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+
+namespace {
+const QColor kNavy(0, 0, 0x80);
+const QColor kChoice(0, 0, 0xC0);
+const QColor kChosen(0, 0x40, 0);
+const QColor kDarkRed(0xC0, 0, 0);
+const QString kFolder = QStringLiteral("Beeld4");
+
+FrameLayout screenLayout() {
+    FrameLayout l;
+    l.actionPlace = {360, 6480};
+    l.markPlace = {2520, 6480};
+    l.countdownTop = 4935;
+    l.scorePlace = {3600, 6360};
+    l.decoration = {6120, 960, 5775, 7215};
+    l.decorationPicture = QStringLiteral("kind13.wmf");
+    return l;
+}
+
+BankSpec screenBank() {
+    BankSpec b;
+    b.level1File = QStringLiteral("procent1a.txt");
+    b.level2File = QStringLiteral("procent1b.txt");
+    b.fields = 5;
+    return b;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, colour);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+} // namespace
+
+frmProcent1::frmProcent1(const ExerciseEntry& entry, const FrameOptions& options)
+    : PercentFieldExercise(entry, options, screenLayout(), screenBank()) {
+    const FontSpec text(15.75, true);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("Je krijgt 20 oefeningen. Het veld wordt opgevuld met blokjes."),
+              {360, 120, 11895, 495}, text, {kNavy});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Klik op de knop (... %) met het juiste percentage blokjes in het veld."),
+        {360, 480, 11895, 495}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("Daarna klik je op de knop 'Juist ?'."), {360, 840, 11895, 495}, text,
+              {kNavy});
+
+    img2 = new ImageControl(this, QStringLiteral("img2"));
+    img2->setGeometry(Twips::rect(360, 1320, 3375, 3495));
+    const char* faces[] = {"imgAntwoord", "Image1", "Image2", "Image3"};
+    for (int k = 0; k < 4; ++k) {
+        auto* face = new ImageControl(this, QString::fromLatin1(faces[k]));
+        face->setGeometry(Twips::rect(3960, 1440 + 840 * k, 1815, 750));
+        face->setPicture(Pictures::design(QStringLiteral("keuzeknop.png")));
+        face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (int k = 0; k < 4; ++k)
+        lblKeuzeN[k] =
+            makeLabel(this, QStringLiteral("lblKeuze%1").arg(k + 1), QString(),
+                      {3960, 1440 + 840 * k, 1695, 735}, {27.75, true}, {kChoice}, Qt::AlignCenter);
+    listenToChoices();
+
+    lblKeuze5 =
+        makeLabel(this, QStringLiteral("lblKeuze5"), QStringLiteral("Je hebt gekozen voor :"),
+                  {360, 5400, 3615, 495}, text, {kChoice});
+    lblKeuze5->hide();
+    lblKeuze = makeLabel(this, QStringLiteral("lblKeuze"), QString(), {3960, 5280, 1215, 510},
+                         {21.75, true}, {kDarkRed});
+    lblAntwoord2 =
+        makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),
+                  {360, 5880, 3855, 495}, text, {kChoice});
+    lblAntwoord2->hide();
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4200, 5760, 1215, 510},
+                            {21.75, true}, {kDarkRed});
+    lblAntwoord->hide();
+}
+
+void frmProcent1::kindReset() {
+    img2->setPicture(Pictures::fromBeeld(QStringLiteral("procentA00.gif"), kFolder));
+    PercentFieldExercise::kindReset();
+}
+
+void frmProcent1::kindNext() {
+    PercentFieldExercise::kindNext();
+    ResetChoiceColours();
+}
+
+// A count without a picture keeps the picture that is shown.
+void frmProcent1::ShowFieldPicture() {
+    if (const std::optional<QString> name = PercentLogic::fieldPicture(fieldCount()))
+        img2->setPicture(Pictures::fromBeeld(*name, kFolder));
+}
+
+void frmProcent1::ResetChoiceColours() {
+    for (QLabel* label : lblKeuzeN)
+        setTextColour(label, kChoice);
+}
+
+void frmProcent1::colourChoice(int n) {
+    ResetChoiceColours();
+    setTextColour(lblKeuzeN[n - 1], kChosen);
+}
+
+const Picture& frmProcent1::img2Picture() const {
+    return img2->picture();
+}

@@ -1,0 +1,291 @@
+#include "exercises/percent/frmProcent5.h"
+
+#include "app/ScreenRegistry.h"
+#include "exercises/percent/PercentLogic.h"
+#include "platform/DutchNumbers.h"
+#include "platform/TextFile.h"
+#include "services/NumberKeyFilter.h"
+#include "ui/Controls.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+const QColor kNavy(0, 0, 0x80);
+const QColor kDarkBlue(0, 0, 0xC0);
+const QColor kDarkRed(0xC0, 0, 0);
+const QColor kDarkGreen(0, 0x40, 0);
+const QColor kFieldGreen(0, 0x40, 0);
+const QColor kWrong(0xFF, 0, 0);
+const QColor kYellowBox(0xFF, 0xFF, 0xC0);
+const QString kCalculator = QStringLiteral("frmRekenapparaat");
+
+FrameLayout screenLayout() {
+    FrameLayout l;
+    l.actionPlace = {5400, 5280};
+    l.markPlace = {4440, 5280};
+    l.scorePlace = {11400, 6360};
+    l.decoration = {7800, 2760, 3495, 3735};
+    l.decorationPicture = QStringLiteral("winkelwagen.gif");
+    return l;
+}
+
+BankSpec screenBank() {
+    BankSpec b;
+    b.level1File = QStringLiteral("procent5a.txt");
+    b.level2File = QStringLiteral("procent5b.txt");
+    b.fields = 11;
+    return b;
+}
+
+void setTextColour(QLineEdit* box, const QColor& colour) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, colour);
+    box->setPalette(p);
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+} // namespace
+
+frmProcent5::frmProcent5(const ExerciseEntry& entry, const FrameOptions& options)
+    : ExerciseForm(entry, options, screenLayout(), screenBank()) {
+    const FontSpec text(15.75, true);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("Je krijgt 20 oefeningen. Lees eerst goed de opgave."),
+              {360, 120, 11895, 495}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Gebruik het rekenapparaat. Tik je antwoorden in de GELE vakjes."),
+              {360, 480, 11895, 495}, text, {kNavy});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Klik daarna op de knop 'Juist ?'."),
+              {360, 840, 11895, 495}, text, {kNavy});
+    txtResultaat = makeHiddenValue(this, QStringLiteral("txtResultaat"), QStringLiteral("0"));
+    txtKleuren = makeHiddenValue(this, QStringLiteral("txtKleuren"), QStringLiteral("1"));
+    for (int i = 0; i < 6; ++i)
+        txtWoordA[i] = makeHiddenValue(this, QStringLiteral("txtWoordA%1").arg(i + 1), QString());
+    for (int i = 0; i < 5; ++i)
+        txtWoordB[i] = makeHiddenValue(this, QStringLiteral("txtWoordB%1").arg(i + 1), QString());
+    for (int i = 0; i < 6; ++i)
+        txtWoordC[i] = makeHiddenValue(this, QStringLiteral("txtWoordC%1").arg(i + 1), QString());
+    buildStartScreen();
+    buildQuestion();
+    buildSolution();
+    tmrKleuren = new QTimer(this);
+    tmrKleuren->setObjectName(QStringLiteral("tmrKleuren"));
+    tmrKleuren->setInterval(600);
+    connect(tmrKleuren, &QTimer::timeout, this, &frmProcent5::tmrKleuren_Timer);
+    img1->hide();
+}
+
+void frmProcent5::buildStartScreen() {
+    img2 = new ImageControl(this, QStringLiteral("img2"));
+    img2->setGeometry(Twips::rect(360, 1320, 4455, 6015));
+    img3 = new ImageControl(this, QStringLiteral("img3"));
+    img3->setGeometry(Twips::rect(4080, 1920, 7095, 3255));
+    const PercentLogic::ColourPair first = PercentLogic::startScreenColours(1);
+    lblKopen = makeLabel(this, QStringLiteral("lblKopen"), QStringLiteral("Kopen ?"),
+                         {840, 1800, 2535, 555}, {21.75, true}, {first.kopen});
+    lblBetalen = makeLabel(this, QStringLiteral("lblBetalen"), QStringLiteral("Betalen ?"),
+                           {840, 2280, 2535, 555}, {21.75, true}, {first.betalen});
+    startControls = {img2, img3, lblKopen, lblBetalen};
+}
+
+void frmProcent5::buildQuestion() {
+    const FontSpec text(15.75, true);
+    auto word = [&](const char* name, const QString& caption, QRect place, QColor colour) {
+        QLabel* l = makeLabel(this, QString::fromLatin1(name), caption, place, text, {colour});
+        exerciseControls.push_back(l);
+        return l;
+    };
+    word("lblVraag7", QStringLiteral("Dit is de opgave :"), {360, 1320, 3615, 495}, kDarkBlue)
+        ->setFont(fontOf({15.75, true, true}));
+    word("lblVraag8", QStringLiteral("Een grote winkel houdt uitverkoop. We kopen het volgende :"),
+         {360, 1800, 11295, 495}, kDarkRed);
+    // The two articles, one line each: name "van" price "met een korting van" discount.
+    const char* names[2][5] = {{"lblVraag", "lblVraag9", "lblVraag3", "lblVraag11", "lblVraag5"},
+                               {"lblVraag2", "lblVraag10", "lblVraag4", "lblVraag12", "lblVraag6"}};
+    for (int row = 0; row < 2; ++row) {
+        const int top = 2160 + 360 * row;
+        itemLabels[row] = word(names[row][0], QString(), {600, top, 3255, 375}, kFieldGreen);
+        word(names[row][1], QStringLiteral("van"), {3840, top, 615, 375}, kDarkRed);
+        itemLabels[2 + row] = word(names[row][2], QString(), {4440, top, 1695, 375}, kFieldGreen);
+        itemLabels[2 + row]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        word(names[row][3], QStringLiteral("met een korting van"), {6240, top, 3135, 375},
+             kDarkRed);
+        itemLabels[4 + row] = word(names[row][4], QString(), {9360, top, 1095, 375}, kFieldGreen);
+    }
+    word("lblVraag13", QStringLiteral("We betalen voor deze zaken :"), {360, 2880, 5415, 375},
+         kDarkRed);
+    lblVraag14 = word("lblVraag14", QString(), {840, 3360, 3375, 375}, kFieldGreen);
+    word("lblVraag16", QStringLiteral("kost nu"), {4200, 3360, 1215, 375}, kDarkRed);
+    lblVraag15 = word("lblVraag15", QString(), {840, 3960, 3375, 375}, kFieldGreen);
+    word("lblVraag17", QStringLiteral("kost nu"), {4200, 3960, 1215, 375}, kDarkRed);
+    const char* boxNames[3] = {"txtAntwoord", "txtAntwoord2", "txtAntwoord3"};
+    const int boxTops[3] = {3240, 3840, 4560};
+    const char* euroNames[3] = {"lblVraag18", "lblVraag19", "lblVraag20"};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] =
+            makeTextBox(this, QString::fromLatin1(boxNames[i]), {5520, boxTops[i], 1575, 525},
+                        {18, true}, {kNavy, kYellowBox}, Qt::AlignHCenter);
+        boxes[i]->setMaxLength(7);
+        installNumberKeyFilter(boxes[i]);
+        exerciseControls.push_back(boxes[i]);
+        word(euroNames[i], QStringLiteral("€"), {7200, boxTops[i] + 240, 375, 375}, kDarkRed);
+    }
+    auto* line1 =
+        new LineControl(this, QStringLiteral("line1"), 5160, 4440, 7560, 4440, kDarkRed, 4);
+    exerciseControls.push_back(line1);
+    word("lblRekenapparaat", QStringLiteral("Klik op mij  >>>"), {1200, 5400, 2295, 375}, kNavy);
+    auto* calculator = new ImageControl(this, QStringLiteral("imgRekenapparaat"));
+    calculator->setGeometry(Twips::rect(3600, 5280, 405, 570));
+    calculator->setPicture(Pictures::design(QStringLiteral("rekenen.png")));
+    calculator->setToolTip(QStringLiteral("REKENAPPARAATJE"));
+    connect(calculator, &ImageControl::Click, this, &frmProcent5::imgRekenapparaat_Click);
+    exerciseControls.push_back(calculator);
+}
+
+void frmProcent5::buildSolution() {
+    solution[0] =
+        makeLabel(this, QStringLiteral("lblAntwoord6"), QStringLiteral("Het juiste antwoord :"),
+                  {5040, 6000, 5295, 375}, {15.75, true, true}, {kDarkBlue});
+    for (int i = 0; i < 5; ++i)
+        solution[i + 1] = makeLabel(
+            this,
+            i == 0 ? QStringLiteral("lblAntwoord") : QStringLiteral("lblAntwoord%1").arg(i + 1),
+            QString(), {5040, 6360 + 360 * i, 6255, 375}, {15.75, true}, {kDarkRed});
+    setSolutionShown(false);
+}
+
+void frmProcent5::setSolutionShown(bool shown) {
+    for (QLabel* l : solution)
+        l->setVisible(shown);
+}
+
+void frmProcent5::clearBoxes() {
+    for (QLineEdit* box : boxes) {
+        box->clear();
+        setTextColour(box, kNavy);
+    }
+    txtResultaat->setText(QStringLiteral("0"));
+}
+
+void frmProcent5::kindReset() {
+    img2->setPicture(Pictures::fromBeeld(QStringLiteral("vragend.gif")));
+    img3->setPicture(Pictures::fromBeeld(QStringLiteral("sportwagen2.gif")));
+    ShowStartScreen();
+    clearBoxes();
+    setSolutionShown(false);
+    // An open calculator goes away with its display kept; a missing one is made, hidden.
+    if (Form* calculator = screens().find(kCalculator))
+        calculator->hide();
+    else if (screens().knows(kCalculator))
+        screens().load(kCalculator);
+}
+
+void frmProcent5::ShowStartScreen() {
+    tmrKleuren->start();
+    for (QWidget* w : startControls)
+        w->show();
+    img1->hide();
+    for (QWidget* w : exerciseControls)
+        w->hide();
+}
+
+void frmProcent5::ShowExerciseScreen() {
+    tmrKleuren->stop();
+    img1->show();
+    for (QWidget* w : startControls)
+        w->hide();
+    for (QWidget* w : exerciseControls)
+        w->show();
+    boxes[0]->setFocus();
+}
+
+void frmProcent5::tmrKleuren_Timer() {
+    const int step = PercentLogic::nextColourStep(
+        static_cast<int>(DutchNumbers::leadingValue(txtKleuren->text())));
+    txtKleuren->setText(QString::number(step));
+    const PercentLogic::ColourPair colours = PercentLogic::startScreenColours(step);
+    setTextColour(lblKopen, colours.kopen);
+    setTextColour(lblBetalen, colours.betalen);
+}
+
+void frmProcent5::imgRekenapparaat_Click() {
+    if (screens().knows(kCalculator))
+        if (Form* calculator = screens().show(kCalculator))
+            calculator->raise();
+}
+
+void frmProcent5::kindLoadQuestion(const QStringList& fields) {
+    for (int i = 0; i < 6; ++i)
+        txtWoordA[i]->setText(fields.value(i));
+    for (int i = 0; i < 5; ++i)
+        txtWoordB[i]->setText(fields.value(6 + i));
+    // Names, prices and discounts: first article, then second.
+    itemLabels[0]->setText(fields.value(0));
+    itemLabels[1]->setText(fields.value(3));
+    itemLabels[2]->setText(fields.value(1));
+    itemLabels[3]->setText(fields.value(4));
+    itemLabels[4]->setText(fields.value(2));
+    itemLabels[5]->setText(fields.value(5));
+    lblVraag14->setText(fields.value(0));
+    lblVraag15->setText(fields.value(3));
+    for (int i = 0; i < 5; ++i)
+        solution[i + 1]->setText(fields.value(6 + i));
+}
+
+// The answer bank lies beside the question bank ("procent5a.txt" and "procent5a2.txt") and is
+// read at the same line.
+bool frmProcent5::kindLoadAnswerKey() {
+    const QString bank = questionBankPath();
+    AnswerKeyPath = bank.left(bank.size() - 4) + QStringLiteral("2.txt");
+    CurrentAnswerLine = currentLine();
+    const std::optional<QString> line = TextFile::readLine(AnswerKeyPath, CurrentAnswerLine);
+    if (!line) {
+        bankFault(QStringLiteral("ontbreekt of is te kort"), AnswerKeyPath);
+        return false;
+    }
+    const QStringList fields = TextFile::splitFields(*line);
+    if (fields.size() < 6) {
+        bankFault(QStringLiteral("heeft op regel %1 te weinig gegevens").arg(CurrentAnswerLine),
+                  AnswerKeyPath);
+        return false;
+    }
+    for (int i = 0; i < 6; ++i)
+        txtWoordC[i]->setText(fields.value(i));
+    return true;
+}
+
+void frmProcent5::kindNext() {
+    clearBoxes();
+    boxes[0]->setFocus();
+    setSolutionShown(false);
+}
+
+bool frmProcent5::judgeBox(QLineEdit* box, const QString& answer, const QString& alternative) {
+    const bool right = box->text() == answer || box->text() == alternative;
+    setTextColour(box, right ? kDarkGreen : kWrong);
+    return right;
+}
+
+void frmProcent5::cmdControle_Click() {
+    if (!questionOpen())
+        return;
+    int right = 0;
+    for (int i = 0; i < 3; ++i)
+        right += judgeBox(boxes[i], txtWoordC[i]->text(), txtWoordC[i + 3]->text()) ? 1 : 0;
+    txtResultaat->setText(QString::number(right));
+    RecordVerdict(right == 3);
+}
+
+void frmProcent5::kindShowSolution() {
+    setSolutionShown(true);
+}

@@ -1,0 +1,313 @@
+// The two percent field screens: the picture of blocks and the grid of cells, with their four
+// choices, the two ways of answering, the field and leaving with the bonus.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/percent/frmProcent1.h"
+#include "exercises/percent/frmProcent2.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Banks whose line n shows count `counts[n]` (else n) with the right text "Rn" and the wrong
+// ones "An", "Bn" and "Cn".
+class FieldBanks : public DataFolder {
+  public:
+    explicit FieldBanks(QMap<int, int> counts = {}) {
+        for (const char* name :
+             {"procent1a.txt", "procent1b.txt", "procent4a.txt", "procent4b.txt"})
+            writeBank(QString::fromLatin1(name), counts);
+    }
+    void writeBank(const QString& name, const QMap<int, int>& counts) {
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n)
+            bank += QStringLiteral("%1|R%2|A%2|B%2|C%2\n").arg(counts.value(n, n)).arg(n).toUtf8();
+        write(name, bank);
+    }
+};
+
+QLabel* label(QWidget* s, const QString& name) {
+    return TestHelpers::control<QLabel>(s, name);
+}
+QString text(QWidget* s, const QString& name) {
+    return TestHelpers::text(s, name);
+}
+bool shows(QWidget* s, const QString& name) {
+    return TestHelpers::shows(s, name);
+}
+QPushButton* button(QWidget* s, const char* name) {
+    return TestHelpers::control<QPushButton>(s, QString::fromLatin1(name));
+}
+
+void chooseLevelTwo(PercentFieldExercise* s) {
+    s->imgInstellen_Click();
+    TestHelpers::control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+    s->cmdInstellen_Click();
+}
+
+// The label on which the right text stands.
+int rightChoice(QWidget* s) {
+    for (int k = 1; k <= 4; ++k)
+        if (text(s, QStringLiteral("lblKeuze%1").arg(k)).startsWith(QLatin1Char('R')))
+            return k;
+    return 0;
+}
+int wrongChoice(QWidget* s) {
+    return rightChoice(s) % 4 + 1;
+}
+
+} // namespace
+
+class TestPercentFields : public QObject {
+    Q_OBJECT
+
+    template <class T> T* open(AppFixture& app, const char* name, std::deque<double> draws) {
+        app.fakes.random.values = std::move(draws);
+        return qobject_cast<T*>(screens().show(QString::fromLatin1(name)));
+    }
+
+  private Q_SLOTS:
+    void choicesAreRotatedOverTheLabels() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.25});
+        button(s, "cmdStarten")->click();
+        QCOMPARE(s->currentLine(), 2);
+        QCOMPARE(s->choiceRotation(), 2);
+        QCOMPARE(text(s, "lblKeuze1"), QStringLiteral("A2"));
+        QCOMPARE(text(s, "lblKeuze2"), QStringLiteral("B2"));
+        QCOMPARE(text(s, "lblKeuze3"), QStringLiteral("C2"));
+        QCOMPARE(text(s, "lblKeuze4"), QStringLiteral("R2"));
+        QCOMPARE(s->img2Picture().toImage(),
+                 Pictures::fromBeeld(QStringLiteral("procentA02.gif"), "Beeld4").toImage());
+    }
+
+    void levelOneJudgesTheLastChoice() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        QVERIFY(!shows(s, "cmdControle"));
+        s->ChoiceClicked(1); // before "Starten": nothing to judge
+        QCOMPARE(s->questionsAsked(), 0);
+        button(s, "cmdStarten")->click();
+        QVERIFY(shows(s, "cmdControle"));
+        s->ChoiceClicked(1);
+        s->ChoiceClicked(3);
+        s->ChoiceClicked(1);
+        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("R2"));
+        QVERIFY(shows(s, "lblKeuze5"));
+        QCOMPARE(s->questionsAsked(), 0);
+        button(s, "cmdControle")->click();
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 1);
+        QVERIFY(shows(s, "lblAntwoord") && shows(s, "lblAntwoord2"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("R2"));
+        QVERIFY(!shows(s, "cmdControle") && shows(s, "cmdVolgende"));
+        // A later click shows another choice and counts nothing; the verdicts were silent.
+        s->ChoiceClicked(2);
+        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("A2"));
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(app.fakes.sound.synced.size(), 5); // the five blips
+
+        button(s, "cmdVolgende")->click();
+        QCOMPARE(s->currentLine(), 3);
+        QCOMPARE(text(s, "lblKeuze"), QString());
+        QVERIFY(shows(s, "lblKeuze5") && !shows(s, "lblAntwoord"));
+        button(s, "cmdControle")->click(); // nothing chosen: wrong
+        QCOMPARE(s->questionsAsked(), 2);
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("R3"));
+    }
+
+    void levelTwoJudgesTheFirstClick() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        chooseLevelTwo(s);
+        QVERIFY(!shows(s, "cmdControle"));
+        button(s, "cmdStarten")->click();
+        QVERIFY(s->questionBankPath().endsWith(QLatin1String("Data/procent1b.txt")));
+        QVERIFY(!shows(s, "cmdControle"));
+        s->ChoiceClicked(wrongChoice(s));
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        QVERIFY(!label(s, "lblKeuze1")->isEnabled());
+        s->ChoiceClicked(rightChoice(s)); // greyed, and judged already
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        button(s, "cmdVolgende")->click();
+        QVERIFY(label(s, "lblKeuze1")->isEnabled());
+        QVERIFY(!shows(s, "cmdControle"));
+        s->ChoiceClicked(rightChoice(s));
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+    }
+
+    void levelTwoTimeOutEndsTheQuestion() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        chooseLevelTwo(s);
+        button(s, "cmdStarten")->click();
+        for (int second = 8; second > 0; --second)
+            s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("0"));
+        QVERIFY(!label(s, "lblKeuze2")->isEnabled());
+        QCOMPARE(TestHelpers::control<QLineEdit>(s, "txtActief")->text(), QStringLiteral("0"));
+        QVERIFY(shows(s, "cmdVolgende") && shows(s, "lblAntwoord"));
+        s->ChoiceClicked(rightChoice(s));
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        QVERIFY(app.fakes.sound.synced.size() <= 1); // no clip for the time-out
+    }
+
+    void aSeriesOfTwentyClicksAndLeaving_data() {
+        QTest::addColumn<bool>("levelTwo");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("both") << true << true << "42";
+        QTest::newRow("level only") << true << false << "28";
+        QTest::newRow("limit only") << false << true << "28";
+        QTest::newRow("neither") << false << false << "14";
+    }
+    void aSeriesOfTwentyClicksAndLeaving() {
+        QFETCH(bool, levelTwo);
+        QFETCH(bool, limit);
+        QFETCH(QString, cell);
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.999, 0.0});
+        if (levelTwo)
+            chooseLevelTwo(s);
+        if (!limit)
+            TestHelpers::control<QCheckBox>(s, "chkTijd")->click();
+        app.fakes.random.values = {0.999, 0.0};
+        button(s, "cmdStarten")->click();
+        QCOMPARE(s->currentLine(), 16);
+        for (int q = 1; q <= 14; ++q) {
+            s->ChoiceClicked(rightChoice(s));
+            if (!levelTwo)
+                button(s, "cmdControle")->click();
+            button(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(s->currentLine(), 5); // 16 to 25, then 1 on
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell("txt37"), cell);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmProcent2"});
+    }
+
+    void levelTwoSeriesEndsAfterTwentyClicks() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        chooseLevelTwo(s);
+        button(s, "cmdStarten")->click();
+        for (int q = 1; q <= 20; ++q) {
+            s->ChoiceClicked(q % 2 ? rightChoice(s) : wrongChoice(s));
+            if (q < 20)
+                button(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QCOMPARE(app.fakes.boxes.shown.last().text,
+                 QStringLiteral("De 20 oefeningen werden gemaakt.\r\n"
+                                "Klik op 'Starten' of ga verder naar de volgende oefening."));
+        QVERIFY(shows(s, "cmdStarten") && !shows(s, "cmdVolgende"));
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("10"));
+        QCOMPARE(s->img2Picture().toImage(),
+                 Pictures::fromBeeld(QStringLiteral("procentA00.gif"), "Beeld4").toImage());
+        QCOMPARE(text(s, "lblKeuze1"), QString());
+    }
+
+    void picturesWithoutANumberKeepThePictureShown() {
+        AppFixture app;
+        FieldBanks banks({{2, 0}, {3, 7}, {4, 51}});
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        button(s, "cmdStarten")->click();
+        const QImage empty =
+            Pictures::fromBeeld(QStringLiteral("procentA00.gif"), "Beeld4").toImage();
+        QCOMPARE(s->img2Picture().toImage(), empty); // 0 after the Load
+        button(s, "cmdControle")->click();
+        button(s, "cmdVolgende")->click();
+        const QImage seven =
+            Pictures::fromBeeld(QStringLiteral("procentA07.gif"), "Beeld4").toImage();
+        QCOMPARE(s->img2Picture().toImage(), seven);
+        button(s, "cmdControle")->click();
+        button(s, "cmdVolgende")->click();
+        QCOMPARE(s->img2Picture().toImage(), seven); // 51 has no picture
+    }
+
+    void gridCellsFollowTheCounts() {
+        AppFixture app;
+        FieldBanks banks({{2, 7}, {3, 17}, {4, 12}, {5, 0}, {6, 21}});
+        auto* s = open<frmProcent2>(app, "frmProcent2", {0.0, 0.0});
+        auto greens = [s] {
+            QList<int> cells;
+            for (int i = 0; i < 25; ++i)
+                if (s->cellGreen(i))
+                    cells << i;
+            return cells;
+        };
+        QVERIFY(greens().isEmpty());
+        QVERIFY(!s->cell(20)->isVisibleTo(s) && s->cell(19)->isVisibleTo(s));
+        button(s, "cmdStarten")->click();
+        QCOMPARE(greens(), (QList<int>{0, 1, 2, 3, 4, 5, 6})); // first column, top of the second
+        for (const int count : {17, 12, 0}) {
+            button(s, "cmdControle")->click();
+            button(s, "cmdVolgende")->click();
+            QCOMPARE(greens().size(), count);
+        }
+        // Level 2 shows the fifth column at "Sluiten"; the count 21 reaches its top cell.
+        chooseLevelTwo(s);
+        QVERIFY(s->cell(24)->isVisibleTo(s));
+        app.fakes.random.values = {0.2}; // line 5, then 6
+        button(s, "cmdStarten")->click();
+        QCOMPARE(s->currentLine(), 5);
+        s->ChoiceClicked(1);
+        button(s, "cmdVolgende")->click();
+        QCOMPARE(greens().size(), 21);
+        QVERIFY(s->cellGreen(20) && !s->cellGreen(21));
+        s->imgInstellen_Click();
+        TestHelpers::control<QRadioButton>(s, QStringLiteral("opt1"))->click();
+        s->cmdInstellen_Click();
+        QVERIFY(!s->cell(20)->isVisibleTo(s));
+        QVERIFY(s->cellGreen(20)); // the colours stay until the next question
+    }
+
+    void gridButtonsAfterTheVerdict() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent2>(app, "frmProcent2", {0.0, 0.0});
+        // Before "Starten" at level 2 a click greys the choices and counts nothing.
+        chooseLevelTwo(s);
+        Q_EMIT TestHelpers::control<ImageControl>(s, "imgKeuze2")->Click();
+        QCOMPARE(s->questionsAsked(), 0);
+        QVERIFY(shows(s, "lblKeuze5") && shows(s, "lblKeuze6"));
+        QVERIFY(!label(s, "lblKeuze1")->isEnabled());
+        button(s, "cmdStarten")->click();
+        QVERIFY(label(s, "lblKeuze1")->isEnabled());
+        const int right = rightChoice(s);
+        Q_EMIT TestHelpers::control<ImageControl>(s, QStringLiteral("imgKeuze%1").arg(right))
+            ->Click();
+        QCOMPARE(s->correctAnswers(), 1);
+        QVERIFY(shows(s, "lblAntwoord3"));
+        Q_EMIT TestHelpers::control<ImageControl>(s, QStringLiteral("imgKeuze%1").arg(right))
+            ->Click();
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("R2"));
+    }
+};
+
+QTEST_MAIN(TestPercentFields)
+#include "test_percent_fields.moc"
