@@ -11,10 +11,11 @@
 #include "calculator/frmRekenapparaat.h"
 #include "exercises/choice/ChoiceScreens.h"
 #include "exercises/figures/FigureMeasureExercise.h"
-#include "exercises/ordering/OrderingScreens.h"
-#include "exercises/percent/PercentScreens.h"
+#include "exercises/figures/frmVlakte5.h"
 #include "exercises/instruments/InstrumentScreens.h"
 #include "exercises/money/frmGeld1.h"
+#include "exercises/ordering/OrderingScreens.h"
+#include "exercises/percent/PercentScreens.h"
 #include "exercises/time/TimeScreens.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/InfoPages.h"
@@ -39,6 +40,7 @@ void registerScreens() {
     registerMoneyScreens();
     registerChoiceScreens();
     registerFigureMeasureScreens();
+    registerRectangleAreaScreen();
     registerOrderingScreens();
     registerInstrumentScreens();
     registerLadderScreens();

@@ -1,0 +1,207 @@
+// The rectangle area choice: its series steps. The controls are made in frmVlakte5Layout.cpp.
+#include "exercises/figures/frmVlakte5.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ScreenTable.h"
+#include "exercises/figures/RectangleAreaRules.h"
+#include "platform/DutchNumbers.h"
+#include "platform/Paths.h"
+#include "platform/RandomSource.h"
+#include "platform/Seams.h"
+#include "services/AnimatedGifPlayer.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+const QColor kChoiceYellow(0xFF, 0xFF, 0);
+const QColor kChosen(0x80, 0xFF, 0xFF);
+const QColor kRight(0, 0xFF, 0);
+const QColor kWrong(0xFF, 0x80, 0x80);
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+} // namespace
+
+int frmVlakte5::level() const {
+    return DutchNumbers::leadingValue(txtNiveau->text()) == 2 ? 2 : 1;
+}
+
+void frmVlakte5::writeLimitCaption() {
+    chkTijd->setText(QStringLiteral("%1 seconden").arg(timeLimit()));
+}
+
+void frmVlakte5::kindReset() {
+    imgOplossing->setPicture(Pictures::fromBeeld(QStringLiteral("maatbalk2.gif")));
+    writeLimitCaption();
+    for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
+        l->hide();
+    animation_->start(Paths::underApp(QStringLiteral("Beeld2/lachebek.gif")));
+    ArrangeToolbarForLevel();
+    ClearChoices();
+    ColourFigure();
+}
+
+void frmVlakte5::ClearChoices() {
+    shpVorm[1]->hide();
+    for (QLabel* box : lblKnop) {
+        box->clear();
+        setTextColour(box, kChoiceYellow);
+    }
+    txtAntwoord->clear();
+    for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
+        l->hide();
+    imgOplossing->hide();
+    for (QLabel* l : {lblAntwoord, lblAntwoord2, lblVraag})
+        l->clear();
+    for (int n : {2, 3, 4, 5, 8, 9, 10, 11})
+        lblVraagN[n]->clear();
+    fraVormen->show();
+    shpVormen->show();
+}
+
+void frmVlakte5::ColourFigure() {
+    const bool square = RectangleAreaRules::isSquareLine(level(), currentLine());
+    shpVorm[0]->setVisible(!square);
+    shpVorm[1]->setVisible(square);
+    FigureShape = square ? 1 : 0;
+    int draw = 1;
+    if (RandomSource* random = seams().random) {
+        random->seedFromClock();
+        draw = RectangleAreaRules::colourDraw(random->next());
+    }
+    shpVorm[FigureShape]->setFill(RectangleAreaRules::figureColour(draw));
+}
+
+void frmVlakte5::ArrangeToolbarForLevel() {
+    const RectangleAreaRules::ToolBarPlaces places = RectangleAreaRules::toolBarForLevel(level());
+    auto place = [this](const char* name, int left) {
+        if (auto* icon = findChild<ImageControl*>(QString::fromLatin1(name)))
+            icon->move(Twips::point(left, 7560));
+    };
+    if (auto* calculator = findChild<ImageControl*>(QStringLiteral("imgRekenen"))) {
+        calculator->setEnabled(places.calculator);
+        calculator->setVisible(places.calculator);
+        if (places.calculator)
+            calculator->move(Twips::point(1920, 7560));
+    }
+    place("imgInfo", places.info);
+    place("imgInstellen", places.settings);
+    place("imgVerder", places.next);
+    if (auto* strip = findChild<ShapeControl*>(QStringLiteral("shp1")))
+        strip->resize(Twips::rect(0, 0, places.stripWidth, 855).size());
+}
+
+void frmVlakte5::kindLevelChosen() {
+    writeLimitCaption();
+    ArrangeToolbarForLevel();
+}
+
+void frmVlakte5::kindStart() {
+    lblVraag->show();
+    for (int n = 2; n <= 11; ++n)
+        lblVraagN[n]->show();
+}
+
+void frmVlakte5::kindLoadQuestion(const QStringList& fields) {
+    for (int i = 0; i < 4; ++i) {
+        txtWoordA[i]->setText(fields.value(i));
+        lblKnop[i]->setText(fields.value(4 + i));
+    }
+    txtWoordA[4]->setText(fields.value(9));
+    txtOplossing->setText(fields.value(8));
+    lblVraag->setText(fields.value(9));
+    lblVraagN[2]->setText(fields.value(0));
+    lblVraagN[4]->setText(fields.value(1));
+    lblVraagN[3]->setText(fields.value(2));
+    lblVraagN[5]->setText(fields.value(3));
+    for (int n = 8; n <= 11; ++n)
+        lblVraagN[n]->setText(lblVraag->text());
+    lblAntwoord->setText(txtOplossing->text());
+    lblAntwoord2->setText(lblVraag->text());
+    ColourFigure();
+}
+
+void frmVlakte5::kindNext() {
+    writeLimitCaption();
+    ClearChoices();
+}
+
+void frmVlakte5::lblKnop_Click(int index) {
+    if (index < 0 || index >= int(lblKnop.size()))
+        return;
+    for (QLabel* box : lblKnop)
+        setTextColour(box, kChoiceYellow);
+    txtAntwoord->setText(lblKnop[index]->text());
+    ChosenBox = index;
+    setTextColour(lblKnop[index], kChosen);
+}
+
+// At level 2 a miss puts the conversion bar in place of the shapes panel, with the hint on
+// the lines that need converting first.
+void frmVlakte5::showConversionHelp() {
+    if (level() != 2)
+        return;
+    imgOplossing->show();
+    fraVormen->hide();
+    shpVormen->hide();
+    if (RectangleAreaRules::isHintLine(currentLine()))
+        lblAntwoord4->show();
+}
+
+void frmVlakte5::cmdControle_Click() {
+    if (!questionOpen())
+        return;
+    const bool right = txtAntwoord->text() == txtOplossing->text();
+    setTextColour(lblKnop[ChosenBox], right ? kRight : kWrong);
+    if (!right)
+        showConversionHelp();
+    judgedByClick_ = true;
+    RecordVerdict(right);
+    judgedByClick_ = false;
+}
+
+void frmVlakte5::kindShowSolution() {
+    if (!judgedByClick_) { // a time-out: the full limit shows again while the answer stands
+        showConversionHelp();
+        lblTijd->setText(QString::number(timeLimit()));
+        lblTijd2->setText(QStringLiteral("seconden over"));
+        writeLimitCaption();
+    }
+    lblAntwoord->setText(RectangleAreaRules::answerLine(
+        level(), judgedByClick_, lblVraagN[2]->text(), lblVraagN[3]->text(), lblVraagN[4]->text(),
+        lblVraagN[5]->text(), txtOplossing->text()));
+    lblAntwoord->adjustSize();
+    lblAntwoord->show();
+    lblAntwoord3->show();
+    lblAntwoord2->move(lblAntwoord->x() + lblAntwoord->width() + Twips::point(100, 0).x(),
+                       lblAntwoord2->y());
+    lblAntwoord2->show();
+}
+
+bool frmVlakte5::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int k = 0; k < int(lblKnop.size()); ++k)
+            if (watched == lblKnop[k] &&
+                lblKnop[k]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                lblKnop_Click(k);
+    return ExerciseForm::eventFilter(watched, event);
+}
+
+void registerRectangleAreaScreen() {
+    const QString name = QStringLiteral("frmVlakte5");
+    const ExerciseEntry* entry = findExercise(name);
+    const FrameOptions* options = frameOptions(name);
+    if (!entry || !options)
+        return;
+    screens().setFactory(name, [entry, options] { return new frmVlakte5(*entry, *options); });
+}

@@ -1,0 +1,213 @@
+// The rectangle area choice: its rules, and the screen through series at both levels.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/figures/RectangleAreaRules.h"
+#include "exercises/figures/frmVlakte5.h"
+#include "services/AnimatedGifPlayer.h"
+#include "ui/ImageControl.h"
+#include "ui/Shapes.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using TestHelpers::control;
+using TestHelpers::shows;
+using TestHelpers::text;
+
+namespace {
+
+// Banks whose line n has the sides n and 2, the choices "a<n>" to "d<n>" and the answer "b<n>".
+class AreaBanks : public DataFolder {
+  public:
+    AreaBanks() {
+        for (const char* name : {"vlakte5a.txt", "vlakte5b.txt"}) {
+            QByteArray bank;
+            for (int n = 1; n <= 25; ++n)
+                bank += QStringLiteral("%1|2|cm|cm|a%1|b%1|c%1|d%1|b%1|dm²\n").arg(n).toUtf8();
+            write(QString::fromLatin1(name), bank);
+        }
+    }
+};
+
+QColor textColour(QWidget* form, const QString& box) {
+    return control<QLabel>(form, box)->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestFiguresAreaChoice : public QObject {
+    Q_OBJECT
+
+    // The draws: the colour at Load, the start line, the colour of the first question.
+    frmVlakte5* open(AppFixture& app, double startDraw = 0.0) {
+        app.fakes.random.values = {0.0, startDraw, 0.0};
+        return qobject_cast<frmVlakte5*>(screens().show(QStringLiteral("frmVlakte5")));
+    }
+    static void click(QWidget* s, const char* button) {
+        control<QPushButton>(s, QString::fromLatin1(button))->click();
+    }
+    static void chooseLevelTwo(frmVlakte5* s) {
+        s->imgInstellen_Click();
+        control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+        click(s, "cmdInstellen");
+    }
+
+  private Q_SLOTS:
+    void rules() {
+        using namespace RectangleAreaRules;
+        QVERIFY(isSquareLine(1, 7) && isSquareLine(1, 14) && !isSquareLine(1, 9));
+        QVERIFY(isSquareLine(2, 9) && isSquareLine(2, 16) && !isSquareLine(2, 7));
+        QVERIFY(isHintLine(1) && isHintLine(4) && isHintLine(25) && !isHintLine(3));
+        QCOMPARE(colourDraw(0.0), 1);
+        QCOMPARE(colourDraw(0.9999), 9);
+        const QColor red(0xFF, 0, 0), green(0, 0xFF, 0), magenta(0xFF, 0, 0xFF),
+            cyan(0, 0xFF, 0xFF), blue(0, 0, 0xFF);
+        const QList<QColor> byDraw{green, magenta, cyan, blue, red, green, magenta, cyan, blue};
+        for (int r = 1; r <= 9; ++r)
+            QCOMPARE(figureColour(r), byDraw[r - 1]);
+        QCOMPARE(answerLine(1, true, "6", "cm", "4", "cm", "24"),
+                 QStringLiteral("6 cm x 4 cm = 24"));
+        QCOMPARE(answerLine(1, false, "6", "cm", "4", "cm", "24"), QStringLiteral("6 x 4 = 24"));
+        QCOMPARE(answerLine(2, true, "6", "cm", "4", "cm", "24"), QStringLiteral("24"));
+        QCOMPARE(*areaIn(2, "m", 3, "dm", QStringLiteral("dm²")), 60.0);
+        QCOMPARE(*areaIn(20, "cm", 30, "cm", QStringLiteral("dm²")), 6.0);
+        QVERIFY(!areaIn(2, "m", 3, "voet", QStringLiteral("m²")));
+    }
+
+    void levelOneRightAnswerIsWorkedOutWithUnits() {
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app, 0.9999);
+        QCOMPARE(control<QCheckBox>(s, QStringLiteral("chkTijd"))->text(),
+                 QStringLiteral("10 seconden"));
+        QVERIFY(!shows(s, "imgRekenen"));
+        QCOMPARE(control<QWidget>(s, QStringLiteral("imgVerder"))->x(), Twips::point(3360, 0).x());
+        QCOMPARE(control<QWidget>(s, QStringLiteral("shp1"))->width(), Twips::point(3735, 0).x());
+        QVERIFY(s->animation()->tmrAnimGif()->isActive());
+        click(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), 17);
+        QCOMPARE(text(s, "lblKnop_2"), QStringLiteral("c17"));
+        QCOMPARE(text(s, "lblVraag9"), QStringLiteral("dm²"));
+        QVERIFY(shows(s, "lblVraag") && shows(s, "lblVraag7"));
+        s->lblKnop_Click(3);
+        QCOMPARE(textColour(s, "lblKnop_3"), QColor(0x80, 0xFF, 0xFF));
+        s->lblKnop_Click(1);
+        QCOMPARE(textColour(s, "lblKnop_3"), QColor(0xFF, 0xFF, 0));
+        click(s, "cmdControle");
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(textColour(s, "lblKnop_1"), QColor(0, 0xFF, 0));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("17 cm x 2 cm = b17"));
+        auto* answer = control<QLabel>(s, QStringLiteral("lblAntwoord"));
+        QCOMPARE(control<QLabel>(s, QStringLiteral("lblAntwoord2"))->x(),
+                 answer->x() + answer->width() + Twips::point(100, 0).x());
+        QVERIFY(shows(s, "lblAntwoord3") && !shows(s, "imgOplossing"));
+        // A box clicked after the check only repaints.
+        s->lblKnop_Click(2);
+        QCOMPARE(s->correctAnswers(), 1);
+        click(s, "cmdVolgende");
+        QCOMPARE(s->currentLine(), 18);
+        QVERIFY(!shows(s, "lblAntwoord") && text(s, "lblKnop_0") == QStringLiteral("a18"));
+        QCOMPARE(textColour(s, "lblKnop_2"), QColor(0xFF, 0xFF, 0));
+    }
+
+    void juistWithoutAChoiceColoursTheLastChosenBox() {
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        click(s, "cmdStarten");
+        s->lblKnop_Click(2);
+        click(s, "cmdControle");
+        click(s, "cmdVolgende");
+        click(s, "cmdControle"); // nothing chosen: "" is wrong, box 2 shows it
+        QCOMPARE(s->questionsAsked(), 2);
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(textColour(s, "lblKnop_2"), QColor(0xFF, 0x80, 0x80));
+    }
+
+    void levelTwoMissShowsTheConversionBarAndTheHintOnItsLines_data() {
+        QTest::addColumn<double>("startDraw");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("line 3") << 1.0 / 16 << 3 << false;
+        QTest::newRow("line 4") << 2.0 / 16 << 4 << true;
+    }
+    void levelTwoMissShowsTheConversionBarAndTheHintOnItsLines() {
+        QFETCH(double, startDraw);
+        QFETCH(int, line);
+        QFETCH(bool, hint);
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        app.fakes.random.values = {0.0, 0.0, startDraw, 0.0}; // level, Sluiten, Starten, colour
+        chooseLevelTwo(s);
+        QCOMPARE(control<QCheckBox>(s, QStringLiteral("chkTijd"))->text(),
+                 QStringLiteral("20 seconden"));
+        QVERIFY(shows(s, "imgRekenen"));
+        QCOMPARE(control<QWidget>(s, QStringLiteral("imgVerder"))->x(), Twips::point(4080, 0).x());
+        click(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), line);
+        QVERIFY(s->questionBankPath().endsWith(QStringLiteral("/Data/vlakte5b.txt")));
+        s->lblKnop_Click(0);
+        click(s, "cmdControle");
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("b%1").arg(line));
+        QVERIFY(shows(s, "imgOplossing") && !shows(s, "fraVormen") && !shows(s, "shpVormen"));
+        QCOMPARE(shows(s, "lblAntwoord4"), hint);
+        click(s, "cmdVolgende");
+        QVERIFY(!shows(s, "imgOplossing") && shows(s, "fraVormen") && !shows(s, "lblAntwoord4"));
+    }
+
+    void timeOutIsSilentAndWorksOutWithoutUnits() {
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        click(s, "cmdStarten");
+        for (int i = 0; i < 10; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 1);
+        QVERIFY(app.fakes.sound.synced.isEmpty());
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("2 x 2 = b2"));
+        QCOMPARE(text(s, "lblTijd"), QStringLiteral("10"));
+        QCOMPARE(textColour(s, "lblKnop_0"), QColor(0xFF, 0xFF, 0));
+        QVERIFY(shows(s, "cmdVolgende") && !shows(s, "cmdControle"));
+    }
+
+    void squareAndColourFollowLineAndDraw() {
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        QVERIFY(shows(s, "shpVorm_0") && !shows(s, "shpVorm_1")); // before any line: rectangle
+        app.fakes.random.values = {5.0 / 16, 4.0 / 9};            // line 7, draw 5: red
+        click(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), 7);
+        QVERIFY(!shows(s, "shpVorm_0") && shows(s, "shpVorm_1"));
+    }
+
+    void leavingHandsOverWithBothBonusesThenWarnsBeforeTheAreaFigures() {
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        click(s, "cmdStarten");
+        s->lblKnop_Click(1);
+        click(s, "cmdControle");
+        s->imgInstellen_Click();
+        control<QRadioButton>(s, QStringLiteral("opt2"))->click(); // leaving without "Sluiten"
+        s->imgVerder_Click();
+        AppFixture::settle();
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt20b")),
+            QStringLiteral("3"));
+        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Even opletten !"));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmVlakte6"});
+    }
+};
+
+QTEST_MAIN(TestFiguresAreaChoice)
+#include "test_figures_area_choice.moc"
