@@ -143,7 +143,9 @@ void frmProcent5::buildQuestion() {
     auto* line1 =
         new LineControl(this, QStringLiteral("line1"), 5160, 4440, 7560, 4440, kDarkRed, 4);
     exerciseControls.push_back(line1);
-    word("lblRekenapparaat", QStringLiteral("Klik op mij  >>>"), {1200, 5400, 2295, 375}, kNavy);
+    // The caption runs on to the picture it points at rather than breaking its arrows off.
+    word("lblRekenapparaat", QStringLiteral("Klik op mij  >>>"), {1200, 5400, 2400, 375}, kNavy)
+        ->setWordWrap(false);
     auto* calculator = new ImageControl(this, QStringLiteral("imgRekenapparaat"));
     calculator->setGeometry(Twips::rect(3600, 5280, 405, 570));
     calculator->setPicture(Pictures::design(QStringLiteral("rekenen.png")));
