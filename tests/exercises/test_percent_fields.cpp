@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -127,6 +128,33 @@ class TestPercentFields : public QObject {
         QCOMPARE(s->questionsAsked(), 2);
         QCOMPARE(s->correctAnswers(), 1);
         QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("R3"));
+    }
+
+    void hoverAndChoiceColourTheTexts() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        button(s, "cmdStarten")->click();
+        auto colour = [s](int k) {
+            return label(s, QStringLiteral("lblKeuze%1").arg(k))
+                ->palette()
+                .color(QPalette::Active, QPalette::WindowText);
+        };
+        const QColor chosen(0, 0x40, 0), plain(0, 0, 0xC0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label(s, "lblKeuze2"), &move);
+        QCOMPARE(colour(2), chosen);
+        QCOMPARE(colour(1), plain);
+        s->ChoiceClicked(3);
+        QCOMPARE(colour(3), chosen);
+        QCOMPARE(colour(2), plain);
+        // Enter is "Juist ?" at level 1.
+        QTest::keyClick(s, Qt::Key_Return);
+        QCOMPARE(s->questionsAsked(), 1);
+        button(s, "cmdVolgende")->click();
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(colour(k), plain);
     }
 
     void levelTwoJudgesTheFirstClick() {

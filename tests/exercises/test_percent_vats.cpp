@@ -110,6 +110,22 @@ class TestPercentVats : public QObject {
         QCOMPARE(s->correctAnswers(), 0);
     }
 
+    void enterOnlyBringsTheNextQuestionAfterAnAnswer() {
+        AppFixture app;
+        VatBanks banks;
+        VatChoiceExercise* s = open(app, "frmProcent3", 0.0);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(shows(s, "cmdStarten"));
+        button(s, "cmdStarten")->click();
+        QTest::keyClick(s, Qt::Key_Return);
+        QCOMPARE(s->currentLine(), 2);
+        QCOMPARE(s->questionsAsked(), 0);
+        s->ChooseVat(1);
+        QTest::keyClick(s, Qt::Key_Return);
+        QCOMPARE(s->currentLine(), 3);
+        QVERIFY(!shows(s, "cmdVolgende"));
+    }
+
     void theSettingsStopTheFilling() {
         AppFixture app;
         VatBanks banks;
