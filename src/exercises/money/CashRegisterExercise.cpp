@@ -136,7 +136,7 @@ void CashRegisterExercise::buildMoney() {
         place(piece, screen_.money[i]);
         piece->setCursor(Qt::OpenHandCursor);
         onMouseDown(piece, [this, n](QMouseEvent* e) {
-            imgMunt_MouseDown(n, e->globalPosition().toPoint());
+            imgMunt_MouseDown(n, e->globalPosition().toPoint(), e->button());
         });
         imgMunt.push_back(piece);
     }
@@ -221,11 +221,11 @@ void CashRegisterExercise::kindNext() {
 }
 
 // A piece is picked up: the drag follows the pointer, the piece stays where it is.
-void CashRegisterExercise::imgMunt_MouseDown(int n, QPoint global) {
+void CashRegisterExercise::imgMunt_MouseDown(int n, QPoint global, Qt::MouseButton button) {
     if (n < 1 || n > int(imgMunt.size()) || !imgMunt[size_t(n - 1)]->isEnabled())
         return;
     txtDrag->setText(QString::number(n));
-    drag_->begin(imgMunt[size_t(n - 1)], global);
+    drag_->begin(imgMunt[size_t(n - 1)], global, button); // any button picks a piece up
 }
 
 // The pointer reaches the till: the piece is paid at once, before the button is released.

@@ -34,7 +34,7 @@ class CashRegisterExercise : public ExerciseForm {
     CashRegisterExercise(const ExerciseEntry& entry, const FrameOptions& options,
                          const CashRegisterScreen& screen);
 
-    void imgMunt_MouseDown(int n, QPoint global);
+    void imgMunt_MouseDown(int n, QPoint global, Qt::MouseButton button = Qt::LeftButton);
     void imgKassa_DragOver();
     void TakePayment();
     void JudgePayment();
