@@ -169,7 +169,9 @@ class MouseDownWatcher : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress)
+        // The second press of a double click is a mouse-down too.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
             handler_(static_cast<QMouseEvent*>(event));
         return false;
     }

@@ -223,7 +223,6 @@ class TestInstrumentsBalance : public QObject {
         releaseOver("imgBlokje_4"); // over the row: nothing
         QCOMPARE(value(s, "txtKeuze"), QStringLiteral("2"));
         QCOMPARE(value(s, "txtBlokjeB5"), QString());
-        QVERIFY(!shows(s, "dragOutline"));
 
         // Through the window, as the window system delivers it: the block keeps the mouse from
         // its press to the release, and the release lands on the pan under the pointer.

@@ -83,6 +83,7 @@ frmMassa2::frmMassa2(const ExerciseEntry& entry, const FrameOptions& options)
 
     buildBoard();
     buildBoxes();
+    buildDrag();
     buildAnswerRow();
     buildResult();
     for (QWidget* w : {static_cast<QWidget*>(lblTijd3), static_cast<QWidget*>(lblTijd),
@@ -116,14 +117,8 @@ void frmMassa2::buildBoard() {
     for (int i = 0; i < BalanceBoard::kBlocks; ++i) {
         imgBlokje[i] = new ImageControl(this, QStringLiteral("imgBlokje_%1").arg(i));
         placeControl(imgBlokje[i], {kColumnLeft[i], 1680, 1575, 765});
-        imgBlokje[i]->installEventFilter(this);
         txtBlokje[i] = makeHiddenValue(this, QStringLiteral("txtBlokje_%1").arg(i), QString());
     }
-    // The outline that follows the pointer while a block is dragged.
-    dragOutline = new ShapeControl(this, QStringLiteral("dragOutline"));
-    dragOutline->setNoFill();
-    dragOutline->setBorder(QColor(0x40, 0x40, 0x40), 2);
-    dragOutline->hide();
 }
 
 void frmMassa2::buildBoxes() {

@@ -4,6 +4,7 @@
 #include <array>
 
 class ImageControl;
+class ManualDrag;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,6 @@ class frmMassa2 : public ExerciseForm {
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildBoard();
@@ -46,7 +46,8 @@ class frmMassa2 : public ExerciseForm {
     void buildAnswerRow();
     void buildResult();
     void enableBlocks(bool enabled);
-    void dropAt(QPoint globalPosition);
+    void buildDrag();
+    void drag_DragDrop(QWidget* target);
     QStringList boxTexts() const;
 
     std::array<ImageControl*, 6> imgBlokje{};
@@ -62,7 +63,7 @@ class frmMassa2 : public ExerciseForm {
     ImageControl* imgRechts;
     ImageControl* imgDrag;
     ImageControl* curHand;
-    ShapeControl* dragOutline;
+    ManualDrag* drag;
     QGroupBox* fraAntwoord;
     QLabel* lblAntwoord;
     QLabel* lblAntwoord2;
@@ -72,6 +73,4 @@ class frmMassa2 : public ExerciseForm {
     QLineEdit* txtLinks;
     QLineEdit* txtRechts;
     qint16 BlockPictureShift = 1;
-    QPoint dragOffset_;
-    bool dragging_ = false;
 };

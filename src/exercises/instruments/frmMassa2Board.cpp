@@ -5,6 +5,7 @@
 #include "exercises/instruments/frmMassa2.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
+#include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
@@ -23,9 +24,6 @@ constexpr int kPanRight = 6120;
 constexpr int kPanWidth = 1575;
 constexpr int kPanHeight = 765;
 
-QPoint globalPosition(QEvent* mouseEvent) {
-    return static_cast<QMouseEvent*>(mouseEvent)->globalPosition().toPoint();
-}
 } // namespace
 
 void frmMassa2::imgBlokje_MouseDown(int block) {
@@ -114,45 +112,27 @@ void frmMassa2::ShowCorrectOrder() {
 
 // A press of any button on a block picks it up; its outline follows the pointer, and the
 // release drops it on the pan or box under the pointer, if any.
-bool frmMassa2::eventFilter(QObject* watched, QEvent* event) {
-    for (int block = 0; block < BalanceBoard::kBlocks; ++block) {
-        if (watched != imgBlokje[block])
-            continue;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+void frmMassa2::buildDrag() {
+    drag = new ManualDrag(this);
+    for (QWidget* target : {static_cast<QWidget*>(imgLinks), static_cast<QWidget*>(imgRechts)})
+        drag->addTarget(target);
+    for (ImageControl* box : imgBlokjeBox)
+        drag->addTarget(box);
+    for (int block = 0; block < BalanceBoard::kBlocks; ++block)
+        onMouseDown(imgBlokje[block], [this, block](QMouseEvent* press) {
             imgBlokje_MouseDown(block);
-            dragging_ = true;
-            dragOffset_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-            dragOutline->setGeometry(imgBlokje[block]->geometry());
-            dragOutline->show();
-            dragOutline->raise();
-            return true;
-        case QEvent::MouseMove:
-            if (dragging_)
-                dragOutline->move(mapFromGlobal(globalPosition(event)) - dragOffset_);
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (dragging_ && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-                dragging_ = false;
-                dragOutline->hide();
-                dropAt(globalPosition(event));
-            }
-            return true;
-        default:
-            return ExerciseForm::eventFilter(watched, event);
-        }
-    }
-    return ExerciseForm::eventFilter(watched, event);
+            drag->begin(imgBlokje[block], press->globalPosition().toPoint(), press->button());
+        });
+    connect(drag, &ManualDrag::DragDrop, this,
+            [this](QWidget* target, QWidget*, QPoint) { drag_DragDrop(target); });
 }
 
-void frmMassa2::dropAt(QPoint globalPosition) {
-    QWidget* under = childAt(mapFromGlobal(globalPosition));
-    if (under == imgLinks)
+void frmMassa2::drag_DragDrop(QWidget* target) {
+    if (target == imgLinks)
         imgLinks_DragDrop();
-    else if (under == imgRechts)
+    else if (target == imgRechts)
         imgRechts_DragDrop();
     for (int k = 0; k < BalanceBoard::kBlocks; ++k)
-        if (under == imgBlokjeBox[k])
+        if (target == imgBlokjeBox[k])
             imgBlokjeBox_DragDrop(k + 1);
 }
