@@ -219,4 +219,4 @@ class TestMoneyPieces : public QObject {
 };
 
 QTEST_MAIN(TestMoneyPieces)
-#include "test_money_pieces.moc"
+#include "test_money_denominations.moc"
