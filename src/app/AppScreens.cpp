@@ -11,6 +11,7 @@
 #include "calculator/frmRekenapparaat.h"
 #include "exercises/choice/ChoiceScreens.h"
 #include "exercises/figures/FigureMeasureExercise.h"
+#include "exercises/figures/frmInhoudK1.h"
 #include "exercises/figures/frmVlakte5.h"
 #include "exercises/instruments/InstrumentScreens.h"
 #include "exercises/money/frmGeld1.h"
@@ -41,6 +42,7 @@ void registerScreens() {
     registerChoiceScreens();
     registerFigureMeasureScreens();
     registerRectangleAreaScreen();
+    registerContentSortScreen();
     registerOrderingScreens();
     registerInstrumentScreens();
     registerLadderScreens();

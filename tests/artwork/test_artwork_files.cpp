@@ -1,5 +1,6 @@
 // Checks the files the artwork tool stages: pictures at their sizes and formats, clips with a
 // valid header and a quiet start and end, tunes that parse, last long enough and end at home.
+#include "exercises/figures/ContentSortRules.h"
 #include "exercises/figures/FigureCatalogue.h"
 #include "platform/wmf/WmfDocument.h"
 
@@ -233,6 +234,10 @@ class ArtworkFilesTest : public QObject {
             for (const FigureCatalogue::Figure& f : FigureCatalogue::all(kind))
                 QTest::newRow(f.picture)
                     << QString("Beeld/%1").arg(f.picture) << QSize(193, 193) << true;
+        for (const ContentSortRules::Object& o : ContentSortRules::kObjects)
+            QTest::newRow(o.picture) << QString("Beeld/%1").arg(o.picture) << QSize(152, 148)
+                                     << true;
+        QTest::newRow("afvalbak") << "Beeld/afvalbak.gif" << QSize(167, 188) << true;
         QTest::newRow("klok_analoog") << "Beeld/design/klok_analoog.png" << QSize(81, 80) << true;
         QTest::newRow("klok_digitaal") << "Beeld/design/klok_digitaal.png" << QSize(81, 80) << true;
         QTest::newRow("klok03") << "Beeld/klok03.gif" << QSize(177, 345) << true;

@@ -1,6 +1,7 @@
 // The banks of the figure measure screens: thirteen lines each, every line naming its figure's
 // picture, a worked solution whose arithmetic holds, and the answer as the child types it, all
 // matching the measures the picture is drawn with.
+#include "exercises/figures/ContentSortRules.h"
 #include "exercises/figures/FigureCatalogue.h"
 #include "platform/DutchNumbers.h"
 
@@ -109,6 +110,29 @@ class TestFigureBanks : public QObject {
                 QCOMPARE(factors[m], figure.m[m]);
         }
         QVERIFY2(answers.size() >= 10, "answers should vary");
+    }
+
+    // The content sort's bank: line n holds object n with its picture, name and content; every
+    // object with a content has its own place in the list, the others none.
+    void contentSortBank() {
+        QStringList lines;
+        const QString fault = TestHelpers::readShippedData(QStringLiteral("inhoudK5.txt"), &lines);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(lines.size(), 25);
+        int withContent = 0;
+        for (int n = 1; n <= 25; ++n) {
+            const ContentSortRules::Object& o = ContentSortRules::kObjects[n - 1];
+            QCOMPARE(o.item, n);
+            QCOMPARE(lines[n - 1], QStringLiteral("Beeld\\%1|%2|%3|%4")
+                                       .arg(QString::fromLatin1(o.picture))
+                                       .arg(n)
+                                       .arg(QString::fromUtf8(o.name))
+                                       .arg(o.hasContent ? 1 : 0));
+            QVERIFY(o.name[0] != 0);
+            QCOMPARE(ContentSortRules::slotForItem(n) != 0, o.hasContent);
+            withContent += o.hasContent ? 1 : 0;
+        }
+        QCOMPARE(withContent, 18);
     }
 };
 

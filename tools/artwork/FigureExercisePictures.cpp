@@ -216,5 +216,5 @@ bool writeFigureExercisePictures(const QString& folder) {
         ok = writeGif(drawThreeParts(f), folder + "/" + f.picture) && ok;
     ok = saveBytes(folder + "/kind27.wmf", drawVolumeChild()) && ok;
     ok = saveBytes(folder + "/kind24.wmf", drawAreaChild()) && ok;
-    return ok;
+    return writeContentSortPictures(folder) && ok;
 }

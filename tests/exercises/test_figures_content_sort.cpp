@@ -1,0 +1,184 @@
+// The content sort: objects dragged into the list frame or the bin, judged by the drop.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/frmScore.h"
+#include "exercises/figures/ContentSortRules.h"
+#include "exercises/figures/frmInhoudK1.h"
+#include "ui/DragDrop.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using TestHelpers::control;
+using TestHelpers::shows;
+using TestHelpers::text;
+
+namespace {
+const ContentSortRules::Object& objectOn(int line) {
+    return ContentSortRules::kObjects[line - 1];
+}
+QPoint middleOf(QWidget* form, const char* name) {
+    QWidget* w = control(form, QString::fromLatin1(name));
+    return w->mapToGlobal(w->rect().center());
+}
+} // namespace
+
+class TestFiguresContentSort : public QObject {
+    Q_OBJECT
+
+    // Reads the shipped bank, whose line n holds object n.
+    frmInhoudK1* open(AppFixture& app, double draw = 0.0) {
+        app.fakes.random.values = {draw};
+        auto* s = qobject_cast<frmInhoudK1*>(screens().show(QStringLiteral("frmInhoudK1")));
+        s->showScreen();
+        return s;
+    }
+    static void click(QWidget* s, const char* button) {
+        control<QPushButton>(s, QString::fromLatin1(button))->click();
+    }
+    static bool draggable(frmInhoudK1* s) {
+        return control(s, QStringLiteral("imgVoorwerp"))->isEnabled();
+    }
+
+  private Q_SLOTS:
+    void slotTable() {
+        QCOMPARE(ContentSortRules::slotForItem(1), 1);
+        QCOMPARE(ContentSortRules::slotForItem(3), 2);
+        QCOMPARE(ContentSortRules::slotForItem(25), 18);
+        for (int none : {2, 6, 9, 12, 15, 19, 22, 0, 26, -1})
+            QCOMPARE(ContentSortRules::slotForItem(none), 0);
+        QCOMPARE(ContentSortRules::slotLeft(18), 8640);
+        QCOMPARE(ContentSortRules::slotTop(18), 4800);
+        QCOMPARE(ContentSortRules::slotLeft(17), 5280);
+    }
+
+    void wholeSeriesSortsTwentyObjectsAndFillsTheList() {
+        AppFixture app;
+        frmInhoudK1* s = open(app, 0.9999);
+        QVERIFY(!draggable(s) && !shows(s, "lblVraag2"));
+        QVERIFY(!Pictures::fromBeeld(QStringLiteral("kind32.wmf")).isNull());
+        click(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), 11);
+        QList<int> lines;
+        for (int q = 1; q <= 20; ++q) {
+            const int line = s->currentLine();
+            lines << line;
+            const auto& object = objectOn(line);
+            QCOMPARE(text(s, "lblVraag"), QString::fromUtf8(object.name));
+            QVERIFY(draggable(s) && !shows(s, "lblAntwoord"));
+            // Right for the first fifteen, then everything goes into the list.
+            if (q > 15 || object.hasContent)
+                s->imgLijst_DragDrop();
+            else
+                s->imgVuilbak_DragDrop();
+            QVERIFY(!draggable(s));
+            s->imgLijst_DragDrop(); // judged once only
+            if (q == 20)
+                break;
+            QCOMPARE(text(s, "lblAntwoord"),
+                     object.hasContent ? QStringLiteral("een") : QStringLiteral("geen"));
+            const int slot = ContentSortRules::slotForItem(object.item);
+            if (slot)
+                QCOMPARE(text(s, QStringLiteral("lblKeuze%1").arg(slot).toLatin1()),
+                         QString::fromUtf8(object.name));
+            click(s, "cmdVolgende");
+            QVERIFY(!shows(s, "lblAntwoord"));
+        }
+        QCOMPARE(lines.mid(13, 3), (QList<int>{24, 25, 1}));
+        QCOMPARE(app.fakes.sound.synced.size(), 20);
+        int wrongInList = 0; // objects without content among the last five
+        for (int line : lines.mid(15))
+            wrongInList += objectOn(line).hasContent ? 0 : 1;
+        QCOMPARE(s->correctAnswers(), 20 - wrongInList);
+        QCOMPARE(app.fakes.boxes.shown.last().text,
+                 QStringLiteral("De 20 oefeningen werden gemaakt.\r\n"
+                                "Klik op 'Starten' of ga verder naar de volgende oefening."));
+        // The reset empties the list, the name and the sentence.
+        for (int k = 1; k <= 18; ++k)
+            QVERIFY(text(s, QStringLiteral("lblKeuze%1").arg(k).toLatin1()).isEmpty());
+        QVERIFY(!shows(s, "lblVraag") && !shows(s, "lblAntwoord") && shows(s, "cmdStarten"));
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt13")),
+            QString::number(2 * (20 - wrongInList)));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmInhoudK2"});
+    }
+
+    void wrongDropsAreJudgedAndANameWithoutSlotIsNotListed() {
+        AppFixture app;
+        frmInhoudK1* s = open(app, 0.0); // line 2: a pencil, no content, no slot
+        click(s, "cmdStarten");
+        QCOMPARE(s->currentLine(), 2);
+        s->imgLijst_DragDrop();
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("geen"));
+        for (int k = 1; k <= 18; ++k)
+            QVERIFY(text(s, QStringLiteral("lblKeuze%1").arg(k).toLatin1()).isEmpty());
+        click(s, "cmdVolgende"); // line 3: a bottle in the bin
+        s->imgVuilbak_DragDrop();
+        QCOMPARE(s->questionsAsked(), 2);
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("een"));
+        QVERIFY(text(s, "lblKeuze2").isEmpty());
+    }
+
+    void aDragThroughTheWindowDropsOnTheListOrNowhere() {
+        AppFixture app;
+        frmInhoudK1* s = open(app, 0.0);
+        click(s, "cmdStarten");
+        // Released beside the targets: nothing judged, the object can be dragged again.
+        QTest::mousePress(control(s, QStringLiteral("imgVoorwerp")), Qt::LeftButton);
+        QVERIFY(s->drag()->isDragging());
+        s->drag()->pointerReleased(middleOf(s, "lblVraag2"));
+        QCOMPARE(s->questionsAsked(), 0);
+        QVERIFY(draggable(s));
+        // Released on a slot of the list: a drop on the list.
+        QTest::mousePress(control(s, QStringLiteral("imgVoorwerp")), Qt::LeftButton);
+        s->drag()->pointerReleased(middleOf(s, "lblKeuze5"));
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0); // the pencil has no content
+    }
+
+    void timeOutIsSilentAndLeavesTheListAlone() {
+        AppFixture app;
+        frmInhoudK1* s = open(app, 0.0);
+        click(s, "cmdStarten");
+        for (int i = 0; i < 7; ++i)
+            s->tmrTijd_Timer();
+        QCOMPARE(s->questionsAsked(), 1);
+        QVERIFY(app.fakes.sound.synced.isEmpty());
+        QVERIFY(shows(s, "lblAntwoord") && !draggable(s) && shows(s, "cmdVolgende"));
+        s->imgVuilbak_DragDrop(); // too late
+        QCOMPARE(s->questionsAsked(), 1);
+    }
+
+    void noDropIsJudgedWhileTheSettingsAreOpen() {
+        AppFixture app;
+        frmInhoudK1* s = open(app, 0.0);
+        click(s, "cmdStarten");
+        s->imgInstellen_Click();
+        s->imgVuilbak_DragDrop();
+        QCOMPARE(s->questionsAsked(), 0);
+        click(s, "cmdInstellen");
+        QVERIFY(shows(s, "cmdStarten") && !draggable(s));
+    }
+
+    void leavingBeforeAnyDropHandsOverADash() {
+        AppFixture app;
+        frmInhoudK1* s = open(app);
+        s->imgVerder_Click();
+        AppFixture::settle();
+        QCOMPARE(
+            screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt13")),
+            QStringLiteral("-"));
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFiguresContentSort)
+#include "test_figures_content_sort.moc"
