@@ -1,8 +1,6 @@
 #include "app/AppScreens.h"
 
 #include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
-#include "app/StandInExercise.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
@@ -31,10 +29,7 @@ void registerScreens() {
     r.setFactory(QStringLiteral("frmScore"), [] { return new frmScore; });
     r.setFactory(QStringLiteral("frmEinde"), [] { return new frmEinde; });
 
-    // Exercise screens that are still being made hold their place.
-    for (const ExerciseEntry& e : exerciseTable())
-        r.setFactory(QString::fromLatin1(e.name), [&e] { return new StandInExercise(e); });
-
+    // Every exercise screen, by its kind.
     registerTypedScreens();
     registerPercentScreens();
     registerTimeScreens();
