@@ -29,6 +29,7 @@ void Form::setBackgroundColour(const QColor& colour) {
 void Form::setBackgroundPicture(const Picture& picture, bool stretchToWindow) {
     background_ = picture;
     stretchBackground_ = stretchToWindow;
+    backgroundAtSize_ = QPixmap();
     update();
 }
 
@@ -79,13 +80,16 @@ void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (background_.isNull())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSizeF size = background_.size();
     if (stretchBackground_ && !size.isEmpty()) {
         // Covers the whole window, keeping the picture's proportions.
         const qreal scale = qMax(width() / size.width(), height() / size.height());
         size *= scale;
     }
-    background_.draw(painter, QRectF(QPointF(0, 0), size));
+    // Scaling a large picture takes time: it is done once for each size of the window.
+    const QSize pixels = size.toSize();
+    if (backgroundAtSize_.size() != pixels)
+        backgroundAtSize_ = QPixmap::fromImage(background_.toImage(pixels));
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, backgroundAtSize_);
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,6 +47,7 @@ class Form : public QWidget {
     QSize designSize_;
     Picture background_;
     bool stretchBackground_ = false;
+    QPixmap backgroundAtSize_; // the background drawn once at the window's size
     QPointer<QAbstractButton> defaultButton_;
     bool closing_ = false;
 };

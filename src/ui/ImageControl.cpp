@@ -13,6 +13,7 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, bool stretch)
 
 void ImageControl::setPicture(const Picture& picture) {
     picture_ = picture;
+    shown_ = QPixmap();
     if (!stretch_ && !picture_.isNull())
         resize(picture_.size());
     update();
@@ -26,11 +27,12 @@ void ImageControl::setStretch(bool stretch) {
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
+    // Drawings and stretched pictures are rendered once for each size they are shown at.
+    const QSize size = stretch_ ? this->size() : picture_.size();
+    if (shown_.size() != size)
+        shown_ = QPixmap::fromImage(picture_.toImage(size));
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF size = stretch_ ? QSizeF(this->size()) : QSizeF(picture_.size());
-    picture_.draw(painter, QRectF(QPointF(0, 0), size));
+    painter.drawPixmap(0, 0, shown_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

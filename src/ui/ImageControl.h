@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Picture.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 // A picture on a screen that the child can point at and click. A click comes when the button is
@@ -30,6 +31,7 @@ class ImageControl : public QWidget {
 
   private:
     Picture picture_;
+    QPixmap shown_; // the picture drawn once at the size it is shown
     bool stretch_;
     bool pressed_ = false;
     bool swallowRelease_ = false;

@@ -95,6 +95,8 @@ void ExerciseForm::buildActionButtons() {
         break;
     }
 
+    imgGoed = Pictures::design(QStringLiteral("goed.png"));
+    imgFout = Pictures::design(QStringLiteral("fout.png"));
     imgControle = new ImageControl(this, QStringLiteral("imgControle"));
     imgControle->setGeometry(Twips::rect(layout_.markPlace.x(), layout_.markPlace.y(), 735, 735));
 }

@@ -173,6 +173,8 @@ class ExerciseForm : public Form {
     qint16 SecondsLeft = 0;
     int CurrentLine = 1;
     QString QuestionBankPath;
+    Picture imgGoed; // the right and the wrong mark, loaded with the screen
+    Picture imgFout;
     QByteArray GoodSound;
     QByteArray WrongSound;
     bool questionOpen_ = false;

@@ -150,10 +150,10 @@ void ExerciseForm::RecordVerdict(bool right) {
     if (right) {
         ++CorrectAnswers;
         lblScore->setText(QString::number(CorrectAnswers));
-        imgControle->setPicture(Pictures::design(QStringLiteral("goed.png")));
+        imgControle->setPicture(imgGoed);
     } else {
         lblScore->setText(QString::number(CorrectAnswers));
-        imgControle->setPicture(Pictures::design(QStringLiteral("fout.png")));
+        imgControle->setPicture(imgFout);
     }
     imgControle->show();
     if (options_.verdictSounds)
@@ -229,7 +229,7 @@ void ExerciseForm::TimeOutAnswer() {
     ++QuestionsAsked;
     lblMaxScore->setText(QString::number(QuestionsAsked));
     lblScore->setText(QString::number(CorrectAnswers));
-    imgControle->setPicture(Pictures::design(QStringLiteral("fout.png")));
+    imgControle->setPicture(imgFout);
     imgControle->show();
     if (options_.timeOutSound)
         PlaySoundClip(WrongSound);
