@@ -18,29 +18,29 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
-// For the benchmark: tells on stderr when the first window has been painted (ms since the epoch).
-class FirstPaintReporter : public QObject {
+// Runs an action once, right after the window has been painted for the first time.
+class AfterFirstPaint : public QObject {
   public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget* window, std::function<void()> action)
+        : QObject(window), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            std::fprintf(stderr, "first-window-shown %lld\n",
-                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        if (event->type() == QEvent::Paint && action_) {
+            // Queued, so the paint itself is not held up.
+            QTimer::singleShot(0, this, std::exchange(action_, nullptr));
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    bool reported_ = false;
+    std::function<void()> action_;
 };
-
-void reportFirstPaint(QWidget* window) {
-    window->installEventFilter(new FirstPaintReporter(window));
-}
 
 } // namespace
 
@@ -77,13 +77,20 @@ int main(int argc, char** argv) {
 
     registerScreens();
     Form* intro = screens().show(QStringLiteral("frmIntro"));
-    if (intro && qEnvironmentVariableIsSet("ZORVALI_REPORT_START"))
-        reportFirstPaint(intro);
-    // Audio opens once the first window is on the screen; the menu's music needs it 3 s later.
-    QTimer::singleShot(0, &app, [&audio] {
+    // Audio opens once the first window is on the screen (opening a device takes a while); the
+    // menu's music needs it three seconds later.
+    const bool reportStart = qEnvironmentVariableIsSet("ZORVALI_REPORT_START");
+    auto openAudio = [&audio, reportStart] {
+        if (reportStart) // for the benchmark: when the first window was shown, ms since the epoch
+            std::fprintf(stderr, "first-window-shown %lld\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         audio = SdlAudio::open();
         seams().sound = audio.get();
-    });
+    };
+    if (intro)
+        new AfterFirstPaint(intro, openAudio);
+    else
+        openAudio();
 
     const int result = app.exec();
     screens().closeAll();
