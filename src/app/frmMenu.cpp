@@ -43,9 +43,7 @@ constexpr std::array<QPoint, frmMenu::kBalloons> kBalloonPlaces{{
 
 void setHint(QLabel* label, const QString& text, const QColor& colour) {
     label->setText(text);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
+    setTextColour(label, colour);
 }
 
 } // namespace

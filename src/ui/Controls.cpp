@@ -45,6 +45,14 @@ void paint(QWidget* control, const Colours& colours) {
 
 } // namespace
 
+void setTextColour(QWidget* control, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    control->setPalette(p);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                   const FontSpec& font, const Colours& colours, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);

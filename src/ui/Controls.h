@@ -50,5 +50,8 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const QRect& twips, const FontSpec& font, const Colours& colours);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& twips, const FontSpec& font, const Colours& colours);
+// Gives a control's text another colour (labels, text boxes and buttons alike).
+void setTextColour(QWidget* control, const QColor& colour);
+
 // A hidden text box that holds a small value of the screen, such as a setting.
 QLineEdit* makeHiddenValue(QWidget* parent, const QString& name, const QString& value);

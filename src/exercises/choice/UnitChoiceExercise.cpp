@@ -123,9 +123,7 @@ QColor UnitChoiceExercise::boxColour(int index) const {
 }
 
 void UnitChoiceExercise::setBoxColour(int index, const QColor& colour) {
-    QPalette p = lblKnop.at(index)->palette();
-    p.setColor(QPalette::WindowText, colour);
-    lblKnop.at(index)->setPalette(p);
+    setTextColour(lblKnop.at(index), colour);
 }
 
 void UnitChoiceExercise::lblKnop_Click(int index) {

@@ -9,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
 #include "services/AnimatedGifPlayer.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
@@ -25,11 +26,6 @@ const QColor kChosen(0x80, 0xFF, 0xFF);
 const QColor kRight(0, 0xFF, 0);
 const QColor kWrong(0xFF, 0x80, 0x80);
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 } // namespace
 
 int frmVlakte5::level() const {

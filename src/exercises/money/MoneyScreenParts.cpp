@@ -18,9 +18,7 @@ void place(QWidget* control, const QRect& twips) {
 namespace {
 void paintMode(QLabel* label, const QString& mode, const QColor& colour) {
     label->setText(mode);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(label, colour);
 }
 } // namespace
 

@@ -34,12 +34,6 @@ BankSpec screenBank() {
     return b;
 }
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, colour);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 } // namespace
 
 frmProcent1::frmProcent1(const ExerciseEntry& entry, const FrameOptions& options)

@@ -43,17 +43,6 @@ BankSpec screenBank() {
     return b;
 }
 
-void setTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, colour);
-    box->setPalette(p);
-}
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 } // namespace
 
 frmProcent5::frmProcent5(const ExerciseEntry& entry, const FrameOptions& options)

@@ -39,11 +39,6 @@ BankSpec screenBank() {
     return b;
 }
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 } // namespace
 
 frmTijd3::frmTijd3(const ExerciseEntry& entry, const FrameOptions& options)
