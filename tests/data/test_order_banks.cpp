@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include "TestHelpers.h"
+#include "UnitFactors.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -17,25 +18,15 @@ namespace {
 
 constexpr int kBlocks = 7;
 
-// What each unit of a topic is worth in its smallest unit.
+// The units the ordering screens use.
 QMap<QString, double> unitTable(const QString& topic) {
-    if (topic == QLatin1String("lengte"))
-        return {{"mm", 1},    {"cm", 1e1}, {"dm", 1e2}, {"m", 1e3},
-                {"dam", 1e4}, {"hm", 1e5}, {"km", 1e6}};
-    if (topic == QLatin1String("massa"))
-        return {{"mg", 1},    {"cg", 1e1}, {"dg", 1e2}, {"g", 1e3},
-                {"dag", 1e4}, {"hg", 1e5}, {"kg", 1e6}};
-    if (topic == QLatin1String("inhoudL"))
-        return {{"ml", 1},    {"cl", 1e1}, {"dl", 1e2}, {"l", 1e3},
-                {"dal", 1e4}, {"hl", 1e5}, {"kl", 1e6}};
     if (topic == QLatin1String("inhoudK"))
-        return {{"mm³", 1}, {"cm³", 1e3}, {"dm³", 1e6}, {"m³", 1e9}};
-    if (topic == QLatin1String("vlakte"))
-        return {{"mm²", 1},    {"cm²", 1e2},  {"dm²", 1e4}, {"m²", 1e6},
-                {"dam²", 1e8}, {"hm²", 1e10}, {"km²", 1e12}};
+        return UnitFactors::only(UnitFactors::of(topic), {"mm³", "cm³", "dm³", "m³"});
     if (topic == QLatin1String("land"))
-        return {{"ca", 1}, {"a", 1e2}, {"ha", 1e4}};
-    return {};
+        return UnitFactors::only(UnitFactors::of(topic), {"ca", "a", "ha"});
+    if (topic == QLatin1String("tijd"))
+        return {};
+    return UnitFactors::of(topic);
 }
 
 QStringList shippedLines(const QString& file) {
