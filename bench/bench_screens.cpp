@@ -1,7 +1,6 @@
 // Measures, in one process on the offscreen platform, how long the child waits for a balloon
 // click to show its exercise screen and for "Juist ?" to show its verdict (clips left out).
 #include "app/AppScreens.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "platform/Clock.h"
@@ -9,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
+#include "screens/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QDir>

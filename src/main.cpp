@@ -1,6 +1,5 @@
 // Starts Zorvali: fonts, Dutch texts, the real seams, audio, and the start-up screen.
 #include "app/AppScreens.h"
-#include "app/ScreenRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/HelpViewer.h"
@@ -9,6 +8,7 @@
 #include "platform/SdlAudio.h"
 #include "platform/SdlMidiPlayer.h"
 #include "platform/Seams.h"
+#include "screens/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,5 @@
 #include "app/AppScreens.h"
 
-#include "app/ScreenRegistry.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
@@ -20,6 +19,7 @@
 #include "info/InfoPages.h"
 #include "info/LadderScreens.h"
 #include "info/frmSchaal0.h"
+#include "screens/ScreenRegistry.h"
 
 void registerScreens() {
     ScreenRegistry& r = screens();

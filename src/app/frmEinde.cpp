@@ -1,7 +1,7 @@
 #include "app/frmEinde.h"
 
-#include "app/ScreenRegistry.h"
 #include "platform/Seams.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

@@ -1,7 +1,7 @@
 #include "app/frmGebruik.h"
 
-#include "app/ScreenRegistry.h"
 #include "app/UsageAgreement.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

@@ -1,6 +1,6 @@
 #include "app/frmIntro.h"
 
-#include "app/ScreenRegistry.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

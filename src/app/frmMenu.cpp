@@ -1,10 +1,10 @@
 #include "app/frmMenu.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmEinde.h"
 #include "platform/MidiPlayer.h"
 #include "platform/Seams.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "services/Muziek.h"
 #include "services/SoundSetting.h"
 #include "ui/Controls.h"

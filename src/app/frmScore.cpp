@@ -1,9 +1,9 @@
 #include "app/frmScore.h"
 
-#include "app/ScoreBoard.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmEinde.h"
+#include "screens/ScoreBoard.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

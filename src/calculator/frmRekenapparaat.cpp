@@ -1,6 +1,6 @@
 #include "calculator/frmRekenapparaat.h"
 
-#include "app/ScreenRegistry.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

@@ -1,6 +1,6 @@
 #include "info/InfoForm.h"
 
-#include "app/Navigation.h"
+#include "screens/Navigation.h"
 #include "services/Muziek.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

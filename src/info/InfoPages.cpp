@@ -1,9 +1,9 @@
 #include "info/InfoPages.h"
 
-#include "app/ScreenRegistry.h"
 #include "info/ExplanationPages.h"
 #include "info/frmSchaal5.h"
 #include "info/frmSchaal6.h"
+#include "screens/ScreenRegistry.h"
 
 void registerInfoPages() {
     ScreenRegistry& r = screens();

@@ -1,8 +1,8 @@
 #include "info/LadderScreens.h"
 
-#include "app/ScreenRegistry.h"
 #include "info/EquivalenceLadderScreen.h"
 #include "info/UnitLadderScreen.h"
+#include "screens/ScreenRegistry.h"
 
 void registerLadderScreens() {
     ScreenRegistry& r = screens();

@@ -1,6 +1,6 @@
 #include "info/UnitLadderScreen.h"
 
-#include "app/Navigation.h"
+#include "screens/Navigation.h"
 #include "ui/Controls.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"

@@ -1,8 +1,8 @@
 #include "info/frmSchaal0.h"
 
-#include "app/ScreenRegistry.h"
 #include "info/LadderFile.h"
 #include "platform/Paths.h"
+#include "screens/ScreenRegistry.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/Controls.h"
 #include "ui/Shapes.h"

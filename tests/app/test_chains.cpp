@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "ui/ImageControl.h"
 
 #include <QLineEdit>

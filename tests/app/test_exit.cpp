@@ -1,10 +1,10 @@
 #include "AppFixture.h"
-#include "app/ScoreBoard.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmEinde.h"
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
+#include "screens/ScoreBoard.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmGebruik.h"
 #include "app/frmMenu.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundSetting.h"
 
 #include <QGroupBox>

@@ -2,9 +2,9 @@
 // can look at each screen without running the program, and checks that each shows something.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmMenu.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 #include <QDir>
 #include <QImage>

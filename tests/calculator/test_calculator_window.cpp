@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "calculator/frmRekenapparaat.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The rectangle area choice: its rules, and the screen through series at both levels.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/figures/RectangleAreaRules.h"
 #include "exercises/figures/frmVlakte5.h"
+#include "screens/ScreenRegistry.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"

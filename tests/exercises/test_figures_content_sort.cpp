@@ -1,10 +1,10 @@
 // The content sort: objects dragged into the list frame or the bin, judged by the drop.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/figures/ContentSortRules.h"
 #include "exercises/figures/frmInhoudK1.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

@@ -2,9 +2,9 @@
 // screen with two levels at the end of the area topic.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/frame/ExerciseForm.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "app/ScreenTable.h"
 #include "exercises/frame/CountdownText.h"
 #include "exercises/frame/EyesGeometry.h"
-#include "exercises/frame/FrameOptions.h"
 #include "exercises/frame/QuestionOrder.h"
+#include "screens/FrameOptions.h"
+#include "screens/ScreenTable.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // blocks into the boxes, the verdict with its coloured boxes, and the series.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/instruments/frmMassa2.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

@@ -2,10 +2,10 @@
 // judging its index, and choosing among three thermometers with the marks after every answer.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/instruments/frmTemperatuur1.h"
 #include "exercises/instruments/frmTemperatuur2.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

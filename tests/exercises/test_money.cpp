@@ -1,10 +1,10 @@
 // The money screens: exact payment with eight coins, and counting a pile on the twin screens.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/money/CoinCountExercise.h"
 #include "exercises/money/frmGeld1.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The fifteen-piece payment screen: paging through the pieces, the levels, paying and leaving.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/money/frmGeld2.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QCheckBox>

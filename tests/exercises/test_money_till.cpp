@@ -1,9 +1,9 @@
 // The cash register: money dragged onto the till, the exact payment judged, time-outs, leaving.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/money/CashRegisterExercise.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundSetting.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"

@@ -2,10 +2,10 @@
 // the slots with the count, the levels and their banks, and leaving with the warning.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/ordering/OrderRules.h"
 #include "exercises/ordering/QuantityOrderExercise.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 

@@ -2,11 +2,11 @@
 // order of their rank digits, a series of ten lines, the ladder, the countdown and leaving.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmScore.h"
 #include "exercises/ordering/OrderRules.h"
 #include "exercises/ordering/UnitOrderExercise.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"

@@ -2,10 +2,10 @@
 // choices, the two ways of answering, the field and leaving with the bonus.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/percent/frmProcent1.h"
 #include "exercises/percent/frmProcent2.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"

@@ -2,9 +2,9 @@
 // itself, the calculator beside the exercise, and leaving with the level's bonus.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/percent/frmProcent5.h"
+#include "screens/ScreenRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // time-outs, the end of a series and leaving both screens.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/percent/VatChoiceExercise.h"
+#include "screens/ScreenRegistry.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The four time exercise screens driven through their handlers with small banks and fake seams.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/time/MonthCalendar.h"
 #include "exercises/time/frmTijd1.h"
 #include "exercises/time/frmTijd2.h"
 #include "exercises/time/frmTijd3.h"
 #include "exercises/time/frmTijd5.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/typed/TypedAnswerExercise.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QCheckBox>

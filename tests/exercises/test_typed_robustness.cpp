@@ -2,8 +2,8 @@
 // the score never runs ahead of the questions, and the screen always offers a way on.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "exercises/typed/TypedAnswerExercise.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QCheckBox>

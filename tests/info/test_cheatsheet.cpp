@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "exercises/typed/TypedAnswerExercise.h"
 #include "info/frmSchaal0.h"
 #include "platform/Paths.h"
+#include "screens/ScreenRegistry.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/ImageControl.h"
 

@@ -2,9 +2,9 @@
 // every unit, the click, and ladder files that are missing, short or written on another system.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "info/LadderScreen.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
 #include "services/SoundSetting.h"
 #include "ui/ImageControl.h"

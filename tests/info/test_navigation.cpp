@@ -2,11 +2,11 @@
 // tell the information screens where to return to.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/Navigation.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "app/frmMenu.h"
 #include "info/LadderScreen.h"
+#include "screens/Navigation.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "ui/ImageControl.h"
 
 #include <QLineEdit>

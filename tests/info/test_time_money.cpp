@@ -3,12 +3,12 @@
 // their buttons lead.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/ScreenRegistry.h"
 #include "info/ExplanationPages.h"
 #include "info/HatchedBar.h"
 #include "info/TimeLadder.h"
 #include "info/frmSchaal5.h"
 #include "info/frmSchaal6.h"
+#include "screens/ScreenRegistry.h"
 #include "services/SoundSetting.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"

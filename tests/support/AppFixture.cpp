@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 
 #include "app/AppScreens.h"
-#include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "platform/Paths.h"
+#include "screens/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QCoreApplication>

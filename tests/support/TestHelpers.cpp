@@ -1,7 +1,7 @@
 #include "TestHelpers.h"
 
 #include "AppFixture.h"
-#include "app/ScreenRegistry.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
 #include <QDir>

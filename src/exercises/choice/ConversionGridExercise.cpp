@@ -1,9 +1,9 @@
 #include "exercises/choice/ConversionGridExercise.h"
 
-#include "app/ScreenTable.h"
 #include "platform/DutchNumbers.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
+#include "screens/ScreenTable.h"
 #include "services/NumberKeyFilter.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"

@@ -1,6 +1,6 @@
 #include "exercises/choice/UnitChoiceExercise.h"
 
-#include "app/ScreenTable.h"
+#include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

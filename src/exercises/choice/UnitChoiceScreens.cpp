@@ -1,6 +1,6 @@
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "exercises/choice/UnitChoiceExercise.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "exercises/figures/FigureMeasureExercise.h"
 
-#include "app/ScreenTable.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
+#include "screens/ScreenTable.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

@@ -1,10 +1,10 @@
 #include "exercises/figures/frmInhoudK1.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "exercises/figures/ContentSortRules.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"

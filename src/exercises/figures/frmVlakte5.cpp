@@ -1,13 +1,13 @@
 // The rectangle area choice: its series steps. The controls are made in frmVlakte5Layout.cpp.
 #include "exercises/figures/frmVlakte5.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "exercises/figures/RectangleAreaRules.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

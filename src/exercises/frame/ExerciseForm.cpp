@@ -1,8 +1,8 @@
 // The exercise frame's controls and their places.
 #include "exercises/frame/ExerciseForm.h"
 
-#include "app/ScreenTable.h"
 #include "exercises/frame/WatchingEyes.h"
+#include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"

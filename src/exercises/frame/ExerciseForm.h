@@ -1,5 +1,5 @@
 #pragma once
-#include "exercises/frame/FrameOptions.h"
+#include "screens/FrameOptions.h"
 #include "ui/Form.h"
 
 #include <QByteArray>

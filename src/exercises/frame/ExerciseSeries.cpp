@@ -1,7 +1,6 @@
 // The life of a series: reset, "Starten", the questions from the bank, the verdicts and the end.
 #include "exercises/frame/ExerciseForm.h"
 
-#include "app/ScreenTable.h"
 #include "exercises/frame/CountdownText.h"
 #include "exercises/frame/QuestionOrder.h"
 #include "exercises/frame/WatchingEyes.h"
@@ -10,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
 #include "platform/TextFile.h"
+#include "screens/ScreenTable.h"
 #include "services/SoundClips.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"

@@ -1,13 +1,13 @@
 // Settings, levels, help and pause, and the tool bar's other buttons.
 #include "exercises/frame/ExerciseForm.h"
 
-#include "app/Navigation.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "platform/DutchNumbers.h"
 #include "platform/HelpViewer.h"
 #include "platform/Paths.h"
 #include "platform/Seams.h"
+#include "screens/Navigation.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "services/Muziek.h"
 #include "ui/ImageControl.h"
 

@@ -1,11 +1,11 @@
 #include "exercises/instruments/InstrumentScreens.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
-#include "exercises/frame/FrameOptions.h"
 #include "exercises/instruments/frmMassa2.h"
 #include "exercises/instruments/frmTemperatuur1.h"
 #include "exercises/instruments/frmTemperatuur2.h"
+#include "screens/FrameOptions.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 template <class Screen> void registerScreen(const char* name) {

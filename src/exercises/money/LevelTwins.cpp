@@ -1,6 +1,6 @@
 #include "exercises/money/LevelTwins.h"
 
-#include "app/ScreenRegistry.h"
+#include "screens/ScreenRegistry.h"
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
 

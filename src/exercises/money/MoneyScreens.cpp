@@ -1,11 +1,11 @@
 // The money screens in the registry, in place of their stand-ins.
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "exercises/money/CashRegisterExercise.h"
 #include "exercises/money/CoinCountExercise.h"
 #include "exercises/money/PileDraw.h"
 #include "exercises/money/frmGeld1.h"
 #include "exercises/money/frmGeld2.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 #include <array>
 

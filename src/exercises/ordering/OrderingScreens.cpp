@@ -1,10 +1,10 @@
 // The nine ordering screens as configurations of their two kinds.
 #include "exercises/ordering/OrderingScreens.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "exercises/ordering/QuantityOrderExercise.h"
 #include "exercises/ordering/UnitOrderExercise.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "exercises/percent/PercentScreens.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "exercises/percent/VatChoiceExercise.h"
 #include "exercises/percent/frmProcent1.h"
 #include "exercises/percent/frmProcent2.h"
 #include "exercises/percent/frmProcent5.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 template <class Screen> void registerScreen(const char* name) {

@@ -1,9 +1,9 @@
 #include "exercises/percent/frmProcent5.h"
 
-#include "app/ScreenRegistry.h"
 #include "exercises/percent/PercentLogic.h"
 #include "platform/DutchNumbers.h"
 #include "platform/TextFile.h"
+#include "screens/ScreenRegistry.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

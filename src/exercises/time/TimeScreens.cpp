@@ -1,12 +1,12 @@
 #include "exercises/time/TimeScreens.h"
 
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
-#include "exercises/frame/FrameOptions.h"
 #include "exercises/time/frmTijd1.h"
 #include "exercises/time/frmTijd2.h"
 #include "exercises/time/frmTijd3.h"
 #include "exercises/time/frmTijd5.h"
+#include "screens/FrameOptions.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 template <class Screen> void registerScreen(const char* name) {

@@ -1,6 +1,6 @@
 #include "exercises/typed/TypedAnswerExercise.h"
 
-#include "app/ScreenTable.h"
+#include "screens/ScreenTable.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "app/ScreenTable.h"
+#include "screens/ScreenTable.h"
 
 #include <array>
 

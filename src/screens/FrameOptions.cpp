@@ -1,4 +1,4 @@
-#include "exercises/frame/FrameOptions.h"
+#include "screens/FrameOptions.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "app/Navigation.h"
+#include "screens/Navigation.h"
 
-#include "app/ScoreBoard.h"
-#include "app/ScreenRegistry.h"
-#include "app/ScreenTable.h"
 #include "platform/DutchNumbers.h"
+#include "screens/ScoreBoard.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 #include "ui/MessageBox.h"
 
 #include <QLineEdit>

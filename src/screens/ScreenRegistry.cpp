@@ -1,4 +1,4 @@
-#include "app/ScreenRegistry.h"
+#include "screens/ScreenRegistry.h"
 
 ScreenRegistry& ScreenRegistry::instance() {
     static ScreenRegistry registry;
