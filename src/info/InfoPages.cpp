@@ -1,8 +1,8 @@
 #include "info/InfoPages.h"
 
 #include "info/ExplanationPages.h"
-#include "info/frmSchaal5.h"
-#include "info/frmSchaal6.h"
+#include "info/MoneyLadderScreen.h"
+#include "info/TimeLadderScreen.h"
 #include "screens/ScreenRegistry.h"
 
 void registerInfoPages() {

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
-#include "exercises/instruments/frmMassa2.h"
+#include "exercises/instruments/BalanceOrderingExercise.h"
 #include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
 #include "ui/ImageControl.h"

@@ -3,7 +3,7 @@
 #include "TestHelpers.h"
 #include "app/frmScore.h"
 #include "exercises/money/CoinCountExercise.h"
-#include "exercises/money/frmGeld1.h"
+#include "exercises/money/EightCoinPayment.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 

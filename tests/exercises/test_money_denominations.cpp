@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
-#include "exercises/money/frmGeld2.h"
+#include "exercises/money/FifteenPiecePayment.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
-#include "exercises/percent/frmProcent5.h"
+#include "exercises/percent/SaleDiscountExercise.h"
 #include "screens/ScreenRegistry.h"
 
 #include <QLabel>

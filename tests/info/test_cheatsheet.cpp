@@ -2,7 +2,7 @@
 #include "TestHelpers.h"
 #include "app/frmMenu.h"
 #include "exercises/typed/TypedAnswerExercise.h"
-#include "info/frmSchaal0.h"
+#include "info/CheatSheetScreen.h"
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "services/AnimatedGifPlayer.h"

@@ -1,8 +1,8 @@
 #include "exercises/instruments/InstrumentScreens.h"
 
-#include "exercises/instruments/frmMassa2.h"
-#include "exercises/instruments/frmTemperatuur1.h"
-#include "exercises/instruments/frmTemperatuur2.h"
+#include "exercises/instruments/BalanceOrderingExercise.h"
+#include "exercises/instruments/ThermometerChoiceExercise.h"
+#include "exercises/instruments/ThermometerSettingExercise.h"
 #include "screens/FrameOptions.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"

@@ -1,9 +1,9 @@
 // The money screens in the registry, in place of their stand-ins.
 #include "exercises/money/CashRegisterExercise.h"
 #include "exercises/money/CoinCountExercise.h"
+#include "exercises/money/EightCoinPayment.h"
+#include "exercises/money/FifteenPiecePayment.h"
 #include "exercises/money/PileDraw.h"
-#include "exercises/money/frmGeld1.h"
-#include "exercises/money/frmGeld2.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 

@@ -1,9 +1,9 @@
 #include "exercises/percent/PercentScreens.h"
 
+#include "exercises/percent/PercentGridExercise.h"
+#include "exercises/percent/PercentPictureExercise.h"
+#include "exercises/percent/SaleDiscountExercise.h"
 #include "exercises/percent/VatChoiceExercise.h"
-#include "exercises/percent/frmProcent1.h"
-#include "exercises/percent/frmProcent2.h"
-#include "exercises/percent/frmProcent5.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 

@@ -1,9 +1,9 @@
 #include "exercises/time/TimeScreens.h"
 
-#include "exercises/time/frmTijd1.h"
-#include "exercises/time/frmTijd2.h"
-#include "exercises/time/frmTijd3.h"
-#include "exercises/time/frmTijd5.h"
+#include "exercises/time/ClockPhraseExercise.h"
+#include "exercises/time/DigitalClockExercise.h"
+#include "exercises/time/TimeWordProblemExercise.h"
+#include "exercises/time/WeekdayCalendarExercise.h"
 #include "screens/FrameOptions.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"

@@ -1,4 +1,4 @@
-#include "exercises/money/frmGeld1.h"
+#include "exercises/money/EightCoinPayment.h"
 
 #include "exercises/money/MoneyAmounts.h"
 #include "platform/DutchNumbers.h"

@@ -1,4 +1,4 @@
-#include "exercises/instruments/frmTemperatuur2.h"
+#include "exercises/instruments/ThermometerChoiceExercise.h"
 
 #include "exercises/instruments/InstrumentLayout.h"
 #include "exercises/instruments/Thermometers.h"

@@ -1,4 +1,4 @@
-#include "exercises/percent/frmProcent2.h"
+#include "exercises/percent/PercentGridExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
 #include "ui/Controls.h"

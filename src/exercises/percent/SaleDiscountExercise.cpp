@@ -1,4 +1,4 @@
-#include "exercises/percent/frmProcent5.h"
+#include "exercises/percent/SaleDiscountExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
 #include "platform/DutchNumbers.h"

@@ -1,4 +1,4 @@
-#include "info/frmSchaal6.h"
+#include "info/MoneyLadderScreen.h"
 
 #include "platform/Paths.h"
 #include "ui/ImageControl.h"

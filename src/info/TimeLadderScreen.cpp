@@ -1,4 +1,4 @@
-#include "info/frmSchaal5.h"
+#include "info/TimeLadderScreen.h"
 
 #include "info/HatchedBar.h"
 #include "ui/Shapes.h"

@@ -1,4 +1,4 @@
-#include "exercises/time/frmTijd2.h"
+#include "exercises/time/TimeWordProblemExercise.h"
 
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

@@ -1,4 +1,4 @@
-#include "exercises/time/frmTijd3.h"
+#include "exercises/time/WeekdayCalendarExercise.h"
 
 #include "exercises/time/MonthCalendar.h"
 #include "ui/Controls.h"

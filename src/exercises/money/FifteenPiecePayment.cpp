@@ -1,8 +1,8 @@
 // The fifteen-piece payment screen: its series, the pages of pieces, the levels and paying.
-#include "exercises/money/frmGeld2.h"
+#include "exercises/money/FifteenPiecePayment.h"
 
 #include "exercises/money/MoneyAmounts.h"
-#include "info/frmSchaal6.h"
+#include "info/MoneyLadderScreen.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

@@ -1,5 +1,5 @@
 // The fifteen-piece payment screen: its controls and their places.
-#include "exercises/money/frmGeld2.h"
+#include "exercises/money/FifteenPiecePayment.h"
 
 #include "exercises/money/MoneyAmounts.h"
 #include "services/AnimatedGifPlayer.h"

@@ -1,5 +1,5 @@
 // The rectangle area choice: its series steps. The controls are made in frmVlakte5Layout.cpp.
-#include "exercises/figures/frmVlakte5.h"
+#include "exercises/figures/RectangleAreaExercise.h"
 
 #include "exercises/figures/RectangleAreaRules.h"
 #include "platform/DutchNumbers.h"

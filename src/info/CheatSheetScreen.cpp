@@ -1,4 +1,4 @@
-#include "info/frmSchaal0.h"
+#include "info/CheatSheetScreen.h"
 
 #include "info/LadderFile.h"
 #include "platform/Paths.h"

@@ -1,4 +1,4 @@
-#include "exercises/percent/frmProcent1.h"
+#include "exercises/percent/PercentPictureExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
 #include "ui/Controls.h"

@@ -1,4 +1,4 @@
-#include "exercises/time/frmTijd5.h"
+#include "exercises/time/DigitalClockExercise.h"
 
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

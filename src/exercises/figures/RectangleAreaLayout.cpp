@@ -1,5 +1,5 @@
 // The rectangle area choice: its controls and their places.
-#include "exercises/figures/frmVlakte5.h"
+#include "exercises/figures/RectangleAreaExercise.h"
 
 #include "services/AnimatedGifPlayer.h"
 #include "ui/Controls.h"

@@ -1,4 +1,4 @@
-#include "exercises/instruments/frmTemperatuur1.h"
+#include "exercises/instruments/ThermometerSettingExercise.h"
 
 #include "exercises/instruments/InstrumentLayout.h"
 #include "exercises/instruments/ThermometerTable.h"

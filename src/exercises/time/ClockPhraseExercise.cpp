@@ -1,4 +1,4 @@
-#include "exercises/time/frmTijd1.h"
+#include "exercises/time/ClockPhraseExercise.h"
 
 #include "exercises/time/ClockPhrase.h"
 #include "platform/DutchNumbers.h"

@@ -1,4 +1,4 @@
-#include "exercises/figures/frmInhoudK1.h"
+#include "exercises/figures/ContentSortExercise.h"
 
 #include "exercises/figures/ContentSortRules.h"
 #include "platform/DutchNumbers.h"

@@ -1,4 +1,4 @@
-#include "exercises/instruments/frmMassa2.h"
+#include "exercises/instruments/BalanceOrderingExercise.h"
 
 #include "exercises/instruments/BalanceBoard.h"
 #include "exercises/instruments/InstrumentLayout.h"

@@ -1,8 +1,8 @@
 // The balance board of frmMassa2: picking blocks up, dropping them on the pans or into the
 // boxes, the weighing, and the dealing of the pictures at every question.
 #include "exercises/instruments/BalanceBoard.h"
+#include "exercises/instruments/BalanceOrderingExercise.h"
 #include "exercises/instruments/InstrumentLayout.h"
-#include "exercises/instruments/frmMassa2.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
 #include "ui/DragDrop.h"
