@@ -1,3 +1,4 @@
+// Screen code: frmSchaal0
 #include "info/CheatSheetScreen.h"
 
 #include "info/LadderFile.h"
@@ -67,7 +68,7 @@ const Text kEquals[] = {{"=", 960, 4440, 615, 495}, {"=", 3600, 6360, 615, 495}}
 
 } // namespace
 
-frmSchaal0::frmSchaal0()
+CheatSheetScreen::CheatSheetScreen()
     : InfoForm(QStringLiteral("frmSchaal0"), QStringLiteral("  ZORVALI : HULPJE"),
                BackLook::ToExercise, 1080) {
     makeLabel(this, QStringLiteral("lblKop"),
@@ -78,7 +79,7 @@ frmSchaal0::frmSchaal0()
     animation_ = new AnimatedGifPlayer(this, {9600, 4200, 1335, 1185});
 }
 
-void frmSchaal0::buildLadders() {
+void CheatSheetScreen::buildLadders() {
     int box = 0;
     for (const Row& row : kRows) {
         for (size_t i = 0; i < row.units.size(); ++i) {
@@ -109,11 +110,11 @@ void frmSchaal0::buildLadders() {
                   {t.left, t.top, t.width, t.height}, kUnitFont, {kNavy}, Qt::AlignHCenter);
 }
 
-void frmSchaal0::Form_Load() {
+void CheatSheetScreen::Form_Load() {
     txtAnimGif->setText(Paths::underApp(QStringLiteral("Beeld2/lachen.gif")));
     animation_->start(txtAnimGif->text());
 }
 
 void registerCheatSheet() {
-    screens().setFactory(QStringLiteral("frmSchaal0"), [] { return new frmSchaal0; });
+    screens().setFactory(QStringLiteral("frmSchaal0"), [] { return new CheatSheetScreen; });
 }

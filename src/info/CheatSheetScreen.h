@@ -1,3 +1,4 @@
+// Screen code: frmSchaal0
 #pragma once
 #include "info/InfoForm.h"
 
@@ -7,10 +8,10 @@ class QLineEdit;
 // The cheat sheet: every unit ladder of the program side by side, each unit in its coloured box
 // with the factor of one step, and a small animated picture. A drill opens it with its
 // cheat-sheet code; the back button brings that drill back as it was.
-class frmSchaal0 : public InfoForm {
+class CheatSheetScreen : public InfoForm {
     Q_OBJECT
   public:
-    frmSchaal0();
+    CheatSheetScreen();
     void Form_Load() override;
 
     AnimatedGifPlayer* animation() const { return animation_; }

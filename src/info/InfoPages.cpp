@@ -7,8 +7,8 @@
 
 void registerInfoPages() {
     ScreenRegistry& r = screens();
-    r.setFactory(QStringLiteral("frmSchaal5"), [] { return new frmSchaal5; });
-    r.setFactory(QStringLiteral("frmSchaal6"), [] { return new frmSchaal6; });
+    r.setFactory(QStringLiteral("frmSchaal5"), [] { return new TimeLadderScreen; });
+    r.setFactory(QStringLiteral("frmSchaal6"), [] { return new MoneyLadderScreen; });
     r.setFactory(QStringLiteral("frmSchaal0b"), [] { return new frmSchaal0b; });
     r.setFactory(QStringLiteral("frmSchaal0c"), [] { return new frmSchaal0c; });
     r.setFactory(QStringLiteral("frmSchaal5b"), [] { return new frmSchaal5b; });

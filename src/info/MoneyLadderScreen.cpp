@@ -1,3 +1,4 @@
+// Screen code: frmSchaal6
 #include "info/MoneyLadderScreen.h"
 
 #include "platform/Paths.h"
@@ -51,7 +52,7 @@ ImageControl* frame(QWidget* parent, const QString& name, const QRect& twips) {
 }
 } // namespace
 
-frmSchaal6::frmSchaal6()
+MoneyLadderScreen::MoneyLadderScreen()
     : LadderScreen(
           QStringLiteral("frmSchaal6"), QStringLiteral("  ZORVALI : GELDWAARDEN"),
           BackLook::ToExercise,
@@ -70,7 +71,7 @@ frmSchaal6::frmSchaal6()
     buildTexts();
 }
 
-void frmSchaal6::buildRows() {
+void MoneyLadderScreen::buildRows() {
     int n = 0;
     auto row = [this, &n](const auto& pieces, int top) {
         int left = 360;
@@ -90,7 +91,7 @@ void frmSchaal6::buildRows() {
                 21.75, kNavy);
 }
 
-void frmSchaal6::buildTexts() {
+void MoneyLadderScreen::buildTexts() {
     ladderLabel(this, QStringLiteral("Label16"), QStringLiteral("(gebruik de pijltjes)"),
                 {1800, 2040, 2895, 495}, 15.75, kBlue);
     ladderLabel(
@@ -111,19 +112,19 @@ void frmSchaal6::buildTexts() {
                 {3120, 6840, 7215, 495}, 15.75, QColor(0x00, 0x40, 0x40));
 }
 
-void frmSchaal6::showFields(const LadderFile::Line& line) {
+void MoneyLadderScreen::showFields(const LadderFile::Line& line) {
     lblMaat1->setText(line.field(1));
     lblMaat3->setText(line.field(2));
     img01->setPicture(piecePicture(line.field(3)));
     img02->setPicture(piecePicture(line.field(4)));
 }
 
-void frmSchaal6::imgB1_Click() {
+void MoneyLadderScreen::imgB1_Click() {
     lblGelijk->show();
     LadderScreen::imgB1_Click();
 }
 
-void frmSchaal6::imgO1_Click() {
+void MoneyLadderScreen::imgO1_Click() {
     lblGelijk->show();
     LadderScreen::imgO1_Click();
     if (ladderPosition() >= MoneyLadder::kPieces)

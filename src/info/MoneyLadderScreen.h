@@ -1,13 +1,14 @@
+// Screen code: frmSchaal6
 #pragma once
 #include "info/LadderScreen.h"
 
 // The money ladder: the fifteen euro notes and coins one at a time, each with its name, its
 // value in smaller money and its picture. The up arrow goes towards the 500 euro note (line
 // 1), the down arrow towards the 1 cent coin (line 15).
-class frmSchaal6 : public LadderScreen {
+class MoneyLadderScreen : public LadderScreen {
     Q_OBJECT
   public:
-    frmSchaal6();
+    MoneyLadderScreen();
 
     void imgB1_Click() override;
     void imgO1_Click() override;

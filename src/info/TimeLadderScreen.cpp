@@ -1,3 +1,4 @@
+// Screen code: frmSchaal5
 #include "info/TimeLadderScreen.h"
 
 #include "info/HatchedBar.h"
@@ -20,7 +21,7 @@ ShapeControl* box(QWidget* parent, const QString& name, const QRect& twips, cons
 }
 } // namespace
 
-frmSchaal5::frmSchaal5()
+TimeLadderScreen::TimeLadderScreen()
     : LadderScreen(QStringLiteral("frmSchaal5"), QStringLiteral("  ZORVALI : TIJD"),
                    BackLook::NextPage, {QStringLiteral("schaal5.txt"), 7, 4, 3}) {
     buildUnitRow();
@@ -45,7 +46,7 @@ frmSchaal5::frmSchaal5()
     buildExplanations();
 }
 
-void frmSchaal5::buildUnitRow() {
+void TimeLadderScreen::buildUnitRow() {
     const char* const names[] = {"j", "m", "w", "d", "u", "min", "s"};
     const int shapes[] = {2, 12, 19, 16, 14, 15, 17};
     const int labels[] = {1, 2, 12, 5, 3, 4, 6};
@@ -60,7 +61,7 @@ void frmSchaal5::buildUnitRow() {
                 21.75, kNavy);
 }
 
-void frmSchaal5::buildBand() {
+void TimeLadderScreen::buildBand() {
     using TimeLadder::Bar;
     const struct {
         Bar kind;
@@ -96,7 +97,7 @@ void frmSchaal5::buildBand() {
     }
 }
 
-void frmSchaal5::buildExplanations() {
+void TimeLadderScreen::buildExplanations() {
     const struct {
         const char* name;
         int top;
@@ -122,23 +123,23 @@ void frmSchaal5::buildExplanations() {
                     {360, t.top, 11535, t.height}, 15.75, QColor::fromRgb(t.colour));
 }
 
-void frmSchaal5::showFields(const LadderFile::Line& line) {
+void TimeLadderScreen::showFields(const LadderFile::Line& line) {
     lblMaat1->setText(line.field(1));
     lblMaat2->setText(line.field(2));
     lblMaat3->setText(line.field(3));
 }
 
-void frmSchaal5::showUnit() {
+void TimeLadderScreen::showUnit() {
     ColourCurrentUnit();
     ShowNextUnitBoxes();
 }
 
-void frmSchaal5::ColourCurrentUnit() {
+void TimeLadderScreen::ColourCurrentUnit() {
     if (const auto colour = LadderFile::unitColour(unitNumber()))
         shpMaat1->setFill(*colour);
 }
 
-void frmSchaal5::ShowNextUnitBoxes() {
+void TimeLadderScreen::ShowNextUnitBoxes() {
     const TimeLadder::Band band = TimeLadder::band(unitNumber());
     lblMaat3->setVisible(band.showsEquals);
     lblGelijk->setVisible(band.showsEquals);

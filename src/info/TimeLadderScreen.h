@@ -1,3 +1,4 @@
+// Screen code: frmSchaal5
 #pragma once
 #include "info/LadderScreen.h"
 #include "info/TimeLadder.h"
@@ -12,10 +13,10 @@ class ShapeControl;
 // The time ladder: year, month, week, day, hour, minute and second, one unit at a time, with
 // the next smaller unit drawn as a divided or hatched bar. Its next button leads on to the
 // page of time units.
-class frmSchaal5 : public LadderScreen {
+class TimeLadderScreen : public LadderScreen {
     Q_OBJECT
   public:
-    frmSchaal5();
+    TimeLadderScreen();
 
   protected:
     void showFields(const LadderFile::Line& line) override;

@@ -47,14 +47,14 @@ class TestFiguresAreaChoice : public QObject {
     Q_OBJECT
 
     // The draws: the colour at Load, the start line, the colour of the first question.
-    frmVlakte5* open(AppFixture& app, double startDraw = 0.0) {
+    RectangleAreaExercise* open(AppFixture& app, double startDraw = 0.0) {
         app.fakes.random.values = {0.0, startDraw, 0.0};
-        return qobject_cast<frmVlakte5*>(screens().show(QStringLiteral("frmVlakte5")));
+        return qobject_cast<RectangleAreaExercise*>(screens().show(QStringLiteral("frmVlakte5")));
     }
     static void click(QWidget* s, const char* button) {
         control<QPushButton>(s, QString::fromLatin1(button))->click();
     }
-    static void chooseLevelTwo(frmVlakte5* s) {
+    static void chooseLevelTwo(RectangleAreaExercise* s) {
         s->imgInstellen_Click();
         control<QRadioButton>(s, QStringLiteral("opt2"))->click();
         click(s, "cmdInstellen");
@@ -85,7 +85,7 @@ class TestFiguresAreaChoice : public QObject {
     void levelOneRightAnswerIsWorkedOutWithUnits() {
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app, 0.9999);
+        RectangleAreaExercise* s = open(app, 0.9999);
         QCOMPARE(control<QCheckBox>(s, QStringLiteral("chkTijd"))->text(),
                  QStringLiteral("10 seconden"));
         QVERIFY(!shows(s, "imgRekenen"));
@@ -121,7 +121,7 @@ class TestFiguresAreaChoice : public QObject {
     void juistWithoutAChoiceColoursTheLastChosenBox() {
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app);
+        RectangleAreaExercise* s = open(app);
         click(s, "cmdStarten");
         s->lblKnop_Click(2);
         click(s, "cmdControle");
@@ -145,7 +145,7 @@ class TestFiguresAreaChoice : public QObject {
         QFETCH(bool, hint);
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app);
+        RectangleAreaExercise* s = open(app);
         app.fakes.random.values = {0.0, 0.0, startDraw, 0.0}; // level, Sluiten, Starten, colour
         chooseLevelTwo(s);
         QCOMPARE(control<QCheckBox>(s, QStringLiteral("chkTijd"))->text(),
@@ -167,7 +167,7 @@ class TestFiguresAreaChoice : public QObject {
     void timeOutIsSilentAndWorksOutWithoutUnits() {
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app);
+        RectangleAreaExercise* s = open(app);
         click(s, "cmdStarten");
         for (int i = 0; i < 10; ++i)
             s->tmrTijd_Timer();
@@ -182,7 +182,7 @@ class TestFiguresAreaChoice : public QObject {
     void squareAndColourFollowLineAndDraw() {
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app);
+        RectangleAreaExercise* s = open(app);
         QVERIFY(shows(s, "shpVorm_0") && !shows(s, "shpVorm_1")); // before any line: rectangle
         app.fakes.random.values = {5.0 / 16, 4.0 / 9};            // line 7, draw 5: red
         click(s, "cmdStarten");
@@ -193,7 +193,7 @@ class TestFiguresAreaChoice : public QObject {
     void leavingHandsOverWithBothBonusesThenWarnsBeforeTheAreaFigures() {
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app);
+        RectangleAreaExercise* s = open(app);
         click(s, "cmdStarten");
         s->lblKnop_Click(1);
         click(s, "cmdControle");

@@ -32,16 +32,16 @@ class TestFiguresContentSort : public QObject {
     Q_OBJECT
 
     // Reads the shipped bank, whose line n holds object n.
-    frmInhoudK1* open(AppFixture& app, double draw = 0.0) {
+    ContentSortExercise* open(AppFixture& app, double draw = 0.0) {
         app.fakes.random.values = {draw};
-        auto* s = qobject_cast<frmInhoudK1*>(screens().show(QStringLiteral("frmInhoudK1")));
+        auto* s = qobject_cast<ContentSortExercise*>(screens().show(QStringLiteral("frmInhoudK1")));
         s->showScreen();
         return s;
     }
     static void click(QWidget* s, const char* button) {
         control<QPushButton>(s, QString::fromLatin1(button))->click();
     }
-    static bool draggable(frmInhoudK1* s) {
+    static bool draggable(ContentSortExercise* s) {
         return control(s, QStringLiteral("imgVoorwerp"))->isEnabled();
     }
 
@@ -59,7 +59,7 @@ class TestFiguresContentSort : public QObject {
 
     void wholeSeriesSortsTwentyObjectsAndFillsTheList() {
         AppFixture app;
-        frmInhoudK1* s = open(app, 0.9999);
+        ContentSortExercise* s = open(app, 0.9999);
         QVERIFY(!draggable(s) && !shows(s, "lblVraag2"));
         QVERIFY(!Pictures::fromBeeld(QStringLiteral("kind32.wmf")).isNull());
         click(s, "cmdStarten");
@@ -111,7 +111,7 @@ class TestFiguresContentSort : public QObject {
 
     void wrongDropsAreJudgedAndANameWithoutSlotIsNotListed() {
         AppFixture app;
-        frmInhoudK1* s = open(app, 0.0); // line 2: a pencil, no content, no slot
+        ContentSortExercise* s = open(app, 0.0); // line 2: a pencil, no content, no slot
         click(s, "cmdStarten");
         QCOMPARE(s->currentLine(), 2);
         s->imgLijst_DragDrop();
@@ -129,7 +129,7 @@ class TestFiguresContentSort : public QObject {
 
     void aDragThroughTheWindowDropsOnTheListOrNowhere() {
         AppFixture app;
-        frmInhoudK1* s = open(app, 0.0);
+        ContentSortExercise* s = open(app, 0.0);
         click(s, "cmdStarten");
         // Released beside the targets: nothing judged, the object can be dragged again.
         QTest::mousePress(control(s, QStringLiteral("imgVoorwerp")), Qt::LeftButton);
@@ -146,7 +146,7 @@ class TestFiguresContentSort : public QObject {
 
     void timeOutIsSilentAndLeavesTheListAlone() {
         AppFixture app;
-        frmInhoudK1* s = open(app, 0.0);
+        ContentSortExercise* s = open(app, 0.0);
         click(s, "cmdStarten");
         for (int i = 0; i < 7; ++i)
             s->tmrTijd_Timer();
@@ -159,7 +159,7 @@ class TestFiguresContentSort : public QObject {
 
     void noDropIsJudgedWhileTheSettingsAreOpen() {
         AppFixture app;
-        frmInhoudK1* s = open(app, 0.0);
+        ContentSortExercise* s = open(app, 0.0);
         click(s, "cmdStarten");
         s->imgInstellen_Click();
         s->imgVuilbak_DragDrop();
@@ -170,7 +170,7 @@ class TestFiguresContentSort : public QObject {
 
     void leavingBeforeAnyDropHandsOverADash() {
         AppFixture app;
-        frmInhoudK1* s = open(app);
+        ContentSortExercise* s = open(app);
         s->imgVerder_Click();
         AppFixture::settle();
         QCOMPARE(

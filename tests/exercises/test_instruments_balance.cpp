@@ -48,7 +48,7 @@ QImage beeld(const char* file) {
     return Pictures::fromBeeld(QString::fromLatin1(file)).toImage();
 }
 
-void putInBox(frmMassa2* s, int block, int box) {
+void putInBox(BalanceOrderingExercise* s, int block, int box) {
     s->imgBlokje_MouseDown(block);
     s->imgBlokjeBox_DragDrop(box);
 }
@@ -58,9 +58,10 @@ void putInBox(frmMassa2* s, int block, int box) {
 class TestInstrumentsBalance : public QObject {
     Q_OBJECT
 
-    frmMassa2* start(AppFixture& app, double line, double shift = 0.0) {
+    BalanceOrderingExercise* start(AppFixture& app, double line, double shift = 0.0) {
         app.fakes.random.values = {line, shift};
-        auto* s = qobject_cast<frmMassa2*>(screens().show(QStringLiteral("frmMassa2")));
+        auto* s =
+            qobject_cast<BalanceOrderingExercise*>(screens().show(QStringLiteral("frmMassa2")));
         if (!s)
             qFatal("frmMassa2 is not the balance screen");
         control<QPushButton>(s, "cmdStarten")->click();
@@ -71,7 +72,7 @@ class TestInstrumentsBalance : public QObject {
     void weighingTiltsTowardsTheHeavierPan() {
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.0);
+        BalanceOrderingExercise* s = start(app, 0.0);
         auto top = [s](const char* pan) { return control<QWidget>(s, pan)->y(); };
         s->imgBlokje_MouseDown(3); // weight 6
         QCOMPARE(value(s, "txtPositie"), QStringLiteral("6"));
@@ -92,7 +93,7 @@ class TestInstrumentsBalance : public QObject {
     void rightOrderGreensEveryBox() {
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.0);
+        BalanceOrderingExercise* s = start(app, 0.0);
         for (int box = 1; box <= 6; ++box)
             putInBox(s, kOrder[box - 1], box);
         control<QPushButton>(s, "cmdControle")->click();
@@ -129,7 +130,7 @@ class TestInstrumentsBalance : public QObject {
         QFETCH(QString, wrongBox);
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.0);
+        BalanceOrderingExercise* s = start(app, 0.0);
         for (int box = 1; box <= 6; ++box)
             if (blocks[box - 1] >= 0)
                 putInBox(s, blocks[box - 1], box);
@@ -149,7 +150,7 @@ class TestInstrumentsBalance : public QObject {
     void timeOutIsWrongWithoutSoundButMarksTheBoxes() {
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.0);
+        BalanceOrderingExercise* s = start(app, 0.0);
         for (int box = 1; box <= 6; ++box)
             putInBox(s, kOrder[box - 1], box);
         for (int second = 0; second < 120; ++second)
@@ -165,7 +166,7 @@ class TestInstrumentsBalance : public QObject {
     void picturesRotateWithTheDraw() {
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.0, 0.9999); // shift 6
+        BalanceOrderingExercise* s = start(app, 0.0, 0.9999); // shift 6
         QCOMPARE(s->blockPictureShift(), 6);
         QCOMPARE(imageOf(s, "imgBlokje_0"), beeld("blokje2.gif"));
         QCOMPARE(imageOf(s, "imgBlokje_5"), beeld("blokje1.gif"));
@@ -174,7 +175,7 @@ class TestInstrumentsBalance : public QObject {
     void seriesOfTenWrapsAndEndsWithAClearBoard() {
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.9999); // line 11
+        BalanceOrderingExercise* s = start(app, 0.9999); // line 11
         QList<int> lines;
         for (int q = 1; q <= 10; ++q) {
             lines << s->currentLine();
@@ -207,7 +208,7 @@ class TestInstrumentsBalance : public QObject {
     void draggingWithTheMouse() {
         AppFixture app;
         BalanceBank bank;
-        frmMassa2* s = start(app, 0.0);
+        BalanceOrderingExercise* s = start(app, 0.0);
         QWidget* block = control<QWidget>(s, "imgBlokje_2");
         auto releaseOver = [s, block](const char* target) {
             const QPoint at = control<QWidget>(s, target)->geometry().center();

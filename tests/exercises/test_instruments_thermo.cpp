@@ -69,7 +69,7 @@ class TestInstrumentsThermo : public QObject {
     void heldArrowMovesOneStepATickAndStopsAtTheTop() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.0);
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
         QVERIFY(s && shows(s, "img02") && !shows(s, "imgB1") && shows(s, "cmdStarten"));
         control<QPushButton>(s, "cmdStarten")->click();
         QCOMPARE(s->currentLine(), 2);
@@ -106,7 +106,7 @@ class TestInstrumentsThermo : public QObject {
     void juistJudgesTheIndexTheThermometerShows() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.0); // line 2: index 17
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0); // line 2: index 17
         control<QPushButton>(s, "cmdStarten")->click();
         s->cmdControle_Click(); // untouched: 15
         QCOMPARE(s->correctAnswers(), 0);
@@ -138,7 +138,7 @@ class TestInstrumentsThermo : public QObject {
     void seriesWrapsAfterLine25AndLeavingHandsThePlainScore() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.9999);
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.9999);
         control<QPushButton>(s, "cmdStarten")->click();
         QList<int> lines;
         for (int q = 1; q <= 20; ++q) {
@@ -166,7 +166,7 @@ class TestInstrumentsThermo : public QObject {
     void leavingBeforeAnyAnswerHandsADash() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur1>(app, "frmTemperatuur1", 0.0);
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
         control<QPushButton>(s, "cmdStarten")->click();
         TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
         QCOMPARE(scoreCell("txt33"), QStringLiteral("-"));
@@ -176,7 +176,8 @@ class TestInstrumentsThermo : public QObject {
     void clickOnAThermometerIsTheAnswer() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0); // line 2: right is 2
+        auto* s =
+            open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0); // line 2: right is 2
         const QImage empty = Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage();
         QCOMPARE(imageOf(s, "imgTemp1"), empty);
         s->imgTemp_Click(2); // before "Starten": nothing
@@ -205,7 +206,7 @@ class TestInstrumentsThermo : public QObject {
     void timeOutCountsWrongAndShowsTheRightThermometer() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0);
+        auto* s = open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0);
         control<QPushButton>(s, "cmdStarten")->click();
         for (int second = 0; second < 6; ++second)
             s->tmrTijd_Timer();
@@ -235,7 +236,7 @@ class TestInstrumentsThermo : public QObject {
         ThermoBanks banks;
         banks.write(QStringLiteral("temperatuur1.txt"),
                     QStringLiteral("A|5|6|7|1\nB|0|3,5|x|%1\n").arg(right).toUtf8());
-        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0); // line 2
+        auto* s = open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0); // line 2
         control<QPushButton>(s, "cmdStarten")->click();
         for (const char* t : {"imgTemp1", "imgTemp2", "imgTemp3"})
             QCOMPARE(imageOf(s, t), Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage());
@@ -249,7 +250,7 @@ class TestInstrumentsThermo : public QObject {
     void leavingDoublesForTheTimeLimitAndWarnsAboutTyping() {
         AppFixture app;
         ThermoBanks banks;
-        auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0);
+        auto* s = open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0);
         control<QPushButton>(s, "cmdStarten")->click();
         s->imgTemp_Click(2); // right
         control<QPushButton>(s, "cmdVolgende")->click();

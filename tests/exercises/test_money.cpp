@@ -49,9 +49,9 @@ QString cell(const char* name) {
 class TestMoney : public QObject {
     Q_OBJECT
 
-    frmGeld1* openGeld1(AppFixture& app) {
+    EightCoinPayment* openGeld1(AppFixture& app) {
         app.fakes.random.values = {0.0};
-        auto* s = qobject_cast<frmGeld1*>(screens().show(QStringLiteral("frmGeld1")));
+        auto* s = qobject_cast<EightCoinPayment*>(screens().show(QStringLiteral("frmGeld1")));
         if (s)
             click(s, "cmdStarten");
         return s;
@@ -62,7 +62,7 @@ class TestMoney : public QObject {
     void eightCoinPayment() {
         AppFixture app;
         PaymentBank bank;
-        frmGeld1* s = openGeld1(app);
+        EightCoinPayment* s = openGeld1(app);
         QVERIFY(s);
         QCOMPARE(s->currentLine(), 2);
         QCOMPARE(text(s, "lblVraag"), QStringLiteral("2,00 €"));
@@ -115,7 +115,7 @@ class TestMoney : public QObject {
     void timeOutAfterPartPayment() {
         AppFixture app;
         PaymentBank bank(QStringLiteral("3,50"), 3);
-        frmGeld1* s = openGeld1(app);
+        EightCoinPayment* s = openGeld1(app);
         QVERIFY(s);
         s->imgGeld_Click(1);
         const int sounds = app.fakes.sound.synced.size();
@@ -145,7 +145,7 @@ class TestMoney : public QObject {
         QFETCH(QString, score);
         AppFixture app;
         PaymentBank bank;
-        frmGeld1* s = openGeld1(app);
+        EightCoinPayment* s = openGeld1(app);
         QVERIFY(s);
         if (right >= 0) {
             s->imgGeld_Click(1);

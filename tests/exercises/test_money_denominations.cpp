@@ -54,9 +54,9 @@ class TestMoneyPieces : public QObject {
     Q_OBJECT
 
     // The screen in a running series, at the level given.
-    frmGeld2* start(AppFixture& app, int level) {
+    FifteenPiecePayment* start(AppFixture& app, int level) {
         app.fakes.random.values = {0.0};
-        auto* s = qobject_cast<frmGeld2*>(screens().show(QStringLiteral("frmGeld2")));
+        auto* s = qobject_cast<FifteenPiecePayment*>(screens().show(QStringLiteral("frmGeld2")));
         if (!s)
             return nullptr;
         if (level == 2) {
@@ -73,7 +73,7 @@ class TestMoneyPieces : public QObject {
     void easyLevelPagesTheCoins() {
         AppFixture app;
         PiecesFolder folder;
-        frmGeld2* s = start(app, 1);
+        FifteenPiecePayment* s = start(app, 1);
         QVERIFY(s);
         QCOMPARE(s->denominationIndex(), 9);
         QCOMPARE(value(s, "txtNummer"), QStringLiteral("9"));
@@ -98,7 +98,7 @@ class TestMoneyPieces : public QObject {
     void difficultLevelPaysNotesAndCoins() {
         AppFixture app;
         PiecesFolder folder;
-        frmGeld2* s = start(app, 2);
+        FifteenPiecePayment* s = start(app, 2);
         QVERIFY(s);
         QVERIFY(!shows(s, "img1") && shows(s, "lblGeld1") && shows(s, "line03"));
         QCOMPARE(text(s, "lblTijd"), QStringLiteral("40"));
@@ -140,7 +140,7 @@ class TestMoneyPieces : public QObject {
     void notesRefusedAtLevelOne() {
         AppFixture app;
         PiecesFolder folder;
-        frmGeld2* s = start(app, 2);
+        FifteenPiecePayment* s = start(app, 2);
         QVERIFY(s);
         s->imgVorige_Click();
         s->imgVorige_Click(); // 5 euro
@@ -158,7 +158,7 @@ class TestMoneyPieces : public QObject {
     void timeOut() {
         AppFixture app;
         PiecesFolder folder;
-        frmGeld2* s = start(app, 1);
+        FifteenPiecePayment* s = start(app, 1);
         QVERIFY(s);
         s->imgGeld_Click(); // 1 euro
         const int sounds = app.fakes.sound.synced.size();
@@ -175,7 +175,7 @@ class TestMoneyPieces : public QObject {
     void countdownLineByLevel() {
         AppFixture app;
         PiecesFolder folder;
-        auto* s = qobject_cast<frmGeld2*>(screens().show(QStringLiteral("frmGeld2")));
+        auto* s = qobject_cast<FifteenPiecePayment*>(screens().show(QStringLiteral("frmGeld2")));
         QVERIFY(s);
         TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
         control<QCheckBox>(s, QStringLiteral("chkTijd"))->click();
@@ -200,7 +200,7 @@ class TestMoneyPieces : public QObject {
         QFETCH(QString, score);
         AppFixture app;
         PiecesFolder folder;
-        frmGeld2* s = start(app, level);
+        FifteenPiecePayment* s = start(app, level);
         QVERIFY(s);
         for (int i = 0; i < 2; ++i)
             s->imgGeld_Click();

@@ -81,7 +81,7 @@ class TestPercentFields : public QObject {
     void choicesAreRotatedOverTheLabels() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.25});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.25});
         button(s, "cmdStarten")->click();
         QCOMPARE(s->currentLine(), 2);
         QCOMPARE(s->choiceRotation(), 2);
@@ -96,7 +96,7 @@ class TestPercentFields : public QObject {
     void levelOneJudgesTheLastChoice() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         QVERIFY(!shows(s, "cmdControle"));
         s->ChoiceClicked(1); // before "Starten": nothing to judge
         QCOMPARE(s->questionsAsked(), 0);
@@ -133,7 +133,7 @@ class TestPercentFields : public QObject {
     void hoverAndChoiceColourTheTexts() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         button(s, "cmdStarten")->click();
         auto colour = [s](int k) {
             return label(s, QStringLiteral("lblKeuze%1").arg(k))
@@ -160,7 +160,7 @@ class TestPercentFields : public QObject {
     void levelTwoJudgesTheFirstClick() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         chooseLevelTwo(s);
         QVERIFY(!shows(s, "cmdControle"));
         button(s, "cmdStarten")->click();
@@ -184,7 +184,7 @@ class TestPercentFields : public QObject {
     void levelTwoTimeOutEndsTheQuestion() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         chooseLevelTwo(s);
         button(s, "cmdStarten")->click();
         for (int second = 8; second > 0; --second)
@@ -215,7 +215,7 @@ class TestPercentFields : public QObject {
         QFETCH(QString, cell);
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.999, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.999, 0.0});
         if (levelTwo)
             chooseLevelTwo(s);
         if (!limit)
@@ -238,7 +238,7 @@ class TestPercentFields : public QObject {
     void levelTwoSeriesEndsAfterTwentyClicks() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         chooseLevelTwo(s);
         button(s, "cmdStarten")->click();
         for (int q = 1; q <= 20; ++q) {
@@ -260,7 +260,7 @@ class TestPercentFields : public QObject {
     void picturesWithoutANumberKeepThePictureShown() {
         AppFixture app;
         FieldBanks banks({{2, 0}, {3, 7}, {4, 51}});
-        auto* s = open<frmProcent1>(app, "frmProcent1", {0.0, 0.0});
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         button(s, "cmdStarten")->click();
         const QImage empty =
             Pictures::fromBeeld(QStringLiteral("procentA00.gif"), "Beeld4").toImage();
@@ -278,7 +278,7 @@ class TestPercentFields : public QObject {
     void gridCellsFollowTheCounts() {
         AppFixture app;
         FieldBanks banks({{2, 7}, {3, 17}, {4, 12}, {5, 0}, {6, 21}});
-        auto* s = open<frmProcent2>(app, "frmProcent2", {0.0, 0.0});
+        auto* s = open<PercentGridExercise>(app, "frmProcent2", {0.0, 0.0});
         auto greens = [s] {
             QList<int> cells;
             for (int i = 0; i < 25; ++i)
@@ -315,7 +315,7 @@ class TestPercentFields : public QObject {
     void gridButtonsAfterTheVerdict() {
         AppFixture app;
         FieldBanks banks;
-        auto* s = open<frmProcent2>(app, "frmProcent2", {0.0, 0.0});
+        auto* s = open<PercentGridExercise>(app, "frmProcent2", {0.0, 0.0});
         // Before "Starten" at level 2 a click greys the choices and counts nothing.
         chooseLevelTwo(s);
         Q_EMIT TestHelpers::control<ImageControl>(s, "imgKeuze2")->Click();

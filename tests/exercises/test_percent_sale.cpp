@@ -58,16 +58,16 @@ void fill(QWidget* s, const QString& a, const QString& b, const QString& c) {
 class TestPercentSale : public QObject {
     Q_OBJECT
 
-    frmProcent5* open(AppFixture& app, double draw = 0.0) {
+    SaleDiscountExercise* open(AppFixture& app, double draw = 0.0) {
         app.fakes.random.values = {draw};
-        return qobject_cast<frmProcent5*>(screens().show(QStringLiteral("frmProcent5")));
+        return qobject_cast<SaleDiscountExercise*>(screens().show(QStringLiteral("frmProcent5")));
     }
 
   private Q_SLOTS:
     void theStartPictureCyclesItsColours() {
         AppFixture app;
         SaleBanks banks;
-        frmProcent5* s = open(app);
+        SaleDiscountExercise* s = open(app);
         QLabel* kopen = TestHelpers::control<QLabel>(s, "lblKopen");
         QLabel* betalen = TestHelpers::control<QLabel>(s, "lblBetalen");
         QCOMPARE(textColour(kopen), QColor(0x00, 0x80, 0x00));
@@ -118,7 +118,7 @@ class TestPercentSale : public QObject {
         QFETCH(int, rightBoxes);
         AppFixture app;
         SaleBanks banks;
-        frmProcent5* s = open(app); // line 2 of both banks
+        SaleDiscountExercise* s = open(app); // line 2 of both banks
         button(s, "cmdStarten")->click();
         QCOMPARE(s->currentLine(), 2);
         QCOMPARE(s->currentAnswerLine(), 2);
@@ -150,7 +150,7 @@ class TestPercentSale : public QObject {
     void keysAreFiltered() {
         AppFixture app;
         SaleBanks banks;
-        frmProcent5* s = open(app);
+        SaleDiscountExercise* s = open(app);
         button(s, "cmdStarten")->click();
         QLineEdit* first = box(s, "txtAntwoord");
         QTest::keyClicks(first, "12.5");
@@ -165,7 +165,7 @@ class TestPercentSale : public QObject {
     void levelTwoReadsTheBPairAndDoublesTheScore() {
         AppFixture app;
         SaleBanks banks;
-        frmProcent5* s = open(app);
+        SaleDiscountExercise* s = open(app);
         s->imgInstellen_Click();
         TestHelpers::control<QRadioButton>(s, "opt2")->click();
         s->cmdInstellen_Click();
@@ -191,7 +191,7 @@ class TestPercentSale : public QObject {
     void theCalculatorGoesAwayAtTheResetAndWhenLeaving() {
         AppFixture app;
         SaleBanks banks;
-        frmProcent5* s = open(app);
+        SaleDiscountExercise* s = open(app);
         QVERIFY(screens().find(QStringLiteral("frmRekenapparaat"))); // made, hidden
         QVERIFY(!screens().find(QStringLiteral("frmRekenapparaat"))->isVisible());
         button(s, "cmdStarten")->click();
@@ -216,7 +216,7 @@ class TestPercentSale : public QObject {
         AppFixture app;
         SaleBanks banks;
         banks.remove(QStringLiteral("procent5a2.txt"));
-        frmProcent5* s = open(app);
+        SaleDiscountExercise* s = open(app);
         button(s, "cmdStarten")->click();
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
         QVERIFY(app.fakes.boxes.shown.last().text.contains(QLatin1String("procent5a2.txt")));

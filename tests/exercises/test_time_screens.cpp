@@ -69,7 +69,7 @@ class TimeScreensTest : public QObject {
     void clockPhraseSeries() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd1>(app, "frmTijd1", 0.9999);
+        auto* s = open<ClockPhraseExercise>(app, "frmTijd1", 0.9999);
         QVERIFY(s);
         QVERIFY(!control<QPushButton>(s, "cmdTijd1_0")->isEnabled());
         QVERIFY(!shows(s, "cmdWissen"));
@@ -111,7 +111,7 @@ class TimeScreensTest : public QObject {
     void clockButtonsKeepOnlyTheLastGreen() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd1>(app, "frmTijd1");
+        auto* s = open<ClockPhraseExercise>(app, "frmTijd1");
         press(s, "cmdStarten");
         s->cmdTijd1_Click(9);
         s->cmdTijd2_Click(5);
@@ -141,7 +141,7 @@ class TimeScreensTest : public QObject {
     void informationIconBlinksAndExplains() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd1>(app, "frmTijd1");
+        auto* s = open<ClockPhraseExercise>(app, "frmTijd1");
         QVERIFY(shows(s, "imgInfo1") && shows(s, "imgInfo2"));
         s->tmrInfo_Timer();
         QVERIFY(!shows(s, "imgInfo1") && shows(s, "imgInfo2"));
@@ -172,7 +172,7 @@ class TimeScreensTest : public QObject {
         QFETCH(bool, right);
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd2>(app, "frmTijd2", 0.5);
+        auto* s = open<TimeWordProblemExercise>(app, "frmTijd2", 0.5);
         QVERIFY(s->hoursBox()->isHidden());
         press(s, "cmdStarten");
         QCOMPARE(text(s, "lblVraag"), QStringLiteral("Vraag 7"));
@@ -188,7 +188,7 @@ class TimeScreensTest : public QObject {
     void wordProblemBoxesTakeTwoDigits() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd2>(app, "frmTijd2");
+        auto* s = open<TimeWordProblemExercise>(app, "frmTijd2");
         s->showScreen();
         press(s, "cmdStarten");
         QTest::keyClicks(s->hoursBox(), QStringLiteral("123"));
@@ -207,7 +207,7 @@ class TimeScreensTest : public QObject {
     void wordProblemTimeOutAndLeaving() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd2>(app, "frmTijd2");
+        auto* s = open<TimeWordProblemExercise>(app, "frmTijd2");
         press(s, "cmdStarten");
         QVERIFY(shows(s, "imgTijd") && !shows(s, "img2"));
         for (int i = 0; i < 10; ++i)
@@ -230,7 +230,7 @@ class TimeScreensTest : public QObject {
     void weekdayButtonsAndVerdict() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd3>(app, "frmTijd3", 0.9999);
+        auto* s = open<WeekdayCalendarExercise>(app, "frmTijd3", 0.9999);
         QVERIFY(!control<QLabel>(s, "lblWeekdag_2")->isEnabled());
         s->lblWeekdag_Click(2);
         QCOMPARE(TestHelpers::control<QLineEdit>(s, "txtAntwoord")->text(), QString());
@@ -267,7 +267,7 @@ class TimeScreensTest : public QObject {
         AppFixture app;
         TimeBanks banks;
         app.fakes.clock.date = QDate(2088, 1, 31);
-        auto* s = open<frmTijd3>(app, "frmTijd3");
+        auto* s = open<WeekdayCalendarExercise>(app, "frmTijd3");
         MonthCalendar* calendar = s->calendar();
         auto caption = [s, calendar] {
             calendar->page()->grab(); // a repaint, as the window system asks for one
@@ -293,7 +293,7 @@ class TimeScreensTest : public QObject {
     void digitalClockDrawsEveryQuestion() {
         AppFixture app;
         TimeBanks banks;
-        auto* s = open<frmTijd5>(app, "frmTijd5");
+        auto* s = open<DigitalClockExercise>(app, "frmTijd5");
         QVERIFY(!shows(s, "lblTijdstip"));
         QCOMPARE(text(s, "lblUur") + text(s, "lblMinuten"), QStringLiteral("0000"));
         app.fakes.random.values = {0.0, 0.5, 0.0};

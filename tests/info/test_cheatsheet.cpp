@@ -24,8 +24,8 @@ template <class T> T* child(QWidget* w, const char* name) {
     return c;
 }
 
-frmSchaal0* sheet() {
-    return screens().findAs<frmSchaal0>(QStringLiteral("frmSchaal0"));
+CheatSheetScreen* sheet() {
+    return screens().findAs<CheatSheetScreen>(QStringLiteral("frmSchaal0"));
 }
 
 } // namespace

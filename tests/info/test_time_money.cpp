@@ -222,7 +222,8 @@ class TestTimeMoney : public QObject {
         QFETCH(bool, equals);
         QFETCH(QString, arrows);
         AppFixture app;
-        auto* ladder = qobject_cast<frmSchaal6*>(screens().show(QStringLiteral("frmSchaal6")));
+        auto* ladder =
+            qobject_cast<MoneyLadderScreen*>(screens().show(QStringLiteral("frmSchaal6")));
         QVERIFY(ladder);
         walk(ladder, clicks);
         QCOMPARE(ladder->ladderPosition(), line);
@@ -252,7 +253,8 @@ class TestTimeMoney : public QObject {
         QFETCH(int, clips);
         AppFixture app;
         SoundSetting::setSource([setting] { return setting; });
-        auto* ladder = qobject_cast<frmSchaal6*>(screens().show(QStringLiteral("frmSchaal6")));
+        auto* ladder =
+            qobject_cast<MoneyLadderScreen*>(screens().show(QStringLiteral("frmSchaal6")));
         walk(ladder, "+--");
         QCOMPARE(app.fakes.sound.synced.size(), clips);
         QCOMPARE(ladder->ladderPosition(), 10);

@@ -1,3 +1,4 @@
+// Screen code: frmInhoudK1
 #include "exercises/figures/ContentSortExercise.h"
 
 #include "exercises/figures/ContentSortRules.h"
@@ -48,7 +49,7 @@ bool readsAs(const QLineEdit* box, double value) {
 }
 } // namespace
 
-frmInhoudK1::frmInhoudK1(const ExerciseEntry& entry, const FrameOptions& options)
+ContentSortExercise::ContentSortExercise(const ExerciseEntry& entry, const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label2"),
@@ -114,18 +115,18 @@ frmInhoudK1::frmInhoudK1(const ExerciseEntry& entry, const FrameOptions& options
         w->raise();
 }
 
-void frmInhoudK1::setDraggable(bool draggable) {
+void ContentSortExercise::setDraggable(bool draggable) {
     imgVoorwerp->setEnabled(draggable);
 }
 
-void frmInhoudK1::imgVoorwerp_MouseDown(QPoint global) {
+void ContentSortExercise::imgVoorwerp_MouseDown(QPoint global) {
     if (!imgVoorwerp->isEnabled())
         return;
     imgVoorwerp->setCursor(Qt::OpenHandCursor); // the hand from the first press on
     drag_->begin(imgVoorwerp, global);
 }
 
-void frmInhoudK1::imgLijst_DragDrop() {
+void ContentSortExercise::imgLijst_DragDrop() {
     if (!imgVoorwerp->isEnabled() || !questionOpen())
         return;
     setDraggable(false);
@@ -134,7 +135,7 @@ void frmInhoudK1::imgLijst_DragDrop() {
     ListContentItem();
 }
 
-void frmInhoudK1::imgVuilbak_DragDrop() {
+void ContentSortExercise::imgVuilbak_DragDrop() {
     if (!imgVoorwerp->isEnabled() || !questionOpen())
         return;
     setDraggable(false);
@@ -142,11 +143,11 @@ void frmInhoudK1::imgVuilbak_DragDrop() {
     JudgeDrop();
 }
 
-void frmInhoudK1::JudgeDrop() {
+void ContentSortExercise::JudgeDrop() {
     RecordVerdict(readsAs(txtControle, 1));
 }
 
-void frmInhoudK1::ListContentItem() {
+void ContentSortExercise::ListContentItem() {
     const std::optional<double> item = DutchNumbers::parse(txtKeuze->text());
     if (!item || *item != int(*item))
         return;
@@ -155,14 +156,14 @@ void frmInhoudK1::ListContentItem() {
 }
 
 // The sentence tells what the object is, whatever the child did.
-void frmInhoudK1::kindShowSolution() {
+void ContentSortExercise::kindShowSolution() {
     setDraggable(false);
     lblAntwoord->setText(readsAs(txtJuist, 1) ? QStringLiteral("een") : QStringLiteral("geen"));
     for (QLabel* l : {lblAntwoord3, lblAntwoord, lblAntwoord2})
         l->show();
 }
 
-void frmInhoudK1::ClearContentList() {
+void ContentSortExercise::ClearContentList() {
     for (QLabel* slot : lblKeuze)
         slot->clear();
     for (QLabel* l : {lblAntwoord3, lblAntwoord, lblAntwoord2})
@@ -172,14 +173,14 @@ void frmInhoudK1::ClearContentList() {
     lblVraag2->hide();
 }
 
-void frmInhoudK1::kindReset() {
+void ContentSortExercise::kindReset() {
     imgVoorwerp->setPicture(Picture());
     setDraggable(false);
     imgVuilbak->setPicture(Pictures::fromBeeld(QStringLiteral("afvalbak.gif")));
     ClearContentList();
 }
 
-void frmInhoudK1::kindLoadQuestion(const QStringList& fields) {
+void ContentSortExercise::kindLoadQuestion(const QStringList& fields) {
     const QString path = fields.value(0);
     imgVoorwerp->setPicture(
         path.isEmpty()
@@ -190,20 +191,20 @@ void frmInhoudK1::kindLoadQuestion(const QStringList& fields) {
     txtJuist->setText(fields.value(3));
 }
 
-void frmInhoudK1::kindStart() {
+void ContentSortExercise::kindStart() {
     lblVraag->show();
     lblVraag2->show();
     setDraggable(true);
 }
 
-void frmInhoudK1::kindNext() {
+void ContentSortExercise::kindNext() {
     for (QLabel* l : {lblAntwoord3, lblAntwoord, lblAntwoord2})
         l->hide();
     setDraggable(true);
 }
 
 // While the settings are open no drop is judged: the object waits, undraggable.
-void frmInhoudK1::kindSettingsOpened() {
+void ContentSortExercise::kindSettingsOpened() {
     drag_->cancel();
     setDraggable(false);
 }
@@ -214,5 +215,6 @@ void registerContentSortScreen() {
     const FrameOptions* options = frameOptions(name);
     if (!entry || !options)
         return;
-    screens().setFactory(name, [entry, options] { return new frmInhoudK1(*entry, *options); });
+    screens().setFactory(name,
+                         [entry, options] { return new ContentSortExercise(*entry, *options); });
 }

@@ -1,3 +1,4 @@
+// Screen code: frmInhoudK1
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 
@@ -11,10 +12,10 @@ class QLineEdit;
 // The content sort: one object at a time, dragged into the blue list frame when it holds a
 // content or into the bin when it does not. The drop is the answer; objects with a place in
 // the list have their name written there.
-class frmInhoudK1 : public ExerciseForm {
+class ContentSortExercise : public ExerciseForm {
     Q_OBJECT
   public:
-    frmInhoudK1(const ExerciseEntry& entry, const FrameOptions& options);
+    ContentSortExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void imgVoorwerp_MouseDown(QPoint global);
     void imgLijst_DragDrop();

@@ -1,3 +1,4 @@
+// Screen code: frmVlakte5
 // The rectangle area choice: its series steps. The controls are made in frmVlakte5Layout.cpp.
 #include "exercises/figures/RectangleAreaExercise.h"
 
@@ -28,15 +29,15 @@ const QColor kWrong(0xFF, 0x80, 0x80);
 
 } // namespace
 
-int frmVlakte5::level() const {
+int RectangleAreaExercise::level() const {
     return DutchNumbers::leadingValue(txtNiveau->text()) == 2 ? 2 : 1;
 }
 
-void frmVlakte5::writeLimitCaption() {
+void RectangleAreaExercise::writeLimitCaption() {
     chkTijd->setText(QStringLiteral("%1 seconden").arg(timeLimit()));
 }
 
-void frmVlakte5::kindReset() {
+void RectangleAreaExercise::kindReset() {
     imgOplossing->setPicture(Pictures::fromBeeld(QStringLiteral("maatbalk2.gif")));
     writeLimitCaption();
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
@@ -47,7 +48,7 @@ void frmVlakte5::kindReset() {
     ColourFigure();
 }
 
-void frmVlakte5::ClearChoices() {
+void RectangleAreaExercise::ClearChoices() {
     shpVorm[1]->hide();
     for (QLabel* box : lblKnop) {
         box->clear();
@@ -65,7 +66,7 @@ void frmVlakte5::ClearChoices() {
     shpVormen->show();
 }
 
-void frmVlakte5::ColourFigure() {
+void RectangleAreaExercise::ColourFigure() {
     const bool square = RectangleAreaRules::isSquareLine(level(), currentLine());
     shpVorm[0]->setVisible(!square);
     shpVorm[1]->setVisible(square);
@@ -78,7 +79,7 @@ void frmVlakte5::ColourFigure() {
     shpVorm[FigureShape]->setFill(RectangleAreaRules::figureColour(draw));
 }
 
-void frmVlakte5::ArrangeToolbarForLevel() {
+void RectangleAreaExercise::ArrangeToolbarForLevel() {
     const RectangleAreaRules::ToolBarPlaces places = RectangleAreaRules::toolBarForLevel(level());
     auto place = [this](const char* name, int left) {
         if (auto* icon = findChild<ImageControl*>(QString::fromLatin1(name)))
@@ -97,18 +98,18 @@ void frmVlakte5::ArrangeToolbarForLevel() {
         strip->resize(Twips::rect(0, 0, places.stripWidth, 855).size());
 }
 
-void frmVlakte5::kindLevelChosen() {
+void RectangleAreaExercise::kindLevelChosen() {
     writeLimitCaption();
     ArrangeToolbarForLevel();
 }
 
-void frmVlakte5::kindStart() {
+void RectangleAreaExercise::kindStart() {
     lblVraag->show();
     for (int n = 2; n <= 11; ++n)
         lblVraagN[n]->show();
 }
 
-void frmVlakte5::kindLoadQuestion(const QStringList& fields) {
+void RectangleAreaExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 4; ++i) {
         txtWoordA[i]->setText(fields.value(i));
         lblKnop[i]->setText(fields.value(4 + i));
@@ -127,12 +128,12 @@ void frmVlakte5::kindLoadQuestion(const QStringList& fields) {
     ColourFigure();
 }
 
-void frmVlakte5::kindNext() {
+void RectangleAreaExercise::kindNext() {
     writeLimitCaption();
     ClearChoices();
 }
 
-void frmVlakte5::lblKnop_Click(int index) {
+void RectangleAreaExercise::lblKnop_Click(int index) {
     if (index < 0 || index >= int(lblKnop.size()))
         return;
     for (QLabel* box : lblKnop)
@@ -144,7 +145,7 @@ void frmVlakte5::lblKnop_Click(int index) {
 
 // At level 2 a miss puts the conversion bar in place of the shapes panel, with the hint on
 // the lines that need converting first.
-void frmVlakte5::showConversionHelp() {
+void RectangleAreaExercise::showConversionHelp() {
     if (level() != 2)
         return;
     imgOplossing->show();
@@ -154,7 +155,7 @@ void frmVlakte5::showConversionHelp() {
         lblAntwoord4->show();
 }
 
-void frmVlakte5::cmdControle_Click() {
+void RectangleAreaExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     const bool right = txtAntwoord->text() == txtOplossing->text();
@@ -166,7 +167,7 @@ void frmVlakte5::cmdControle_Click() {
     judgedByClick_ = false;
 }
 
-void frmVlakte5::kindShowSolution() {
+void RectangleAreaExercise::kindShowSolution() {
     if (!judgedByClick_) { // a time-out: the full limit shows again while the answer stands
         showConversionHelp();
         lblTijd->setText(QString::number(timeLimit()));
@@ -184,7 +185,7 @@ void frmVlakte5::kindShowSolution() {
     lblAntwoord2->show();
 }
 
-bool frmVlakte5::eventFilter(QObject* watched, QEvent* event) {
+bool RectangleAreaExercise::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease)
         for (int k = 0; k < int(lblKnop.size()); ++k)
             if (watched == lblKnop[k] &&
@@ -199,5 +200,6 @@ void registerRectangleAreaScreen() {
     const FrameOptions* options = frameOptions(name);
     if (!entry || !options)
         return;
-    screens().setFactory(name, [entry, options] { return new frmVlakte5(*entry, *options); });
+    screens().setFactory(name,
+                         [entry, options] { return new RectangleAreaExercise(*entry, *options); });
 }

@@ -1,3 +1,4 @@
+// Screen code: frmVlakte5
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 
@@ -12,10 +13,10 @@ class ShapeControl;
 // The rectangle area choice: a coloured rectangle or square with its two sides written beside
 // it, the area asked in a unit, and four boxes to choose the answer from. At level 2 a miss
 // shows the conversion bar and, on some lines, a hint to convert first.
-class frmVlakte5 : public ExerciseForm {
+class RectangleAreaExercise : public ExerciseForm {
     Q_OBJECT
   public:
-    frmVlakte5(const ExerciseEntry& entry, const FrameOptions& options);
+    RectangleAreaExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void lblKnop_Click(int index);
     void cmdControle_Click() override;

@@ -1,3 +1,4 @@
+// Screen code: frmVlakte5
 // The rectangle area choice: its controls and their places.
 #include "exercises/figures/RectangleAreaExercise.h"
 
@@ -45,7 +46,8 @@ QLabel* label(QWidget* parent, const QString& name, const QRect& place, const QC
 }
 } // namespace
 
-frmVlakte5::frmVlakte5(const ExerciseEntry& entry, const FrameOptions& options)
+RectangleAreaExercise::RectangleAreaExercise(const ExerciseEntry& entry,
+                                             const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label2"),
@@ -72,7 +74,7 @@ frmVlakte5::frmVlakte5(const ExerciseEntry& entry, const FrameOptions& options)
     lblTijd2->move(Twips::point(2520, 5580));
 }
 
-void frmVlakte5::buildQuestion() {
+void RectangleAreaExercise::buildQuestion() {
     shpVorm[0] = new ShapeControl(this, QStringLiteral("shpVorm_0"));
     shpVorm[0]->setGeometry(Twips::rect(1440, 2160, 3015, 1695));
     shpVorm[1] = new ShapeControl(this, QStringLiteral("shpVorm_1"));
@@ -92,7 +94,7 @@ void frmVlakte5::buildQuestion() {
     lblVraagN[5] = label(this, QStringLiteral("lblVraag5"), {2400, 3960, 855, 375}, kNavy);
 }
 
-void frmVlakte5::buildChoices() {
+void RectangleAreaExercise::buildChoices() {
     for (int k = 0; k < 4; ++k) {
         auto* box = new ShapeControl(this, QStringLiteral("Shape%1").arg(5 + k),
                                      ShapeControl::Kind::RoundedRectangle);
@@ -109,7 +111,7 @@ void frmVlakte5::buildChoices() {
     }
 }
 
-void frmVlakte5::buildAnswer() {
+void RectangleAreaExercise::buildAnswer() {
     lblAntwoord3 = label(this, QStringLiteral("lblAntwoord3"), {4080, 5040, 3495, 495}, kDarkBlue,
                          Qt::AlignLeft | Qt::AlignTop, {15.75, true, true},
                          QStringLiteral("Het juiste antwoord is :"));
@@ -124,7 +126,7 @@ void frmVlakte5::buildAnswer() {
 }
 
 // Ten coloured rectangles on a lilac panel that only decorate the screen.
-void frmVlakte5::buildShapesPanel() {
+void RectangleAreaExercise::buildShapesPanel() {
     shpVormen = new ShapeControl(this, QStringLiteral("shpVormen"));
     shpVormen->setGeometry(Twips::rect(5640, 5520, 5535, 2775));
     shpVormen->setFill(kLilac);

@@ -1,4 +1,5 @@
-// The balance board of frmMassa2: picking blocks up, dropping them on the pans or into the
+// Screen code: frmMassa2
+// The balance board: picking blocks up, dropping them on the pans or into the
 // boxes, the weighing, and the dealing of the pictures at every question.
 #include "exercises/instruments/BalanceBoard.h"
 #include "exercises/instruments/BalanceOrderingExercise.h"
@@ -26,7 +27,7 @@ constexpr int kPanHeight = 765;
 
 } // namespace
 
-void frmMassa2::imgBlokje_MouseDown(int block) {
+void BalanceOrderingExercise::imgBlokje_MouseDown(int block) {
     if (block < 0 || block >= BalanceBoard::kBlocks)
         return;
     txtKeuze->setText(QString::number(block));
@@ -41,26 +42,26 @@ void frmMassa2::imgBlokje_MouseDown(int block) {
         txtPositie->setText(*weight);
 }
 
-void frmMassa2::imgBlokjeBox_DragDrop(int box) {
+void BalanceOrderingExercise::imgBlokjeBox_DragDrop(int box) {
     if (box < 1 || box > BalanceBoard::kBlocks)
         return;
     imgBlokjeBox[box - 1]->setPicture(imgDrag->picture());
     txtBlokjeB[box - 1]->setText(txtKeuze->text());
 }
 
-void frmMassa2::imgLinks_DragDrop() {
+void BalanceOrderingExercise::imgLinks_DragDrop() {
     imgBlokjeLinks->setPicture(imgDrag->picture());
     txtLinks->setText(txtPositie->text());
     WeighOnBalance();
 }
 
-void frmMassa2::imgRechts_DragDrop() {
+void BalanceOrderingExercise::imgRechts_DragDrop() {
     imgBlokjeRechts->setPicture(imgDrag->picture());
     txtRechts->setText(txtPositie->text());
     WeighOnBalance();
 }
 
-void frmMassa2::WeighOnBalance() {
+void BalanceOrderingExercise::WeighOnBalance() {
     const BalanceBoard::Tilt tilt = BalanceBoard::weigh(txtLinks->text(), txtRechts->text());
     const BalanceBoard::PanTops tops = BalanceBoard::panTops(tilt);
     placeControl(imgBlokjeLinks, {kPanLeft, tops.left, kPanWidth, kPanHeight});
@@ -68,7 +69,7 @@ void frmMassa2::WeighOnBalance() {
     imgWeegschaal->setPicture(Pictures::fromBeeld(BalanceBoard::balancePicture(tilt)));
 }
 
-void frmMassa2::ClearBlockBoard() {
+void BalanceOrderingExercise::ClearBlockBoard() {
     for (ImageControl* box : imgBlokjeBox)
         box->setPicture(Picture());
     for (QLineEdit* t : txtBlokjeB)
@@ -87,7 +88,7 @@ void frmMassa2::ClearBlockBoard() {
         Pictures::fromBeeld(BalanceBoard::balancePicture(BalanceBoard::Tilt::Level)));
 }
 
-void frmMassa2::ShuffleBlockPictures() {
+void BalanceOrderingExercise::ShuffleBlockPictures() {
     double draw = 0;
     if (RandomSource* random = seams().random) {
         random->seedFromClock();
@@ -100,7 +101,7 @@ void frmMassa2::ShuffleBlockPictures() {
                                     .arg(BalanceBoard::blockPicture(block, BlockPictureShift))));
 }
 
-void frmMassa2::ShowCorrectOrder() {
+void BalanceOrderingExercise::ShowCorrectOrder() {
     QStringList fields;
     for (QLineEdit* t : txtBlokje)
         fields << t->text();
@@ -112,7 +113,7 @@ void frmMassa2::ShowCorrectOrder() {
 
 // A press of any button on a block picks it up; its outline follows the pointer, and the
 // release drops it on the pan or box under the pointer, if any.
-void frmMassa2::buildDrag() {
+void BalanceOrderingExercise::buildDrag() {
     drag = new ManualDrag(this);
     for (QWidget* target : {static_cast<QWidget*>(imgLinks), static_cast<QWidget*>(imgRechts)})
         drag->addTarget(target);
@@ -127,7 +128,7 @@ void frmMassa2::buildDrag() {
             [this](QWidget* target, QWidget*, QPoint) { drag_DragDrop(target); });
 }
 
-void frmMassa2::drag_DragDrop(QWidget* target) {
+void BalanceOrderingExercise::drag_DragDrop(QWidget* target) {
     if (target == imgLinks)
         imgLinks_DragDrop();
     else if (target == imgRechts)

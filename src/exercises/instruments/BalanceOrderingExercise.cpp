@@ -1,3 +1,4 @@
+// Screen code: frmMassa2
 #include "exercises/instruments/BalanceOrderingExercise.h"
 
 #include "exercises/instruments/BalanceBoard.h"
@@ -49,7 +50,8 @@ Picture beeld(const QString& name) {
 }
 } // namespace
 
-frmMassa2::frmMassa2(const ExerciseEntry& entry, const FrameOptions& options)
+BalanceOrderingExercise::BalanceOrderingExercise(const ExerciseEntry& entry,
+                                                 const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     placeControl(lbl1, {8640, 3720, 2415, 375});
     placeControl(lblScore, {9000, 4080, 615, 615});
@@ -96,7 +98,7 @@ frmMassa2::frmMassa2(const ExerciseEntry& entry, const FrameOptions& options)
     txtRechts = makeHiddenValue(this, QStringLiteral("txtRechts"), QString());
 }
 
-void frmMassa2::buildBoard() {
+void BalanceOrderingExercise::buildBoard() {
     imgWeegschaal = new ImageControl(this, QStringLiteral("imgWeegschaal"));
     placeControl(imgWeegschaal, {1080, 2760, 7410, 3930});
     imgBlokjeLinks = new ImageControl(this, QStringLiteral("imgBlokjeLinks"));
@@ -121,7 +123,7 @@ void frmMassa2::buildBoard() {
     }
 }
 
-void frmMassa2::buildBoxes() {
+void BalanceOrderingExercise::buildBoxes() {
     for (int k = 0; k < BalanceBoard::kBlocks; ++k) {
         const int left = kColumnLeft[k];
         shpBlokjeB[k] = new ShapeControl(this, QStringLiteral("shpBlokjeB%1").arg(k + 1));
@@ -134,7 +136,7 @@ void frmMassa2::buildBoxes() {
     }
 }
 
-void frmMassa2::buildAnswerRow() {
+void BalanceOrderingExercise::buildAnswerRow() {
     fraAntwoord = makeFrame(this, QStringLiteral("fraAntwoord"),
                             QStringLiteral("  dit is de juiste volgorde"), {5040, 7440, 3855, 855},
                             {14.25, true}, {kDarkBlue, kYellow});
@@ -146,7 +148,7 @@ void frmMassa2::buildAnswerRow() {
     fraAntwoord->hide();
 }
 
-void frmMassa2::buildResult() {
+void BalanceOrderingExercise::buildResult() {
     lblAntwoord3 = makeLabel(this, QStringLiteral("lblAntwoord3"), QStringLiteral("Je hebt :"),
                              {6720, 5280, 1455, 375}, {15.75, true, true}, {kDarkBlue});
     lblAntwoord =
@@ -160,12 +162,12 @@ void frmMassa2::buildResult() {
         l->hide();
 }
 
-void frmMassa2::enableBlocks(bool enabled) {
+void BalanceOrderingExercise::enableBlocks(bool enabled) {
     for (ImageControl* b : imgBlokje)
         b->setEnabled(enabled);
 }
 
-QStringList frmMassa2::boxTexts() const {
+QStringList BalanceOrderingExercise::boxTexts() const {
     QStringList texts;
     for (QLineEdit* t : txtBlokjeB)
         texts << t->text();
@@ -174,28 +176,28 @@ QStringList frmMassa2::boxTexts() const {
 
 // ---- The series ----
 
-void frmMassa2::kindReset() {
+void BalanceOrderingExercise::kindReset() {
     imgWeegschaal->setPicture(beeld(QStringLiteral("weegschaal1.gif")));
     enableBlocks(false);
     ClearBlockBoard();
 }
 
-void frmMassa2::kindStart() {
+void BalanceOrderingExercise::kindStart() {
     enableBlocks(true);
 }
 
-void frmMassa2::kindNext() {
+void BalanceOrderingExercise::kindNext() {
     ClearBlockBoard();
 }
 
-void frmMassa2::kindLoadQuestion(const QStringList& fields) {
+void BalanceOrderingExercise::kindLoadQuestion(const QStringList& fields) {
     for (int j = 0; j < BalanceBoard::kBlocks; ++j)
         txtBlokje[j]->setText(fields.value(j));
     ShuffleBlockPictures();
     ShowCorrectOrder();
 }
 
-void frmMassa2::cmdControle_Click() {
+void BalanceOrderingExercise::cmdControle_Click() {
     QStringList fields;
     for (QLineEdit* t : txtBlokje)
         fields << t->text();
@@ -204,14 +206,14 @@ void frmMassa2::cmdControle_Click() {
 }
 
 // After "Juist ?" or a time-out: the count, the right order and the coloured boxes.
-void frmMassa2::kindShowSolution() {
+void BalanceOrderingExercise::kindShowSolution() {
     for (QWidget* w : {static_cast<QWidget*>(lblAntwoord), static_cast<QWidget*>(lblAntwoord2),
                        static_cast<QWidget*>(lblAntwoord3), static_cast<QWidget*>(fraAntwoord)})
         w->show();
     MarkWeightBoxes();
 }
 
-void frmMassa2::MarkWeightBoxes() {
+void BalanceOrderingExercise::MarkWeightBoxes() {
     QStringList fields;
     for (QLineEdit* t : txtBlokje)
         fields << t->text();

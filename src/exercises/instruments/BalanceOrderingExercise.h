@@ -1,3 +1,4 @@
+// Screen code: frmMassa2
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 
@@ -13,10 +14,10 @@ class ShapeControl;
 // Six blocks of different weights: the child weighs pairs on a two-pan balance, drags the blocks
 // into six yellow boxes from heavy to light and clicks "Juist ?". The balance board (blocks,
 // pans, boxes, answer row) and the verdict on it.
-class frmMassa2 : public ExerciseForm {
+class BalanceOrderingExercise : public ExerciseForm {
     Q_OBJECT
   public:
-    frmMassa2(const ExerciseEntry& entry, const FrameOptions& options);
+    BalanceOrderingExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     // The board.
     void imgBlokje_MouseDown(int block);

@@ -19,7 +19,7 @@ template <class Screen> void registerScreen(const char* name) {
 } // namespace
 
 void registerInstrumentScreens() {
-    registerScreen<frmTemperatuur1>("frmTemperatuur1");
-    registerScreen<frmTemperatuur2>("frmTemperatuur2");
-    registerScreen<frmMassa2>("frmMassa2");
+    registerScreen<ThermometerSettingExercise>("frmTemperatuur1");
+    registerScreen<ThermometerChoiceExercise>("frmTemperatuur2");
+    registerScreen<BalanceOrderingExercise>("frmMassa2");
 }

@@ -1,3 +1,4 @@
+// Screen code: frmTemperatuur2
 #include "exercises/instruments/ThermometerChoiceExercise.h"
 
 #include "exercises/instruments/InstrumentLayout.h"
@@ -36,7 +37,8 @@ BankSpec bank() {
 }
 } // namespace
 
-frmTemperatuur2::frmTemperatuur2(const ExerciseEntry& entry, const FrameOptions& options)
+ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
+                                                     const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     placeControl(lbl1, {1080, 6240, 2175, 375});
     placeControl(lblScore, {1080, 6600, 615, 615});
@@ -80,13 +82,13 @@ frmTemperatuur2::frmTemperatuur2(const ExerciseEntry& entry, const FrameOptions&
     txtAntwoord = makeHiddenValue(this, QStringLiteral("txtAntwoord"), QString());
 }
 
-void frmTemperatuur2::enableThermometers(bool enabled) {
+void ThermometerChoiceExercise::enableThermometers(bool enabled) {
     for (ImageControl* t : imgTemp)
         t->setEnabled(enabled);
 }
 
 // The reset leaves the question and the marks of a finished series in view until "Starten".
-void frmTemperatuur2::kindReset() {
+void ThermometerChoiceExercise::kindReset() {
     txtAntwoord->clear();
     for (ImageControl* t : imgTemp)
         t->setPicture(
@@ -96,7 +98,7 @@ void frmTemperatuur2::kindReset() {
     wrongSound_ = LoadSoundFile(QStringLiteral("fout.wav"));
 }
 
-void frmTemperatuur2::kindLoadQuestion(const QStringList& fields) {
+void ThermometerChoiceExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 4; ++i)
         txtWoordA[i]->setText(fields.value(i));
     txtWoordB1->setText(fields.value(4));
@@ -108,29 +110,29 @@ void frmTemperatuur2::kindLoadQuestion(const QStringList& fields) {
     enableThermometers(true);
 }
 
-void frmTemperatuur2::ShowChoiceThermometer(int thermometer) {
+void ThermometerChoiceExercise::ShowChoiceThermometer(int thermometer) {
     if (const std::optional<int> n = Thermometers::choicePicture(txtWoordA[thermometer]->text()))
         imgTemp[thermometer - 1]->setPicture(
             Pictures::fromBeeld(Thermometers::choicePictureFile(*n), QStringLiteral("Beeld2")));
 }
 
-void frmTemperatuur2::kindStart() {
+void ThermometerChoiceExercise::kindStart() {
     lblVraag->show();
     lblVraag2->show();
 }
 
-void frmTemperatuur2::kindNext() {
+void ThermometerChoiceExercise::kindNext() {
     txtAntwoord->clear();
 }
 
-void frmTemperatuur2::imgTemp_Click(int thermometer) {
+void ThermometerChoiceExercise::imgTemp_Click(int thermometer) {
     if (!imgTemp[thermometer - 1]->isEnabled() || !questionOpen())
         return;
     txtAntwoord->setText(QString::number(thermometer));
     CheckThermometerChoice();
 }
 
-void frmTemperatuur2::CheckThermometerChoice() {
+void ThermometerChoiceExercise::CheckThermometerChoice() {
     clickRight_ = txtAntwoord->text() == txtWoordB1->text();
     judgingClick_ = true;
     RecordVerdict(clickRight_);
@@ -139,7 +141,7 @@ void frmTemperatuur2::CheckThermometerChoice() {
 
 // After a click or a time-out: the smiling or the sad face with its clip (this screen plays
 // them itself, after the face is up), the marks under the thermometers, and no more clicks.
-void frmTemperatuur2::kindShowSolution() {
+void ThermometerChoiceExercise::kindShowSolution() {
     const bool right = judgingClick_ && clickRight_;
     imgControle->setPicture(Pictures::design(right ? QStringLiteral("gezicht_blij.png")
                                                    : QStringLiteral("gezicht_droef.png")));
@@ -148,7 +150,7 @@ void frmTemperatuur2::kindShowSolution() {
     enableThermometers(false);
 }
 
-void frmTemperatuur2::MarkChoiceThermometers() {
+void ThermometerChoiceExercise::MarkChoiceThermometers() {
     const int right = Thermometers::markedThermometer(txtWoordB1->text());
     for (int k = 1; k <= 3; ++k) {
         ImageControl* mark = imgControleer[k - 1];

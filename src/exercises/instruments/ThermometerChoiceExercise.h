@@ -1,3 +1,4 @@
+// Screen code: frmTemperatuur2
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 
@@ -10,10 +11,10 @@ class QLineEdit;
 
 // Three thermometers side by side: the child clicks the one that shows the temperature the
 // question names. The click is the answer; marks under the thermometers show which was right.
-class frmTemperatuur2 : public ExerciseForm {
+class ThermometerChoiceExercise : public ExerciseForm {
     Q_OBJECT
   public:
-    frmTemperatuur2(const ExerciseEntry& entry, const FrameOptions& options);
+    ThermometerChoiceExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void imgTemp_Click(int thermometer); // 1 to 3
     void CheckThermometerChoice();

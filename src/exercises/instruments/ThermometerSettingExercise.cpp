@@ -1,3 +1,4 @@
+// Screen code: frmTemperatuur1
 #include "exercises/instruments/ThermometerSettingExercise.h"
 
 #include "exercises/instruments/InstrumentLayout.h"
@@ -63,7 +64,8 @@ constexpr int kLabelNumbers[] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 3, 4, 5, 6};
 constexpr int kLineNumbers[] = {13, 12, 11, 10, 9, 8, 7, 6, 5, 1, 2, 3, 4};
 } // namespace
 
-frmTemperatuur1::frmTemperatuur1(const ExerciseEntry& entry, const FrameOptions& options)
+ThermometerSettingExercise::ThermometerSettingExercise(const ExerciseEntry& entry,
+                                                       const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     placeControl(lbl1, {1080, 6240, 2175, 375});
     placeControl(lblScore, {1080, 6600, 615, 615});
@@ -81,10 +83,10 @@ frmTemperatuur1::frmTemperatuur1(const ExerciseEntry& entry, const FrameOptions&
     tmrBewegen = new QTimer(this);
     tmrBewegen->setObjectName(QStringLiteral("tmrBewegen"));
     tmrBewegen->setInterval(100);
-    connect(tmrBewegen, &QTimer::timeout, this, &frmTemperatuur1::tmrBewegen_Timer);
+    connect(tmrBewegen, &QTimer::timeout, this, &ThermometerSettingExercise::tmrBewegen_Timer);
 }
 
-void frmTemperatuur1::buildInstructions() {
+void ThermometerSettingExercise::buildInstructions() {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("Je krijgt 20 oefeningen. Lees eerst goed de opgave."),
@@ -97,7 +99,7 @@ void frmTemperatuur1::buildInstructions() {
               {360, 840, 5055, 495}, text, {kNavy});
 }
 
-void frmTemperatuur1::buildQuestion() {
+void ThermometerSettingExercise::buildQuestion() {
     img02 = new ImageControl(this, QStringLiteral("img02"));
     placeControl(img02, {360, 1320, 4095, 3735});
     lblVraag2 = makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("Dit is de opgave :"),
@@ -119,7 +121,7 @@ void frmTemperatuur1::buildQuestion() {
         arrow->installEventFilter(this);
 }
 
-void frmTemperatuur1::buildScale() {
+void ThermometerSettingExercise::buildScale() {
     imgTemp1 = new ImageControl(this, QStringLiteral("imgTemp1"));
     placeControl(imgTemp1, {4920, 960, 1215, 6975});
     for (int i = 0; i < int(std::size(kScale)); ++i) {
@@ -133,7 +135,7 @@ void frmTemperatuur1::buildScale() {
     }
 }
 
-void frmTemperatuur1::kindReset() {
+void ThermometerSettingExercise::kindReset() {
     img02->setPicture(Pictures::fromBeeld(QStringLiteral("vakantie1.gif")));
     txtAntwoord->setText(QString::number(ThermometerTable::kStartIndex));
     ShowThermometerPicture();
@@ -147,14 +149,14 @@ void frmTemperatuur1::kindReset() {
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
 }
 
-void frmTemperatuur1::kindLoadQuestion(const QStringList& fields) {
+void ThermometerSettingExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     txtWoordB1->setText(fields.value(2));
     lblVraag->setText(fields.value(0));
 }
 
-void frmTemperatuur1::kindStart() {
+void ThermometerSettingExercise::kindStart() {
     for (QWidget* w :
          {static_cast<QWidget*>(lblVraag), static_cast<QWidget*>(lblVraag2),
           static_cast<QWidget*>(shp01), static_cast<QWidget*>(imgB1), static_cast<QWidget*>(imgO1)})
@@ -162,42 +164,42 @@ void frmTemperatuur1::kindStart() {
     img02->hide();
 }
 
-void frmTemperatuur1::imgB1_MouseDown() {
+void ThermometerSettingExercise::imgB1_MouseDown() {
     MovingDown = false;
     MovingUp = true;
     tmrBewegen->start();
 }
 
-void frmTemperatuur1::imgO1_MouseDown() {
+void ThermometerSettingExercise::imgO1_MouseDown() {
     MovingUp = false;
     MovingDown = true;
     tmrBewegen->start();
 }
 
-void frmTemperatuur1::arrow_MouseUp() {
+void ThermometerSettingExercise::arrow_MouseUp() {
     tmrBewegen->stop();
 }
 
-void frmTemperatuur1::tmrBewegen_Timer() {
+void ThermometerSettingExercise::tmrBewegen_Timer() {
     if (MovingUp)
         step(1);
     if (MovingDown)
         step(-1);
 }
 
-void frmTemperatuur1::step(int direction) {
+void ThermometerSettingExercise::step(int direction) {
     PlaySoundClip(ClickSound);
     txtAntwoord->setText(Thermometers::stepIndex(txtAntwoord->text(), direction));
     ShowThermometerPicture();
 }
 
-void frmTemperatuur1::ShowThermometerPicture() {
+void ThermometerSettingExercise::ShowThermometerPicture() {
     if (const std::optional<int> index = Thermometers::settingIndex(txtAntwoord->text()))
         imgTemp1->setPicture(
             Pictures::fromBeeld(Thermometers::settingPicture(*index), QStringLiteral("Beeld3")));
 }
 
-void frmTemperatuur1::cmdControle_Click() {
+void ThermometerSettingExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     const bool right = txtAntwoord->text() == txtWoordB1->text();
@@ -210,7 +212,7 @@ void frmTemperatuur1::cmdControle_Click() {
 
 // Any mouse button pressed on an arrow moves the thermometer until that button is released,
 // wherever the pointer is by then.
-bool frmTemperatuur1::eventFilter(QObject* watched, QEvent* event) {
+bool ThermometerSettingExercise::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgB1 || watched == imgO1) {
         if (event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonDblClick) {

@@ -1,3 +1,4 @@
+// Screen code: frmTemperatuur1
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 
@@ -11,10 +12,10 @@ class ShapeControl;
 
 // The thermometer that the child raises or lowers by holding an arrow until it shows the
 // temperature the question names; "Juist ?" judges the index it shows.
-class frmTemperatuur1 : public ExerciseForm {
+class ThermometerSettingExercise : public ExerciseForm {
     Q_OBJECT
   public:
-    frmTemperatuur1(const ExerciseEntry& entry, const FrameOptions& options);
+    ThermometerSettingExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void cmdControle_Click() override;
     void imgB1_MouseDown();

@@ -1,3 +1,4 @@
+// Screen code: frmGeld1
 #include "exercises/money/EightCoinPayment.h"
 
 #include "exercises/money/MoneyAmounts.h"
@@ -61,7 +62,7 @@ void setGrowingText(QLabel* label, const QString& text) {
 
 } // namespace
 
-frmGeld1::frmGeld1(const ExerciseEntry& entry, const FrameOptions& options)
+EightCoinPayment::EightCoinPayment(const ExerciseEntry& entry, const FrameOptions& options)
     : ExerciseForm(entry, options, geld1Layout(), geld1Bank()) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     place(lblTijd3, {7080, 4560, 1935, 495});
@@ -84,7 +85,7 @@ frmGeld1::frmGeld1(const ExerciseEntry& entry, const FrameOptions& options)
     animation_ = new AnimatedGifPlayer(this, {10080, 2640, 1335, 1305});
 }
 
-void frmGeld1::buildTexts() {
+void EightCoinPayment::buildTexts() {
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("Je krijgt 20 oefeningen. Gebruik het MINST aantal munten !"),
               {360, 120, 11895, 375}, {15.75, true}, {kNavy});
@@ -103,7 +104,7 @@ void frmGeld1::buildTexts() {
         growingLabel(this, QStringLiteral("lblVraag"), {5520, 1320, 1935, 375}, 15.75, kDarkRed);
 }
 
-void frmGeld1::buildCoins() {
+void EightCoinPayment::buildCoins() {
     for (size_t i = 0; i < kCoins.size(); ++i) {
         const CoinPlace& c = kCoins[i];
         const QString n = QString::number(i + 1);
@@ -119,7 +120,7 @@ void frmGeld1::buildCoins() {
     }
 }
 
-void frmGeld1::buildFeedback() {
+void EightCoinPayment::buildFeedback() {
     const FontSpec words{15.75, true};
     const FontSpec numbers{21.75, true};
     feedbackWords[0] = makeLabel(this, QStringLiteral("lblAntwoord6"), QStringLiteral("Je had"),
@@ -140,7 +141,7 @@ void frmGeld1::buildFeedback() {
                              {10200, 7080, 495, 495}, numbers, {kRed});
 }
 
-void frmGeld1::kindReset() {
+void EightCoinPayment::kindReset() {
     for (size_t i = 0; i < kCoins.size(); ++i)
         imgGeld[i]->setPicture(
             Pictures::fromBeeld(QString::fromLatin1(kCoins[i].file), QStringLiteral("Beeld6")));
@@ -151,18 +152,18 @@ void frmGeld1::kindReset() {
     animation_->start(txtAnimGif->text());
 }
 
-void frmGeld1::showQuestion(bool shown) {
+void EightCoinPayment::showQuestion(bool shown) {
     lblVraag->setVisible(shown);
     lblVraag2->setVisible(shown);
     lblVraag3->setVisible(shown);
 }
 
-void frmGeld1::enableCoins(bool enabled) {
+void EightCoinPayment::enableCoins(bool enabled) {
     for (ImageControl* coin : imgGeld)
         coin->setEnabled(enabled);
 }
 
-void frmGeld1::showFeedback(bool shown) {
+void EightCoinPayment::showFeedback(bool shown) {
     for (QLabel* l : feedbackWords)
         l->setVisible(shown);
     lblAntwoord->setVisible(shown);
@@ -170,7 +171,7 @@ void frmGeld1::showFeedback(bool shown) {
     lblAntwoord3->setVisible(shown);
 }
 
-void frmGeld1::ClearPayment() {
+void EightCoinPayment::ClearPayment() {
     enableCoins(false);
     for (size_t i = 0; i < kCoins.size(); ++i) {
         lblGeld[i]->clear();
@@ -183,22 +184,22 @@ void frmGeld1::ClearPayment() {
     img1->show();
 }
 
-void frmGeld1::kindLoadQuestion(const QStringList& fields) {
+void EightCoinPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     setGrowingText(lblVraag, txtWoordA1->text() + QStringLiteral(" €"));
     enableCoins(true);
 }
 
-void frmGeld1::kindStart() {
+void EightCoinPayment::kindStart() {
     showQuestion(true);
 }
 
-void frmGeld1::kindNext() {
+void EightCoinPayment::kindNext() {
     ClearPayment();
 }
 
-void frmGeld1::imgGeld_Click(int n) {
+void EightCoinPayment::imgGeld_Click(int n) {
     if (n < 1 || n > 8 || !imgGeld[size_t(n - 1)]->isEnabled())
         return;
     const size_t i = size_t(n - 1);
@@ -224,7 +225,7 @@ void frmGeld1::imgGeld_Click(int n) {
     }
 }
 
-void frmGeld1::UpdatePaymentTotal() {
+void EightCoinPayment::UpdatePaymentTotal() {
     txtTotaal->setText(Money::FormatAmount(txtTotaal->text()));
     PlaySoundClip(ClickSound);
     const double count = Money::parseAmount(txtAantalMunten->text());
@@ -236,14 +237,14 @@ void frmGeld1::UpdatePaymentTotal() {
         txtAantalMunten->setText(QStringLiteral("0"));
 }
 
-void frmGeld1::cmdControle_Click() {
+void EightCoinPayment::cmdControle_Click() {
     if (!questionOpen())
         return;
     RecordVerdict(txtTotaal->text() == txtWoordA1->text());
 }
 
 // After a verdict and after a time-out alike: what was paid, beside the fewest coins.
-void frmGeld1::kindShowSolution() {
+void EightCoinPayment::kindShowSolution() {
     modeSwitch.showHints(false);
     setGrowingText(lblAntwoord, txtTotaal->text() + QStringLiteral(" €"));
     lblAntwoord2->setText(txtWoordA2->text());

@@ -1,3 +1,4 @@
+// Screen code: frmGeld1
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/MoneyScreenParts.h"
@@ -12,10 +13,10 @@ class QLineEdit;
 
 // The first money screen: the child pays the amount of the question exactly with the eight euro
 // coins, one click per coin, and takes coins back in minus mode. "Juist ?" judges the total.
-class frmGeld1 : public ExerciseForm {
+class EightCoinPayment : public ExerciseForm {
     Q_OBJECT
   public:
-    frmGeld1(const ExerciseEntry& entry, const FrameOptions& options);
+    EightCoinPayment(const ExerciseEntry& entry, const FrameOptions& options);
 
     void imgGeld_Click(int n); // coin 1 (2 euro) to 8 (1 cent)
     void UpdatePaymentTotal();

@@ -1,3 +1,4 @@
+// Screen code: frmGeld2
 // The fifteen-piece payment screen: its series, the pages of pieces, the levels and paying.
 #include "exercises/money/FifteenPiecePayment.h"
 
@@ -24,17 +25,17 @@ Picture piecePicture(const QString& field) {
 }
 } // namespace
 
-bool frmGeld2::levelTwo() const {
+bool FifteenPiecePayment::levelTwo() const {
     return DutchNumbers::leadingValue(txtNiveau->text()) == 2;
 }
 
-void frmGeld2::showLimit(int seconds) {
+void FifteenPiecePayment::showLimit(int seconds) {
     lblTijd->setText(QString::number(seconds));
     lblTijd2->setText(QStringLiteral("seconden over"));
 }
 
 // The screen's own share of its Load: at the opening, after "Sluiten" and after every series.
-void frmGeld2::kindReset() {
+void FifteenPiecePayment::kindReset() {
     imgVorige->setPicture(Pictures::fromBeeld(QStringLiteral("pijlO2.gif")));
     imgVolgende->setPicture(Pictures::fromBeeld(QStringLiteral("pijlB2.gif")));
     showQuestion(false);
@@ -48,7 +49,7 @@ void frmGeld2::kindReset() {
     ClearPayment();
 }
 
-void frmGeld2::kindLoadQuestion(const QStringList& fields) {
+void FifteenPiecePayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     lblVraag->setText(txtWoordA1->text() + QStringLiteral(" €"));
@@ -57,7 +58,7 @@ void frmGeld2::kindLoadQuestion(const QStringList& fields) {
     enableMoney(true);
 }
 
-void frmGeld2::kindStart() {
+void FifteenPiecePayment::kindStart() {
     showQuestion(true);
     OpenDenominationList();
     ShowDenomination();
@@ -66,22 +67,22 @@ void frmGeld2::kindStart() {
     enableMoney(true);
 }
 
-void frmGeld2::kindNext() {
+void FifteenPiecePayment::kindNext() {
     ClearPayment(); // the page stays where the child left it
 }
 
-void frmGeld2::showQuestion(bool shown) {
+void FifteenPiecePayment::showQuestion(bool shown) {
     lblVraag->setVisible(shown);
     lblVraag2->setVisible(shown);
     lblVraag3->setVisible(shown);
 }
 
-void frmGeld2::enableMoney(bool enabled) {
+void FifteenPiecePayment::enableMoney(bool enabled) {
     for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
         c->setEnabled(enabled);
 }
 
-void frmGeld2::showFeedback(bool shown) {
+void FifteenPiecePayment::showFeedback(bool shown) {
     for (QLabel* l : feedbackWords)
         l->setVisible(shown);
     lblAntwoord->setVisible(shown);
@@ -89,7 +90,7 @@ void frmGeld2::showFeedback(bool shown) {
     lblAntwoord3->setVisible(shown);
 }
 
-void frmGeld2::ClearPayment() {
+void FifteenPiecePayment::ClearPayment() {
     for (size_t i = 0; i < 15; ++i) {
         lblGeld[i]->setText(QStringLiteral("0"));
         lblGeldB[i]->setText(QStringLiteral("0"));
@@ -102,7 +103,7 @@ void frmGeld2::ClearPayment() {
     enableMoney(false);
 }
 
-void frmGeld2::imgGeld_Click() {
+void FifteenPiecePayment::imgGeld_Click() {
     if (!imgGeld->isEnabled())
         return;
     const int shown = int(DutchNumbers::leadingValue(txtNummer->text()));
@@ -134,7 +135,7 @@ void frmGeld2::imgGeld_Click() {
     UpdatePaymentTotal();
 }
 
-void frmGeld2::UpdatePaymentTotal() {
+void FifteenPiecePayment::UpdatePaymentTotal() {
     txtTotaal->setText(Money::FormatAmount(txtTotaal->text()));
     PlaySoundClip(BlipSound);
     const double total = Money::parseAmount(txtTotaal->text());
@@ -146,14 +147,14 @@ void frmGeld2::UpdatePaymentTotal() {
         txtAantalMunten->setText(QStringLiteral("0"));
 }
 
-void frmGeld2::cmdControle_Click() {
+void FifteenPiecePayment::cmdControle_Click() {
     if (!questionOpen())
         return;
     RecordVerdict(txtWoordA1->text() == txtTotaal->text());
 }
 
 // After "Juist ?" and after a time-out: what was paid; a time-out shows the full limit again.
-void frmGeld2::kindShowSolution() {
+void FifteenPiecePayment::kindShowSolution() {
     modeSwitch.showHints(false);
     lblAntwoord->setText(txtTotaal->text() + QStringLiteral(" €"));
     lblAntwoord->adjustSize();
@@ -165,13 +166,13 @@ void frmGeld2::kindShowSolution() {
         showLimit(secondsLeft()); // timed out: the full limit again
 }
 
-void frmGeld2::OpenDenominationList() {
+void FifteenPiecePayment::OpenDenominationList() {
     listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
     DenominationIndex = 9;
     txtNummer->setText(QStringLiteral("9"));
 }
 
-void frmGeld2::ShowDenomination() {
+void FifteenPiecePayment::ShowDenomination() {
     const std::optional<QString> line =
         TextFile::readLine(listPath, std::max(DenominationIndex, 1));
     if (!line) {
@@ -190,21 +191,21 @@ void frmGeld2::ShowDenomination() {
     img02->setPicture(piecePicture(fields.value(4)));
 }
 
-void frmGeld2::SetArrowLimits() {
+void FifteenPiecePayment::SetArrowLimits() {
     imgVorige->setVisible(DenominationIndex != 1);
     imgVorige->setEnabled(DenominationIndex != 1);
     imgVolgende->setVisible(DenominationIndex != 15);
     imgVolgende->setEnabled(DenominationIndex != 15);
 }
 
-void frmGeld2::SetCoinArrowLimits() {
+void FifteenPiecePayment::SetCoinArrowLimits() {
     imgVorige->setVisible(DenominationIndex != 8);
     imgVorige->setEnabled(DenominationIndex != 8);
     imgVolgende->setVisible(DenominationIndex != 15);
     imgVolgende->setEnabled(DenominationIndex != 15);
 }
 
-void frmGeld2::imgVorige_Click() {
+void FifteenPiecePayment::imgVorige_Click() {
     if (!imgVorige->isEnabled() || imgVorige->isHidden())
         return;
     PlaySoundClip(ClickSound);
@@ -223,7 +224,7 @@ void frmGeld2::imgVorige_Click() {
         lblPijlen->hide();
 }
 
-void frmGeld2::imgVolgende_Click() {
+void FifteenPiecePayment::imgVolgende_Click() {
     if (!imgVolgende->isEnabled() || imgVolgende->isHidden())
         return;
     PlaySoundClip(ClickSound);
@@ -235,7 +236,7 @@ void frmGeld2::imgVolgende_Click() {
         lblPijlen->show();
 }
 
-void frmGeld2::ShowNoteRows() {
+void FifteenPiecePayment::ShowNoteRows() {
     const bool notes = levelTwo();
     for (size_t i = 0; i < 7; ++i)
         for (QLabel* l : {lblGeldB[i], lblGeldC[i], lblGeld[i], lblGeldD[i]})
@@ -247,7 +248,7 @@ void frmGeld2::ShowNoteRows() {
 
 // Only at level 2 does the countdown line follow the time-limit box; at level 1 it keeps what
 // it had.
-void frmGeld2::ShowTimeLabelsByLevel() {
+void FifteenPiecePayment::ShowTimeLabelsByLevel() {
     if (levelTwo())
         countdownShown = chkTijd->isChecked();
     lblTijd3->setVisible(countdownShown);
@@ -255,13 +256,13 @@ void frmGeld2::ShowTimeLabelsByLevel() {
     lblTijd2->setVisible(countdownShown);
 }
 
-void frmGeld2::opt1_Level() {
+void FifteenPiecePayment::opt1_Level() {
     opt1_Click();
     showLimit(25);
     ShowNoteRows();
 }
 
-void frmGeld2::opt2_Level() {
+void FifteenPiecePayment::opt2_Level() {
     opt2_Click();
     showLimit(40);
     ShowNoteRows();

@@ -1,3 +1,4 @@
+// Screen code: frmGeld2
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/MoneyScreenParts.h"
@@ -13,10 +14,10 @@ class QLineEdit;
 
 // The second money screen: the child pays the amount exactly with all fifteen pieces, one piece
 // on show at a time, paged with two arrows. Level 1 pays with coins only, level 2 with notes too.
-class frmGeld2 : public ExerciseForm {
+class FifteenPiecePayment : public ExerciseForm {
     Q_OBJECT
   public:
-    frmGeld2(const ExerciseEntry& entry, const FrameOptions& options);
+    FifteenPiecePayment(const ExerciseEntry& entry, const FrameOptions& options);
 
     // Paying.
     void imgGeld_Click();

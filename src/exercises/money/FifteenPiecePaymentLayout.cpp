@@ -1,3 +1,4 @@
+// Screen code: frmGeld2
 // The fifteen-piece payment screen: its controls and their places.
 #include "exercises/money/FifteenPiecePayment.h"
 
@@ -57,7 +58,7 @@ QRect sumPlace(int k) {
 
 } // namespace
 
-frmGeld2::frmGeld2(const ExerciseEntry& entry, const FrameOptions& options)
+FifteenPiecePayment::FifteenPiecePayment(const ExerciseEntry& entry, const FrameOptions& options)
     : ExerciseForm(entry, options, geld2Layout(), geld2Bank()) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     img1->hide();
@@ -85,12 +86,12 @@ frmGeld2::frmGeld2(const ExerciseEntry& entry, const FrameOptions& options)
     disconnect(opt1, nullptr, this, nullptr);
     disconnect(opt2, nullptr, this, nullptr);
     disconnect(chkTijd, nullptr, this, nullptr);
-    connect(opt1, &QRadioButton::clicked, this, &frmGeld2::opt1_Level);
-    connect(opt2, &QRadioButton::clicked, this, &frmGeld2::opt2_Level);
-    connect(chkTijd, &QCheckBox::clicked, this, &frmGeld2::ShowTimeLabelsByLevel);
+    connect(opt1, &QRadioButton::clicked, this, &FifteenPiecePayment::opt1_Level);
+    connect(opt2, &QRadioButton::clicked, this, &FifteenPiecePayment::opt2_Level);
+    connect(chkTijd, &QCheckBox::clicked, this, &FifteenPiecePayment::ShowTimeLabelsByLevel);
 }
 
-void frmGeld2::buildTexts() {
+void FifteenPiecePayment::buildTexts() {
     const Colours instructions{kNavy, kPaleGreen};
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("Je krijgt 20 oefeningen. Gebruik het MINST aantal biljetten en "
@@ -112,7 +113,7 @@ void frmGeld2::buildTexts() {
     lblVraag->setWordWrap(false);
 }
 
-void frmGeld2::buildViewer() {
+void FifteenPiecePayment::buildViewer() {
     imgVorige = new ImageControl(this, QStringLiteral("imgVorige"));
     place(imgVorige, {360, 2280, 735, 1455});
     img01 = new ImageControl(this, QStringLiteral("img01"));
@@ -129,14 +130,14 @@ void frmGeld2::buildViewer() {
     place(imgVolgende, {5280, 2280, 735, 1455});
     for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
         c->setEnabled(false);
-    connect(imgGeld, &ImageControl::Click, this, &frmGeld2::imgGeld_Click);
+    connect(imgGeld, &ImageControl::Click, this, &FifteenPiecePayment::imgGeld_Click);
     // The second click of a double click pays nothing.
     connect(imgGeld, &ImageControl::DblClick, this, [] {});
-    connect(imgVorige, &ImageControl::Click, this, &frmGeld2::imgVorige_Click);
-    connect(imgVolgende, &ImageControl::Click, this, &frmGeld2::imgVolgende_Click);
+    connect(imgVorige, &ImageControl::Click, this, &FifteenPiecePayment::imgVorige_Click);
+    connect(imgVolgende, &ImageControl::Click, this, &FifteenPiecePayment::imgVolgende_Click);
 }
 
-void frmGeld2::buildRows() {
+void FifteenPiecePayment::buildRows() {
     const QColor navy = kNavy;
     new LineControl(this, QStringLiteral("lineTop"), 7560, 1320, 12000, 1320, navy, 4);
     new LineControl(this, QStringLiteral("lineLeft"), 7560, 1320, 7560, 4440, navy, 4);
@@ -165,7 +166,7 @@ void frmGeld2::buildRows() {
     }
 }
 
-void frmGeld2::buildFeedback() {
+void FifteenPiecePayment::buildFeedback() {
     const FontSpec words{15.75, true};
     const Colours wordColours{kDarkGreen, kPaleGreen};
     const Colours valueColours{kRed, QColor(0xE0, 0xE0, 0xE0)};

@@ -106,10 +106,10 @@ void registerCashRegisterScreens() {
 
 void registerMoneyScreens() {
     registerScreen("frmGeld1", [](const ExerciseEntry& e, const FrameOptions& o) {
-        return new frmGeld1(e, o);
+        return new EightCoinPayment(e, o);
     });
     registerScreen("frmGeld2", [](const ExerciseEntry& e, const FrameOptions& o) {
-        return new frmGeld2(e, o);
+        return new FifteenPiecePayment(e, o);
     });
     registerCoinCountScreens();
     registerCashRegisterScreens();

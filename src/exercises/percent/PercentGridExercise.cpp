@@ -1,3 +1,4 @@
+// Screen code: frmProcent2
 #include "exercises/percent/PercentGridExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
@@ -50,7 +51,7 @@ const ChoicePlace kChoices[4] = {
 
 } // namespace
 
-frmProcent2::frmProcent2(const ExerciseEntry& entry, const FrameOptions& options)
+PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const FrameOptions& options)
     : PercentFieldExercise(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(
@@ -108,20 +109,20 @@ frmProcent2::frmProcent2(const ExerciseEntry& entry, const FrameOptions& options
     shownWithAnswer = {lblAntwoord3};
 }
 
-void frmProcent2::kindReset() {
+void PercentGridExercise::kindReset() {
     for (int k = 0; k < 4; ++k)
         imgKeuze[k]->setPicture(Pictures::fromBeeld(QStringLiteral("knopB%1.gif").arg(k + 1)));
     PercentFieldExercise::kindReset();
     ShowGridCells();
 }
 
-void frmProcent2::ShowGridCells() {
+void PercentGridExercise::ShowGridCells() {
     const int shown = PercentLogic::visibleCells(levelTwo() ? 2 : 1);
     for (int i = 0; i < PercentLogic::kGridCells; ++i)
         shpVakje[i]->setVisible(i < shown);
 }
 
-void frmProcent2::ColourCells() {
+void PercentGridExercise::ColourCells() {
     for (int i = 0; i <= LastGreenCell; ++i)
         paintCell(i, false);
     LastGreenCell = PercentLogic::greenCells(fieldCount()) - 1;
@@ -129,7 +130,7 @@ void frmProcent2::ColourCells() {
         paintCell(i, true);
 }
 
-void frmProcent2::paintCell(int i, bool green) {
+void PercentGridExercise::paintCell(int i, bool green) {
     green_[i] = green;
     shpVakje[i]->setFill(green ? kGreen : kLightYellow);
 }

@@ -1,3 +1,4 @@
+// Screen code: frmProcent2
 #pragma once
 #include "exercises/percent/PercentFieldExercise.h"
 
@@ -8,10 +9,10 @@ class ShapeControl;
 
 // The second percent screen: a field of 20 cells (25 at level 2), of which the line's count is
 // painted green, and four percentages on round buttons.
-class frmProcent2 : public PercentFieldExercise {
+class PercentGridExercise : public PercentFieldExercise {
     Q_OBJECT
   public:
-    frmProcent2(const ExerciseEntry& entry, const FrameOptions& options);
+    PercentGridExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void ShowGridCells();
     void ColourCells();

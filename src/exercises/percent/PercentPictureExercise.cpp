@@ -1,3 +1,4 @@
+// Screen code: frmProcent1
 #include "exercises/percent/PercentPictureExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
@@ -36,7 +37,8 @@ BankSpec screenBank() {
 
 } // namespace
 
-frmProcent1::frmProcent1(const ExerciseEntry& entry, const FrameOptions& options)
+PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
+                                               const FrameOptions& options)
     : PercentFieldExercise(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label2"),
@@ -80,32 +82,32 @@ frmProcent1::frmProcent1(const ExerciseEntry& entry, const FrameOptions& options
     lblAntwoord->hide();
 }
 
-void frmProcent1::kindReset() {
+void PercentPictureExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("procentA00.gif"), kFolder));
     PercentFieldExercise::kindReset();
 }
 
-void frmProcent1::kindNext() {
+void PercentPictureExercise::kindNext() {
     PercentFieldExercise::kindNext();
     ResetChoiceColours();
 }
 
 // A count without a picture keeps the picture that is shown.
-void frmProcent1::ShowFieldPicture() {
+void PercentPictureExercise::ShowFieldPicture() {
     if (const std::optional<QString> name = PercentLogic::fieldPicture(fieldCount()))
         img2->setPicture(Pictures::fromBeeld(*name, kFolder));
 }
 
-void frmProcent1::ResetChoiceColours() {
+void PercentPictureExercise::ResetChoiceColours() {
     for (QLabel* label : lblKeuzeN)
         setTextColour(label, kChoice);
 }
 
-void frmProcent1::colourChoice(int n) {
+void PercentPictureExercise::colourChoice(int n) {
     ResetChoiceColours();
     setTextColour(lblKeuzeN[n - 1], kChosen);
 }
 
-const Picture& frmProcent1::img2Picture() const {
+const Picture& PercentPictureExercise::img2Picture() const {
     return img2->picture();
 }

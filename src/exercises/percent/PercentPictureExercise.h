@@ -1,3 +1,4 @@
+// Screen code: frmProcent1
 #pragma once
 #include "exercises/percent/PercentFieldExercise.h"
 
@@ -6,10 +7,10 @@ class Picture;
 
 // The first percent screen: a field picture partly filled with blocks, and four percentages on
 // button faces beside it.
-class frmProcent1 : public PercentFieldExercise {
+class PercentPictureExercise : public PercentFieldExercise {
     Q_OBJECT
   public:
-    frmProcent1(const ExerciseEntry& entry, const FrameOptions& options);
+    PercentPictureExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void ShowFieldPicture();
     void ResetChoiceColours();

@@ -19,9 +19,9 @@ template <class Screen> void registerScreen(const char* name) {
 } // namespace
 
 void registerPercentScreens() {
-    registerScreen<frmProcent1>("frmProcent1");
-    registerScreen<frmProcent2>("frmProcent2");
-    registerScreen<frmProcent5>("frmProcent5");
+    registerScreen<PercentPictureExercise>("frmProcent1");
+    registerScreen<PercentGridExercise>("frmProcent2");
+    registerScreen<SaleDiscountExercise>("frmProcent5");
     for (const char* name : {"frmProcent3", "frmInhoudL2"}) {
         const QString screen = QString::fromLatin1(name);
         const ExerciseEntry* entry = findExercise(screen);

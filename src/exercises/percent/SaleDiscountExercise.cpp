@@ -1,3 +1,4 @@
+// Screen code: frmProcent5
 #include "exercises/percent/SaleDiscountExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
@@ -45,7 +46,7 @@ BankSpec screenBank() {
 
 } // namespace
 
-frmProcent5::frmProcent5(const ExerciseEntry& entry, const FrameOptions& options)
+SaleDiscountExercise::SaleDiscountExercise(const ExerciseEntry& entry, const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label2"),
@@ -70,11 +71,11 @@ frmProcent5::frmProcent5(const ExerciseEntry& entry, const FrameOptions& options
     tmrKleuren = new QTimer(this);
     tmrKleuren->setObjectName(QStringLiteral("tmrKleuren"));
     tmrKleuren->setInterval(600);
-    connect(tmrKleuren, &QTimer::timeout, this, &frmProcent5::tmrKleuren_Timer);
+    connect(tmrKleuren, &QTimer::timeout, this, &SaleDiscountExercise::tmrKleuren_Timer);
     img1->hide();
 }
 
-void frmProcent5::buildStartScreen() {
+void SaleDiscountExercise::buildStartScreen() {
     img2 = new ImageControl(this, QStringLiteral("img2"));
     img2->setGeometry(Twips::rect(360, 1320, 4455, 6015));
     img3 = new ImageControl(this, QStringLiteral("img3"));
@@ -87,7 +88,7 @@ void frmProcent5::buildStartScreen() {
     startControls = {img2, img3, lblKopen, lblBetalen};
 }
 
-void frmProcent5::buildQuestion() {
+void SaleDiscountExercise::buildQuestion() {
     const FontSpec text(15.75, true);
     auto word = [&](const char* name, const QString& caption, QRect place, QColor colour) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), caption, place, text, {colour});
@@ -139,11 +140,11 @@ void frmProcent5::buildQuestion() {
     calculator->setGeometry(Twips::rect(3600, 5280, 405, 570));
     calculator->setPicture(Pictures::design(QStringLiteral("rekenen.png")));
     calculator->setToolTip(QStringLiteral("REKENAPPARAATJE"));
-    connect(calculator, &ImageControl::Click, this, &frmProcent5::imgRekenapparaat_Click);
+    connect(calculator, &ImageControl::Click, this, &SaleDiscountExercise::imgRekenapparaat_Click);
     exerciseControls.push_back(calculator);
 }
 
-void frmProcent5::buildSolution() {
+void SaleDiscountExercise::buildSolution() {
     solution[0] =
         makeLabel(this, QStringLiteral("lblAntwoord6"), QStringLiteral("Het juiste antwoord :"),
                   {5040, 6000, 5295, 375}, {15.75, true, true}, {kDarkBlue});
@@ -155,12 +156,12 @@ void frmProcent5::buildSolution() {
     setSolutionShown(false);
 }
 
-void frmProcent5::setSolutionShown(bool shown) {
+void SaleDiscountExercise::setSolutionShown(bool shown) {
     for (QLabel* l : solution)
         l->setVisible(shown);
 }
 
-void frmProcent5::clearBoxes() {
+void SaleDiscountExercise::clearBoxes() {
     for (QLineEdit* box : boxes) {
         box->clear();
         setTextColour(box, kNavy);
@@ -168,7 +169,7 @@ void frmProcent5::clearBoxes() {
     txtResultaat->setText(QStringLiteral("0"));
 }
 
-void frmProcent5::kindReset() {
+void SaleDiscountExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("vragend.gif")));
     img3->setPicture(Pictures::fromBeeld(QStringLiteral("sportwagen2.gif")));
     ShowStartScreen();
@@ -181,7 +182,7 @@ void frmProcent5::kindReset() {
         screens().load(kCalculator);
 }
 
-void frmProcent5::ShowStartScreen() {
+void SaleDiscountExercise::ShowStartScreen() {
     tmrKleuren->start();
     for (QWidget* w : startControls)
         w->show();
@@ -190,7 +191,7 @@ void frmProcent5::ShowStartScreen() {
         w->hide();
 }
 
-void frmProcent5::ShowExerciseScreen() {
+void SaleDiscountExercise::ShowExerciseScreen() {
     tmrKleuren->stop();
     img1->show();
     for (QWidget* w : startControls)
@@ -200,7 +201,7 @@ void frmProcent5::ShowExerciseScreen() {
     boxes[0]->setFocus();
 }
 
-void frmProcent5::tmrKleuren_Timer() {
+void SaleDiscountExercise::tmrKleuren_Timer() {
     const int step = PercentLogic::nextColourStep(
         static_cast<int>(DutchNumbers::leadingValue(txtKleuren->text())));
     txtKleuren->setText(QString::number(step));
@@ -209,13 +210,13 @@ void frmProcent5::tmrKleuren_Timer() {
     setTextColour(lblBetalen, colours.betalen);
 }
 
-void frmProcent5::imgRekenapparaat_Click() {
+void SaleDiscountExercise::imgRekenapparaat_Click() {
     if (screens().knows(kCalculator))
         if (Form* calculator = screens().show(kCalculator))
             calculator->raise();
 }
 
-void frmProcent5::kindLoadQuestion(const QStringList& fields) {
+void SaleDiscountExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 6; ++i)
         txtWoordA[i]->setText(fields.value(i));
     for (int i = 0; i < 5; ++i)
@@ -235,7 +236,7 @@ void frmProcent5::kindLoadQuestion(const QStringList& fields) {
 
 // The answer bank lies beside the question bank ("procent5a.txt" and "procent5a2.txt") and is
 // read at the same line.
-bool frmProcent5::kindLoadAnswerKey() {
+bool SaleDiscountExercise::kindLoadAnswerKey() {
     const QString bank = questionBankPath();
     AnswerKeyPath = bank.left(bank.size() - 4) + QStringLiteral("2.txt");
     CurrentAnswerLine = currentLine();
@@ -255,19 +256,20 @@ bool frmProcent5::kindLoadAnswerKey() {
     return true;
 }
 
-void frmProcent5::kindNext() {
+void SaleDiscountExercise::kindNext() {
     clearBoxes();
     boxes[0]->setFocus();
     setSolutionShown(false);
 }
 
-bool frmProcent5::judgeBox(QLineEdit* box, const QString& answer, const QString& alternative) {
+bool SaleDiscountExercise::judgeBox(QLineEdit* box, const QString& answer,
+                                    const QString& alternative) {
     const bool right = box->text() == answer || box->text() == alternative;
     setTextColour(box, right ? kDarkGreen : kWrong);
     return right;
 }
 
-void frmProcent5::cmdControle_Click() {
+void SaleDiscountExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     int right = 0;
@@ -277,6 +279,6 @@ void frmProcent5::cmdControle_Click() {
     RecordVerdict(right == 3);
 }
 
-void frmProcent5::kindShowSolution() {
+void SaleDiscountExercise::kindShowSolution() {
     setSolutionShown(true);
 }

@@ -1,3 +1,4 @@
+// Screen code: frmProcent5
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
 
@@ -12,10 +13,10 @@ class QTimer;
 // The sale: two articles with their prices and discounts, three boxes for the two new prices
 // and their total, each judged by itself, with the calculator at hand. Before a series a start
 // picture shows "Kopen ?" and "Betalen ?" changing colour.
-class frmProcent5 : public ExerciseForm {
+class SaleDiscountExercise : public ExerciseForm {
     Q_OBJECT
   public:
-    frmProcent5(const ExerciseEntry& entry, const FrameOptions& options);
+    SaleDiscountExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void cmdControle_Click() override;
     void tmrKleuren_Timer();

@@ -1,3 +1,4 @@
+// Screen code: frmTijd1
 #include "exercises/time/ClockPhraseExercise.h"
 
 #include "exercises/time/ClockPhrase.h"
@@ -53,7 +54,7 @@ void setColour(QPushButton* button, const QColor& colour) {
 }
 } // namespace
 
-frmTijd1::frmTijd1(const ExerciseEntry& entry, const FrameOptions& options)
+ClockPhraseExercise::ClockPhraseExercise(const ExerciseEntry& entry, const FrameOptions& options)
     : TimeExercise(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label1"),
@@ -87,14 +88,14 @@ frmTijd1::frmTijd1(const ExerciseEntry& entry, const FrameOptions& options)
     for (ImageControl* icon : {imgInfo2, imgInfo1}) {
         icon->setGeometry(Twips::rect(600, 5640, 630, 630));
         icon->setToolTip(QStringLiteral("BELANGRIJKE INFORMATIE"));
-        connect(icon, &ImageControl::Click, this, &frmTijd1::ShowExerciseInstructions);
+        connect(icon, &ImageControl::Click, this, &ClockPhraseExercise::ShowExerciseInstructions);
     }
     imgInfo1->setPicture(Pictures::design(QStringLiteral("tijd_info1.png")));
     imgInfo2->setPicture(Pictures::design(QStringLiteral("tijd_info2.png")));
     tmrInfo = new QTimer(this);
     tmrInfo->setObjectName(QStringLiteral("tmrInfo"));
     tmrInfo->setInterval(1000);
-    connect(tmrInfo, &QTimer::timeout, this, &frmTijd1::tmrInfo_Timer);
+    connect(tmrInfo, &QTimer::timeout, this, &ClockPhraseExercise::tmrInfo_Timer);
     tmrInfo->start();
 
     txtKnop = makeHiddenValue(this, QStringLiteral("txtKnop"), QStringLiteral("0"));
@@ -108,7 +109,7 @@ frmTijd1::frmTijd1(const ExerciseEntry& entry, const FrameOptions& options)
 }
 
 // The panel with the phrases before the number, the numbers, and the phrases after it.
-void frmTijd1::buildButtons() {
+void ClockPhraseExercise::buildButtons() {
     auto* shape1 = new ShapeControl(this, QStringLiteral("Shape1"));
     shape1->setGeometry(Twips::rect(5280, 960, 3015, 6855));
     shape1->setFill(QColor(0xFF, 0xFF, 0xC0));
@@ -131,10 +132,10 @@ void frmTijd1::buildButtons() {
     }
     cmdWissen = makeButton(this, QStringLiteral("cmdWissen"), QStringLiteral("Wissen"),
                            {3480, 5640, 1575, 735}, {18, true}, QColor(0xFF, 0xC0, 0x80));
-    connect(cmdWissen, &QPushButton::clicked, this, &frmTijd1::cmdWissen_Click);
+    connect(cmdWissen, &QPushButton::clicked, this, &ClockPhraseExercise::cmdWissen_Click);
 }
 
-void frmTijd1::cmdTijd1_Click(int index) {
+void ClockPhraseExercise::cmdTijd1_Click(int index) {
     for (QPushButton* b : cmdTijd1)
         setColour(b, kNumberColour);
     setColour(cmdTijd1[static_cast<size_t>(index)], kChosen);
@@ -143,7 +144,7 @@ void frmTijd1::cmdTijd1_Click(int index) {
     ComposeClockAnswer();
 }
 
-void frmTijd1::cmdTijd2_Click(int index) {
+void ClockPhraseExercise::cmdTijd2_Click(int index) {
     txtKnop2->clear();
     txtKnop3->clear();
     for (QPushButton* b : cmdTijd2)
@@ -154,14 +155,14 @@ void frmTijd1::cmdTijd2_Click(int index) {
     ComposeClockAnswer();
 }
 
-void frmTijd1::ComposeClockAnswer() {
+void ClockPhraseExercise::ComposeClockAnswer() {
     const int phrase = static_cast<int>(DutchNumbers::leadingValue(txtKnop2->text()));
     txtAntwoord->setText(ClockPhrase::compose(txtKnop->text(), phrase, txtKnop3->text()));
     PlaySoundClip(BlipSound);
     lblKeuze->setText(txtAntwoord->text());
 }
 
-void frmTijd1::cmdWissen_Click() {
+void ClockPhraseExercise::cmdWissen_Click() {
     for (QPushButton* b : cmdTijd1)
         setColour(b, kNumberColour);
     for (QPushButton* b : cmdTijd2)
@@ -174,7 +175,7 @@ void frmTijd1::cmdWissen_Click() {
     lblKeuze->clear();
 }
 
-void frmTijd1::ShowExerciseInstructions() {
+void ClockPhraseExercise::ShowExerciseInstructions() {
     const QStringList lines{
         QStringLiteral("De bedoeling is dat je het juiste uur invult"),
         QStringLiteral("op de plaats van de stipjes ( ... op de knopjes)."),
@@ -189,20 +190,20 @@ void frmTijd1::ShowExerciseInstructions() {
                 BoxIcon::Information);
 }
 
-void frmTijd1::tmrInfo_Timer() {
+void ClockPhraseExercise::tmrInfo_Timer() {
     const bool firstShown = !imgInfo1->isHidden();
     imgInfo1->setVisible(!firstShown);
     imgInfo2->setVisible(firstShown);
 }
 
-void frmTijd1::setClockButtonsEnabled(bool enabled) {
+void ClockPhraseExercise::setClockButtonsEnabled(bool enabled) {
     for (QPushButton* b : cmdTijd1)
         b->setEnabled(enabled);
     for (QPushButton* b : cmdTijd2)
         b->setEnabled(enabled);
 }
 
-void frmTijd1::kindReset() {
+void ClockPhraseExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("klok1.gif"), QStringLiteral("Beeld5")));
     setClockButtonsEnabled(false);
     cmdWissen->setEnabled(false);
@@ -214,18 +215,18 @@ void frmTijd1::kindReset() {
     BlipSound = LoadSoundFile(QStringLiteral("blip.wav"));
 }
 
-void frmTijd1::kindLoadQuestion(const QStringList& fields) {
+void ClockPhraseExercise::kindLoadQuestion(const QStringList& fields) {
     img2->setPicture(bankPicture(fields.value(0)));
     txtWoordA1->setText(fields.value(1));
 }
 
-void frmTijd1::kindStart() {
+void ClockPhraseExercise::kindStart() {
     setClockButtonsEnabled(true);
     cmdWissen->show();
     cmdWissen->setEnabled(true);
 }
 
-void frmTijd1::kindNext() {
+void ClockPhraseExercise::kindNext() {
     txtAntwoord->clear();
     lblAntwoord->hide();
     lblAntwoord2->hide();
@@ -233,13 +234,13 @@ void frmTijd1::kindNext() {
     cmdWissen_Click();
 }
 
-void frmTijd1::kindShowSolution() {
+void ClockPhraseExercise::kindShowSolution() {
     lblAntwoord->setText(txtWoordA1->text());
     lblAntwoord->show();
     lblAntwoord2->show();
 }
 
-void frmTijd1::cmdControle_Click() {
+void ClockPhraseExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     RecordVerdict(lblKeuze->text() == txtWoordA1->text());

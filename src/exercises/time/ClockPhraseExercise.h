@@ -1,3 +1,4 @@
+// Screen code: frmTijd1
 #pragma once
 #include "exercises/time/TimeExercise.h"
 
@@ -9,10 +10,10 @@ class QPushButton;
 
 // The clock phrase exercise: the child builds the Dutch phrase for the clock of the question
 // with number buttons and phrase buttons, and "Juist ?" compares it with the bank's phrase.
-class frmTijd1 : public TimeExercise {
+class ClockPhraseExercise : public TimeExercise {
     Q_OBJECT
   public:
-    frmTijd1(const ExerciseEntry& entry, const FrameOptions& options);
+    ClockPhraseExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void cmdControle_Click() override;
     void cmdTijd1_Click(int index);

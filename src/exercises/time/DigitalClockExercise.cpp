@@ -1,3 +1,4 @@
+// Screen code: frmTijd5
 #include "exercises/time/DigitalClockExercise.h"
 
 #include "ui/Controls.h"
@@ -45,7 +46,7 @@ ShapeControl* panel(QWidget* parent, const QString& name, const QRect& twips, co
 }
 } // namespace
 
-frmTijd5::frmTijd5(const ExerciseEntry& entry, const FrameOptions& options)
+DigitalClockExercise::DigitalClockExercise(const ExerciseEntry& entry, const FrameOptions& options)
     : TimeExercise(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label1"),
@@ -89,12 +90,12 @@ frmTijd5::frmTijd5(const ExerciseEntry& entry, const FrameOptions& options)
         int x;
         int y;
         const char* picture;
-        void (frmTijd5::*click)();
+        void (DigitalClockExercise::*click)();
     } arrows[] = {
-        {"imgU1", 240, 120, "pijl_omhoog.png", &frmTijd5::imgU1_Click},
-        {"imgU2", 240, 600, "pijl_omlaag.png", &frmTijd5::imgU2_Click},
-        {"imgM1", 2880, 120, "pijl_omhoog.png", &frmTijd5::imgM1_Click},
-        {"imgM2", 2880, 600, "pijl_omlaag.png", &frmTijd5::imgM2_Click},
+        {"imgU1", 240, 120, "pijl_omhoog.png", &DigitalClockExercise::imgU1_Click},
+        {"imgU2", 240, 600, "pijl_omlaag.png", &DigitalClockExercise::imgU2_Click},
+        {"imgM1", 2880, 120, "pijl_omhoog.png", &DigitalClockExercise::imgM1_Click},
+        {"imgM2", 2880, 600, "pijl_omlaag.png", &DigitalClockExercise::imgM2_Click},
     };
     for (const auto& a : arrows) {
         auto* arrow = new ImageControl(this, QString::fromLatin1(a.name));
@@ -116,39 +117,39 @@ frmTijd5::frmTijd5(const ExerciseEntry& entry, const FrameOptions& options)
     placeCountdown(360, 8520);
 }
 
-void frmTijd5::showClock() {
+void DigitalClockExercise::showClock() {
     lblUur->setText(clock_.hoursText());
     lblMinuten->setText(clock_.minutesText());
     txtDigitaal->setText(lblUur->text() + lblMinuten->text());
 }
 
-void frmTijd5::imgU1_Click() {
+void DigitalClockExercise::imgU1_Click() {
     clock_.hoursUp();
     showClock();
 }
 
-void frmTijd5::imgU2_Click() {
+void DigitalClockExercise::imgU2_Click() {
     clock_.hoursDown();
     showClock();
 }
 
-void frmTijd5::imgM1_Click() {
+void DigitalClockExercise::imgM1_Click() {
     clock_.minutesUp();
     showClock();
 }
 
-void frmTijd5::imgM2_Click() {
+void DigitalClockExercise::imgM2_Click() {
     clock_.minutesDown();
     showClock();
 }
 
 // The clock, the part of the day and the last question's pictures stay as they are.
-void frmTijd5::kindReset() {
+void DigitalClockExercise::kindReset() {
     lblAntwoord->hide();
     lblAntwoord2->hide();
 }
 
-void frmTijd5::kindLoadQuestion(const QStringList& fields) {
+void DigitalClockExercise::kindLoadQuestion(const QStringList& fields) {
     imgAnaloog->setPicture(bankPicture(fields.value(0)));
     txtAnaloog->setText(fields.value(1));
     imgTijd->setPicture(bankPicture(fields.value(2)));
@@ -157,22 +158,22 @@ void frmTijd5::kindLoadQuestion(const QStringList& fields) {
     lblTijdstip->setText(fields.value(4));
 }
 
-void frmTijd5::kindStart() {
+void DigitalClockExercise::kindStart() {
     lblTijdstip->show();
 }
 
 // No next line: every question draws its own, after a fresh seeding.
-void frmTijd5::kindNext() {
+void DigitalClockExercise::kindNext() {
     lblAntwoord->hide();
     lblAntwoord2->hide();
     OpenQuestionBank();
 }
 
-void frmTijd5::kindShowSolution() {
+void DigitalClockExercise::kindShowSolution() {
     lblAntwoord->show();
     lblAntwoord2->show();
 }
 
-void frmTijd5::cmdControle_Click() {
+void DigitalClockExercise::cmdControle_Click() {
     RecordVerdict(txtAnaloog->text() == txtDigitaal->text());
 }

@@ -1,3 +1,4 @@
+// Screen code: frmTijd5
 #pragma once
 #include "exercises/time/DigitalClock.h"
 #include "exercises/time/TimeExercise.h"
@@ -7,10 +8,10 @@ class QLineEdit;
 
 // The digital clock: an analogue clock and the part of the day are shown, and the child sets a
 // 24-hour clock to the same time with arrows. Every question draws its line afresh.
-class frmTijd5 : public TimeExercise {
+class DigitalClockExercise : public TimeExercise {
     Q_OBJECT
   public:
-    frmTijd5(const ExerciseEntry& entry, const FrameOptions& options);
+    DigitalClockExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void cmdControle_Click() override;
     void imgU1_Click();

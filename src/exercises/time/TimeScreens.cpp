@@ -20,8 +20,8 @@ template <class Screen> void registerScreen(const char* name) {
 } // namespace
 
 void registerTimeScreens() {
-    registerScreen<frmTijd1>("frmTijd1");
-    registerScreen<frmTijd2>("frmTijd2");
-    registerScreen<frmTijd3>("frmTijd3");
-    registerScreen<frmTijd5>("frmTijd5");
+    registerScreen<ClockPhraseExercise>("frmTijd1");
+    registerScreen<TimeWordProblemExercise>("frmTijd2");
+    registerScreen<WeekdayCalendarExercise>("frmTijd3");
+    registerScreen<DigitalClockExercise>("frmTijd5");
 }

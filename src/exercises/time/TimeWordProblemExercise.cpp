@@ -1,3 +1,4 @@
+// Screen code: frmTijd2
 #include "exercises/time/TimeWordProblemExercise.h"
 
 #include "ui/Controls.h"
@@ -45,7 +46,8 @@ bool digitKeyPasses(const QString& text, int key) {
     return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
 }
 
-frmTijd2::frmTijd2(const ExerciseEntry& entry, const FrameOptions& options)
+TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
+                                                 const FrameOptions& options)
     : TimeExercise(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label1"),
@@ -93,7 +95,7 @@ frmTijd2::frmTijd2(const ExerciseEntry& entry, const FrameOptions& options)
     placeCountdown(360, 8520);
 }
 
-bool frmTijd2::eventFilter(QObject* watched, QEvent* event) {
+bool TimeWordProblemExercise::eventFilter(QObject* watched, QEvent* event) {
     const bool box = watched == txtUren || watched == txtMinuten;
     const bool mouse =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
@@ -112,12 +114,12 @@ bool frmTijd2::eventFilter(QObject* watched, QEvent* event) {
     return TimeExercise::eventFilter(watched, event);
 }
 
-void frmTijd2::setBoxesEnabled(bool enabled) {
+void TimeWordProblemExercise::setBoxesEnabled(bool enabled) {
     txtUren->setEnabled(enabled);
     txtMinuten->setEnabled(enabled);
 }
 
-void frmTijd2::kindReset() {
+void TimeWordProblemExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("klok03.gif")));
     img2->show();
     imgTijd->hide();
@@ -127,14 +129,14 @@ void frmTijd2::kindReset() {
         w->hide();
 }
 
-void frmTijd2::kindLoadQuestion(const QStringList& fields) {
+void TimeWordProblemExercise::kindLoadQuestion(const QStringList& fields) {
     imgTijd->setPicture(bankPicture(fields.value(0)));
     lblVraag->setText(fields.value(1));
     txtVraag1->setText(fields.value(2));
     txtVraag2->setText(fields.value(3));
 }
 
-void frmTijd2::kindStart() {
+void TimeWordProblemExercise::kindStart() {
     for (QLineEdit* box : {txtUren, txtMinuten}) {
         box->clear();
         box->show();
@@ -147,7 +149,7 @@ void frmTijd2::kindStart() {
     txtUren->setFocus();
 }
 
-void frmTijd2::kindNext() {
+void TimeWordProblemExercise::kindNext() {
     lblAntwoord->hide();
     lblAntwoord2->hide();
     txtUren->clear();
@@ -156,7 +158,7 @@ void frmTijd2::kindNext() {
     txtUren->setFocus();
 }
 
-void frmTijd2::kindShowSolution() {
+void TimeWordProblemExercise::kindShowSolution() {
     lblAntwoord->setText(txtVraag1->text() + QStringLiteral(" uren ") + txtVraag2->text() +
                          QStringLiteral(" minuten"));
     lblAntwoord->show();
@@ -164,7 +166,7 @@ void frmTijd2::kindShowSolution() {
     setBoxesEnabled(false);
 }
 
-void frmTijd2::cmdControle_Click() {
+void TimeWordProblemExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     const bool right = txtUren->text().toUpper() == txtVraag1->text().toUpper() &&

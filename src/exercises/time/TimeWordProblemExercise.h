@@ -1,3 +1,4 @@
+// Screen code: frmTijd2
 #pragma once
 #include "exercises/time/TimeExercise.h"
 
@@ -6,10 +7,10 @@ class QLineEdit;
 
 // The time word problems: a sentence and a picture ask for a time, typed as hours and minutes
 // in two small boxes that take digits only.
-class frmTijd2 : public TimeExercise {
+class TimeWordProblemExercise : public TimeExercise {
     Q_OBJECT
   public:
-    frmTijd2(const ExerciseEntry& entry, const FrameOptions& options);
+    TimeWordProblemExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void cmdControle_Click() override;
     QLineEdit* hoursBox() const { return txtUren; }

@@ -1,3 +1,4 @@
+// Screen code: frmTijd3
 #include "exercises/time/WeekdayCalendarExercise.h"
 
 #include "exercises/time/MonthCalendar.h"
@@ -41,7 +42,8 @@ BankSpec screenBank() {
 
 } // namespace
 
-frmTijd3::frmTijd3(const ExerciseEntry& entry, const FrameOptions& options)
+WeekdayCalendarExercise::WeekdayCalendarExercise(const ExerciseEntry& entry,
+                                                 const FrameOptions& options)
     : TimeExercise(entry, options, screenLayout(), screenBank()) {
     const FontSpec text(15.75, true);
     makeLabel(this, QStringLiteral("Label1"),
@@ -98,7 +100,7 @@ frmTijd3::frmTijd3(const ExerciseEntry& entry, const FrameOptions& options)
     placeScore(6480, 4440);
 }
 
-bool frmTijd3::eventFilter(QObject* watched, QEvent* event) {
+bool WeekdayCalendarExercise::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 7; ++i)
@@ -110,14 +112,14 @@ bool frmTijd3::eventFilter(QObject* watched, QEvent* event) {
     return TimeExercise::eventFilter(watched, event);
 }
 
-void frmTijd3::ResetWeekdayButtons() {
+void WeekdayCalendarExercise::ResetWeekdayButtons() {
     for (QLabel* l : lblWeekdag)
         setTextColour(l, kNavy);
     for (ShapeControl* s : shpWeekdag)
         s->setFill(kYellow);
 }
 
-void frmTijd3::lblWeekdag_Click(int index) {
+void WeekdayCalendarExercise::lblWeekdag_Click(int index) {
     QLabel* label = lblWeekdag[static_cast<size_t>(index)];
     if (!label->isEnabled())
         return;
@@ -127,20 +129,20 @@ void frmTijd3::lblWeekdag_Click(int index) {
     txtAntwoord->setText(label->text());
 }
 
-void frmTijd3::setWeekdaysEnabled(bool enabled) {
+void WeekdayCalendarExercise::setWeekdaysEnabled(bool enabled) {
     for (QLabel* l : lblWeekdag)
         l->setEnabled(enabled);
 }
 
 // The question mark stands 80 twips behind the date, however long the date is.
-void frmTijd3::placeQuestionMark() {
+void WeekdayCalendarExercise::placeQuestionMark() {
     const int width = QFontMetrics(lblVraag->font()).horizontalAdvance(lblVraag->text()) + 2;
     lblVraag->resize(width, lblVraag->height());
     const int endTwips = (lblVraag->x() + width) * Twips::perPixel;
     lblVraag4->move(Twips::px(endTwips + 80), lblVraag4->y());
 }
 
-void frmTijd3::kindReset() {
+void WeekdayCalendarExercise::kindReset() {
     for (QLabel* l : {lblVraag, lblVraag2, lblVraag3, lblVraag4, lblAntwoord, lblAntwoord2,
                       lblAntwoord3, lblAntwoord4})
         l->hide();
@@ -150,7 +152,7 @@ void frmTijd3::kindReset() {
     ResetWeekdayButtons();
 }
 
-void frmTijd3::kindLoadQuestion(const QStringList& fields) {
+void WeekdayCalendarExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     lblVraag->setText(fields.value(0));
@@ -158,28 +160,28 @@ void frmTijd3::kindLoadQuestion(const QStringList& fields) {
     placeQuestionMark();
 }
 
-void frmTijd3::kindStart() {
+void WeekdayCalendarExercise::kindStart() {
     for (QLabel* l : {lblVraag, lblVraag2, lblVraag3, lblVraag4})
         l->show();
     placeQuestionMark();
     setWeekdaysEnabled(true);
 }
 
-void frmTijd3::kindNext() {
+void WeekdayCalendarExercise::kindNext() {
     txtAntwoord->clear();
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->hide();
     ResetWeekdayButtons();
 }
 
-void frmTijd3::kindShowSolution() {
+void WeekdayCalendarExercise::kindShowSolution() {
     lblAntwoord->setText(txtWoordA2->text());
     lblAntwoord3->setText(lblVraag->text());
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->show();
 }
 
-void frmTijd3::cmdControle_Click() {
+void WeekdayCalendarExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     RecordVerdict(txtAntwoord->text() == txtWoordA2->text());

@@ -1,3 +1,4 @@
+// Screen code: frmTijd3
 #pragma once
 #include "exercises/time/TimeExercise.h"
 
@@ -10,10 +11,10 @@ class ShapeControl;
 
 // The weekday calendar: a date is shown, the child pages the month calendar to it and clicks
 // the yellow button with the weekday it falls on.
-class frmTijd3 : public TimeExercise {
+class WeekdayCalendarExercise : public TimeExercise {
     Q_OBJECT
   public:
-    frmTijd3(const ExerciseEntry& entry, const FrameOptions& options);
+    WeekdayCalendarExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
     void cmdControle_Click() override;
     void lblWeekdag_Click(int index);
