@@ -49,11 +49,9 @@ void frmVlakte5::kindReset() {
 
 void frmVlakte5::ClearChoices() {
     shpVorm[1]->hide();
-    for (QLabel* box : lblKnop) {
+    for (QLabel* box : lblKnop)
         box->clear();
-        setTextColour(box, kChoiceYellow);
-    }
-    txtAntwoord->clear();
+    forgetChoice();
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->hide();
     imgOplossing->hide();
@@ -102,7 +100,15 @@ void frmVlakte5::kindLevelChosen() {
     ArrangeToolbarForLevel();
 }
 
+void frmVlakte5::forgetChoice() {
+    for (QLabel* box : lblKnop)
+        setTextColour(box, kChoiceYellow);
+    txtAntwoord->clear();
+    ChosenBox = -1;
+}
+
 void frmVlakte5::kindStart() {
+    forgetChoice();
     lblVraag->show();
     for (int n = 2; n <= 11; ++n)
         lblVraagN[n]->show();
@@ -132,8 +138,10 @@ void frmVlakte5::kindNext() {
     ClearChoices();
 }
 
+// A box is a choice only while a question is open and the box shows an answer.
 void frmVlakte5::lblKnop_Click(int index) {
-    if (index < 0 || index >= int(lblKnop.size()))
+    if (index < 0 || index >= int(lblKnop.size()) || !questionOpen() ||
+        lblKnop[index]->text().isEmpty())
         return;
     for (QLabel* box : lblKnop)
         setTextColour(box, kChoiceYellow);
@@ -158,7 +166,8 @@ void frmVlakte5::cmdControle_Click() {
     if (!questionOpen())
         return;
     const bool right = txtAntwoord->text() == txtOplossing->text();
-    setTextColour(lblKnop[ChosenBox], right ? kRight : kWrong);
+    if (ChosenBox >= 0) // with no box chosen no box is coloured
+        setTextColour(lblKnop[ChosenBox], right ? kRight : kWrong);
     if (!right)
         showConversionHelp();
     judgedByClick_ = true;

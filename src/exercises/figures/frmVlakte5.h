@@ -37,6 +37,7 @@ class frmVlakte5 : public ExerciseForm {
     void buildAnswer();
     void buildShapesPanel();
     void ClearChoices();
+    void forgetChoice();
     void ColourFigure();
     void ArrangeToolbarForLevel();
     void showConversionHelp();
@@ -59,7 +60,7 @@ class frmVlakte5 : public ExerciseForm {
     std::array<QLineEdit*, 5> txtWoordA{};
     AnimatedGifPlayer* animation_;
 
-    int ChosenBox = 0;
+    int ChosenBox = -1; // none
     int FigureShape = 0;
     bool judgedByClick_ = false;
 };
