@@ -35,7 +35,7 @@ constexpr std::array<FrameOptions, 50> kOptions{{
     {"frmVlakte2", 10, 30, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::AboveBoth, true, false, true, {2880, 2640}, false, true, false},
     {"frmVlakte3", 20, 0, 0, true, true, true, false, DefaultAction::Juist, PauseStacking::AboveBoth, true, false, true, {1560, 1560}, true, true, false},
     {"frmVlakte4", 20, 20, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::AboveBoth, true, true, true, {4680, 2280}, true, true, true},
-    {"frmVlakte5", 20, 10, 20, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, false, true, {4440, 4200}, true, true, false},
+    {"frmVlakte5", 20, 10, 20, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, false, true, {4080, 4200}, true, true, false},
     {"frmVlakte6", 10, 30, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, false, true, {4080, 3960}, true, true, false},
     {"frmLand1", 10, 30, 0, true, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, false, true, {2880, 2640}, false, true, false},
     {"frmLand2", 20, 20, 0, false, true, true, true, DefaultAction::Juist, PauseStacking::BeneathBoth, true, true, true, {4680, 2280}, true, true, true},

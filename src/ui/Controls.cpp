@@ -27,11 +27,17 @@ void place(QWidget* control, const QString& name, const QRect& twips, const Font
     control->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+// The text takes its colour while the control is enabled; the disabled group keeps its grey.
+void colourText(QPalette& p, const QColor& colour) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(group, role, colour);
+}
+
 void paint(QWidget* control, const Colours& colours) {
     QPalette p = control->palette();
-    p.setColor(QPalette::WindowText, colours.text);
-    p.setColor(QPalette::Text, colours.text);
-    p.setColor(QPalette::ButtonText, colours.text);
+    colourText(p, colours.text);
     if (colours.background) {
         p.setColor(QPalette::Window, *colours.background);
         p.setColor(QPalette::Base, *colours.background);
@@ -47,9 +53,7 @@ void paint(QWidget* control, const Colours& colours) {
 
 void setTextColour(QWidget* control, const QColor& colour) {
     QPalette p = control->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::ButtonText, colour);
+    colourText(p, colour);
     control->setPalette(p);
 }
 

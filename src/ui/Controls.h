@@ -26,6 +26,7 @@ struct FontSpec {
 QFont fontOf(const FontSpec& spec);
 
 // Text colour and, when given, an opaque background; without one the control is transparent.
+// A disabled control shows its text greyed whatever the colour.
 struct Colours {
     Colours(QColor text = Qt::black, std::optional<QColor> background = std::nullopt)
         : text(text), background(background) {}
@@ -50,7 +51,8 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const QRect& twips, const FontSpec& font, const Colours& colours);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& twips, const FontSpec& font, const Colours& colours);
-// Gives a control's text another colour (labels, text boxes and buttons alike).
+// Gives a control's text another colour (labels, text boxes and buttons alike) while it is
+// enabled; a disabled control shows its text greyed.
 void setTextColour(QWidget* control, const QColor& colour);
 
 // A hidden text box that holds a small value of the screen, such as a setting.

@@ -89,7 +89,7 @@ QWidget* ManualDrag::receiverAt(QPoint global) const {
     if (!screen_->rect().contains(local))
         return nullptr;
     for (QWidget* w = screen_->childAt(local); w && w != screen_; w = w->parentWidget()) {
-        if (targets_.contains(w))
+        if (targets_.contains(w) && w->isEnabled())
             return w;
     }
     return screen_;

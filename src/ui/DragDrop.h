@@ -13,7 +13,7 @@ class DragIcon;
 
 // Manual drag and drop on one screen. A handler begins a drag from a source control, usually on
 // a mouse press; from then on the drag icon follows the pointer, and when the button is released
-// the control under the pointer gets DragDrop: a registered drop target, or else the screen
+// the control under the pointer gets DragDrop: an enabled drop target, or else the screen
 // itself. Moves over the screen give DragOver in the same way. The release that ends a drag is
 // taken by the drag, so the source gives no Click for it; every other control clicks as usual.
 class ManualDrag : public QObject {

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include "ui/DisabledControls.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 Form::Form(const QString& name, int designWidthTwips, int designHeightTwips, Placement placement)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       placement_(placement) {
+    guardDisabledControls();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     designSize_ = Twips::size(designWidthTwips, designHeightTwips);

@@ -136,10 +136,53 @@ class TestChoice : public QObject {
             QCOMPARE(s->boxColour(i), UnitChoiceColours::kNotChosen);
         judge(s, -1);
         QCOMPARE(s->correctAnswers(), 1);
-        judge(s, 1); // judged once only: the click recolours, "Juist ?" is gone
+        judge(s, 2); // judged once only: a click after the verdict is no choice
         QCOMPARE(s->questionsAsked(), 1);
-        QCOMPARE(s->boxColour(1), UnitChoiceColours::kChosen);
+        QCOMPARE(s->boxColour(1), UnitChoiceColours::kRight);
+        QCOMPARE(s->boxColour(2), UnitChoiceColours::kNotChosen);
         QVERIFY(!shown(s, "cmdControle"));
+    }
+
+    // Real clicks on the boxes while they are empty choose nothing, and "Starten" starts
+    // without a choice: "Juist ?" then judges "" and colours no box.
+    void anEmptyBoxIsNoChoice_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("before Starten") << "before Starten";
+        QTest::newRow("after Sluiten") << "after Sluiten";
+        QTest::newRow("after the end message") << "after the end message";
+    }
+    void anEmptyBoxIsNoChoice() {
+        QFETCH(QString, moment);
+        AppFixture app;
+        ChoiceBanks banks;
+        UnitChoiceExercise* s = open(app, "frmLengte2");
+        if (moment == "after Sluiten") {
+            s->imgInstellen_Click();
+            child<QPushButton>(s, "cmdInstellen")->click();
+        } else if (moment == "after the end message") {
+            child<QPushButton>(s, "cmdStarten")->click();
+            for (int q = 1; q <= 20; ++q) {
+                judge(s, 1);
+                if (q < 20)
+                    child<QPushButton>(s, "cmdVolgende")->click();
+            }
+        }
+        QTest::mouseClick(child<QLabel>(s, "lblKnop_1"), Qt::LeftButton);
+        QCOMPARE(s->boxColour(1), UnitChoiceColours::kNotChosen);
+        QCOMPARE(child<QLineEdit>(s, "txtAntwoord")->text(), QString());
+        const int asked = s->questionsAsked() % 20;
+        child<QPushButton>(s, "cmdStarten")->click();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(s->boxColour(i), UnitChoiceColours::kNotChosen);
+        child<QPushButton>(s, "cmdControle")->click();
+        QCOMPARE(s->questionsAsked(), asked + 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(s->boxColour(i), UnitChoiceColours::kNotChosen);
+        // Once the question shows its units, a real click chooses.
+        child<QPushButton>(s, "cmdVolgende")->click();
+        QTest::mouseClick(child<QLabel>(s, "lblKnop_1"), Qt::LeftButton);
+        QCOMPARE(s->boxColour(1), UnitChoiceColours::kChosen);
     }
 
     // "Juist ?" before any box: wrong, with its clip, and no box coloured.

@@ -109,27 +109,55 @@ class TestFiguresAreaChoice : public QObject {
         QCOMPARE(control<QLabel>(s, QStringLiteral("lblAntwoord2"))->x(),
                  answer->x() + answer->width() + Twips::point(100, 0).x());
         QVERIFY(shows(s, "lblAntwoord3") && !shows(s, "imgOplossing"));
-        // A box clicked after the check only repaints.
+        // A box clicked after the check is no choice: the verdict's colour stays.
         s->lblKnop_Click(2);
         QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(textColour(s, "lblKnop_1"), QColor(0, 0xFF, 0));
+        QCOMPARE(textColour(s, "lblKnop_2"), QColor(0xFF, 0xFF, 0));
         click(s, "cmdVolgende");
         QCOMPARE(s->currentLine(), 18);
         QVERIFY(!shows(s, "lblAntwoord") && text(s, "lblKnop_0") == QStringLiteral("a18"));
         QCOMPARE(textColour(s, "lblKnop_2"), QColor(0xFF, 0xFF, 0));
     }
 
-    void juistWithoutAChoiceColoursTheLastChosenBox() {
+    void juistWithoutAChoiceColoursNoBox() {
         AppFixture app;
         AreaBanks banks;
         RectangleAreaExercise* s = open(app);
         click(s, "cmdStarten");
+        click(s, "cmdControle"); // nothing chosen yet: "" is wrong
+        click(s, "cmdVolgende");
         s->lblKnop_Click(2);
         click(s, "cmdControle");
         click(s, "cmdVolgende");
-        click(s, "cmdControle"); // nothing chosen: "" is wrong, box 2 shows it
-        QCOMPARE(s->questionsAsked(), 2);
+        click(s, "cmdControle"); // nothing chosen for this question
+        QCOMPARE(s->questionsAsked(), 3);
         QCOMPARE(s->correctAnswers(), 0);
-        QCOMPARE(textColour(s, "lblKnop_2"), QColor(0xFF, 0x80, 0x80));
+        for (const char* box : {"lblKnop_0", "lblKnop_1", "lblKnop_2", "lblKnop_3"})
+            QCOMPARE(textColour(s, box), QColor(0xFF, 0xFF, 0));
+    }
+
+    // A real click on a box before "Starten" or after "Sluiten" chooses nothing.
+    void aBoxIsChosenOnlyWhileAQuestionIsOpen_data() {
+        QTest::addColumn<bool>("afterSluiten");
+        QTest::newRow("before Starten") << false;
+        QTest::newRow("after Sluiten") << true;
+    }
+    void aBoxIsChosenOnlyWhileAQuestionIsOpen() {
+        QFETCH(bool, afterSluiten);
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        if (afterSluiten) {
+            s->imgInstellen_Click();
+            click(s, "cmdInstellen");
+        }
+        QTest::mouseClick(control<QLabel>(s, QStringLiteral("lblKnop_1")), Qt::LeftButton);
+        QCOMPARE(s->chosenBox(), -1);
+        click(s, "cmdStarten");
+        QTest::mouseClick(control<QLabel>(s, QStringLiteral("lblKnop_3")), Qt::LeftButton);
+        QCOMPARE(s->chosenBox(), 3);
+        QCOMPARE(textColour(s, "lblKnop_3"), QColor(0x80, 0xFF, 0xFF));
     }
 
     void levelTwoMissShowsTheConversionBarAndTheHintOnItsLines_data() {

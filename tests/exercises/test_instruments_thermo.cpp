@@ -108,7 +108,16 @@ class TestInstrumentsThermo : public QObject {
         ThermoBanks banks;
         auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0); // line 2: index 17
         control<QPushButton>(s, "cmdStarten")->click();
+        QString countBehindTheBox;
+        bool markBehindTheBox = true;
+        app.fakes.boxes.whileShown = [&](const MessageBoxRequest&) {
+            countBehindTheBox = text(s, "lblScore") + " op " + text(s, "lblMaxScore");
+            markBehindTheBox = shows(s, "imgControle");
+        };
         s->cmdControle_Click(); // untouched: 15
+        // The wrong answer is counted before its message; the mark comes after it.
+        QCOMPARE(countBehindTheBox, QStringLiteral("0 op 1"));
+        QVERIFY(!markBehindTheBox);
         QCOMPARE(s->correctAnswers(), 0);
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
         QCOMPARE(app.fakes.boxes.shown[0].text,

@@ -267,7 +267,12 @@ class TestTyped : public QObject {
         BankFolder banks;
         banks.remove(QStringLiteral("massa2a.txt"));
         TypedAnswerExercise* s = open(app, "frmMassa6");
+        bool juistBehindTheBox = true;
+        app.fakes.boxes.whileShown = [&](const MessageBoxRequest&) {
+            juistBehindTheBox = shown(s, "cmdControle");
+        };
         child<QPushButton>(s, "cmdStarten")->click();
+        QVERIFY(!juistBehindTheBox);
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
         QCOMPARE(app.fakes.boxes.shown.first().title, QStringLiteral("Zorvali"));
         QVERIFY(app.fakes.boxes.shown.first().text.contains(QStringLiteral("massa2a.txt")));

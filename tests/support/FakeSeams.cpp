@@ -2,6 +2,8 @@
 
 BoxAnswer FakeMessageBoxes::show(const MessageBoxRequest& request) {
     shown.append(request);
+    if (whileShown)
+        whileShown(request);
     if (!script.empty()) {
         BoxAnswer answer = script.front();
         script.pop_front();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // Answers message boxes from a script and records every box shown.
 class FakeMessageBoxes : public MessageBoxes {
@@ -22,6 +23,8 @@ class FakeMessageBoxes : public MessageBoxes {
     std::deque<BoxAnswer>
         script; // answers still to give; OK/Yes-less boxes default to Ok, YesNo to No
     QList<MessageBoxRequest> shown;
+    // Runs while a box is up, to look at the screen behind it.
+    std::function<void(const MessageBoxRequest&)> whileShown;
 };
 
 // Records the clips played instead of playing them.

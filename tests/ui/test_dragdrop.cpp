@@ -43,14 +43,17 @@ class TestDragDrop : public QObject {
                                                        << "screen";
         QTest::newRow("the source itself") << "block"
                                            << "screen";
+        QTest::newRow("a disabled drop target") << "disabled slot"
+                                                << "screen";
     }
     void releaseDropsOnTheControlUnderThePointer() {
         QFETCH(QString, over);
         QFETCH(QString, receiver);
         DragScreen s;
-        QWidget* place = over == "slot"    ? static_cast<QWidget*>(s.slot)
-                         : over == "other" ? static_cast<QWidget*>(s.other)
-                                           : static_cast<QWidget*>(s.block);
+        s.slot->setEnabled(over != "disabled slot");
+        QWidget* place = over.endsWith("slot") ? static_cast<QWidget*>(s.slot)
+                         : over == "other"     ? static_cast<QWidget*>(s.other)
+                                               : static_cast<QWidget*>(s.block);
         QSignalSpy drops(&s.drag, &ManualDrag::DragDrop);
         QSignalSpy clicks(s.block, &ImageControl::Click);
 

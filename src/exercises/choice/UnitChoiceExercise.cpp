@@ -126,8 +126,9 @@ void UnitChoiceExercise::setBoxColour(int index, const QColor& colour) {
     setTextColour(lblKnop.at(index), colour);
 }
 
+// A box is a choice only while a question is open and the box shows a unit.
 void UnitChoiceExercise::lblKnop_Click(int index) {
-    if (index < 0 || index > 3)
+    if (index < 0 || index > 3 || !questionOpen() || lblKnop[index]->text().isEmpty())
         return;
     for (int i = 0; i < 4; ++i)
         setBoxColour(i, UnitChoiceColours::kNotChosen);
@@ -146,13 +147,17 @@ void UnitChoiceExercise::cmdControle_Click() {
     RecordVerdict(right);
 }
 
-void UnitChoiceExercise::ClearChoices() {
-    for (int i = 0; i < 4; ++i) {
-        lblKnop[i]->clear();
+void UnitChoiceExercise::forgetChoice() {
+    for (int i = 0; i < 4; ++i)
         setBoxColour(i, UnitChoiceColours::kNotChosen);
-    }
     txtAntwoord->clear();
     boxChosen_ = false;
+}
+
+void UnitChoiceExercise::ClearChoices() {
+    for (QLabel* box : lblKnop)
+        box->clear();
+    forgetChoice();
     lblAntwoord->hide();
     lblAntwoord2->hide();
     imgOplossing->hide();
@@ -175,6 +180,7 @@ void UnitChoiceExercise::kindLoadQuestion(const QStringList& fields) {
 }
 
 void UnitChoiceExercise::kindStart() {
+    forgetChoice();
     lblVraag->show();
     lblVraag2->show();
 }

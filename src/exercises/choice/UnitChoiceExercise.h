@@ -64,6 +64,7 @@ class UnitChoiceExercise : public ExerciseForm {
     void buildAnswer();
     void placeFrameControls();
     void setBoxColour(int index, const QColor& colour);
+    void forgetChoice();
 
     const UnitChoiceScreen& screen_;
     QLabel* lblVraag2;

@@ -50,11 +50,9 @@ void RectangleAreaExercise::kindReset() {
 
 void RectangleAreaExercise::ClearChoices() {
     shpVorm[1]->hide();
-    for (QLabel* box : lblKnop) {
+    for (QLabel* box : lblKnop)
         box->clear();
-        setTextColour(box, kChoiceYellow);
-    }
-    txtAntwoord->clear();
+    forgetChoice();
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->hide();
     imgOplossing->hide();
@@ -103,7 +101,15 @@ void RectangleAreaExercise::kindLevelChosen() {
     ArrangeToolbarForLevel();
 }
 
+void RectangleAreaExercise::forgetChoice() {
+    for (QLabel* box : lblKnop)
+        setTextColour(box, kChoiceYellow);
+    txtAntwoord->clear();
+    ChosenBox = -1;
+}
+
 void RectangleAreaExercise::kindStart() {
+    forgetChoice();
     lblVraag->show();
     for (int n = 2; n <= 11; ++n)
         lblVraagN[n]->show();
@@ -133,8 +139,10 @@ void RectangleAreaExercise::kindNext() {
     ClearChoices();
 }
 
+// A box is a choice only while a question is open and the box shows an answer.
 void RectangleAreaExercise::lblKnop_Click(int index) {
-    if (index < 0 || index >= int(lblKnop.size()))
+    if (index < 0 || index >= int(lblKnop.size()) || !questionOpen() ||
+        lblKnop[index]->text().isEmpty())
         return;
     for (QLabel* box : lblKnop)
         setTextColour(box, kChoiceYellow);
@@ -159,7 +167,8 @@ void RectangleAreaExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
     const bool right = txtAntwoord->text() == txtOplossing->text();
-    setTextColour(lblKnop[ChosenBox], right ? kRight : kWrong);
+    if (ChosenBox >= 0) // with no box chosen no box is coloured
+        setTextColour(lblKnop[ChosenBox], right ? kRight : kWrong);
     if (!right)
         showConversionHelp();
     judgedByClick_ = true;

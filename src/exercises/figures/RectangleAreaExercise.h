@@ -38,6 +38,7 @@ class RectangleAreaExercise : public ExerciseForm {
     void buildAnswer();
     void buildShapesPanel();
     void ClearChoices();
+    void forgetChoice();
     void ColourFigure();
     void ArrangeToolbarForLevel();
     void showConversionHelp();
@@ -60,7 +61,7 @@ class RectangleAreaExercise : public ExerciseForm {
     std::array<QLineEdit*, 5> txtWoordA{};
     AnimatedGifPlayer* animation_;
 
-    int ChosenBox = 0;
+    int ChosenBox = -1; // none
     int FigureShape = 0;
     bool judgedByClick_ = false;
 };

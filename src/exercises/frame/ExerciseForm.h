@@ -104,6 +104,8 @@ class ExerciseForm : public Form {
     virtual void kindStart() {}
     virtual void kindNext() {}
     virtual void kindShowSolution() {}
+    // Between counting a judged question and showing its mark: what the child must read first.
+    virtual void kindBeforeMark(bool right) { Q_UNUSED(right); }
     // Whether "Juist ?" comes with an open question; screens whose harder level judges the
     // click itself keep it away there.
     virtual bool juistShown() const { return true; }

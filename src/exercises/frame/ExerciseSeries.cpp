@@ -55,14 +55,14 @@ void ExerciseForm::cmdStarten_Click() {
     CorrectAnswers = 0;
     lblMaxScore->setText(QStringLiteral("0"));
     lblScore->setText(QStringLiteral("0"));
-    showAction(cmdControle, juistShown());
-    showAction(cmdStarten, false);
     txtStart->setText(QStringLiteral("1"));
     OpenQuestionBank();
     ShowTimeLabels();
     RestartCountdown();
+    // The bank is read before "Juist ?" shows: a bank fault leaves "Starten" as it was.
     if (!LoadQuestion())
         return;
+    showAction(cmdStarten, false);
     kindStart();
 }
 
@@ -147,14 +147,11 @@ void ExerciseForm::RecordVerdict(bool right) {
     lblMaxScore->setText(QString::number(QuestionsAsked));
     if (tmrTijd)
         tmrTijd->stop();
-    if (right) {
+    if (right)
         ++CorrectAnswers;
-        lblScore->setText(QString::number(CorrectAnswers));
-        imgControle->setPicture(imgGoed);
-    } else {
-        lblScore->setText(QString::number(CorrectAnswers));
-        imgControle->setPicture(imgFout);
-    }
+    lblScore->setText(QString::number(CorrectAnswers));
+    kindBeforeMark(right);
+    imgControle->setPicture(right ? imgGoed : imgFout);
     imgControle->show();
     if (options_.verdictSounds)
         PlaySoundClip(right ? GoodSound : WrongSound);

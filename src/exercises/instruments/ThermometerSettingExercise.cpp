@@ -202,12 +202,15 @@ void ThermometerSettingExercise::ShowThermometerPicture() {
 void ThermometerSettingExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
-    const bool right = txtAntwoord->text() == txtWoordB1->text();
+    RecordVerdict(txtAntwoord->text() == txtWoordB1->text());
+}
+
+// A wrong answer is counted first; its message comes before the mark and the sound.
+void frmTemperatuur1::kindBeforeMark(bool right) {
     if (!right)
         showMessage(QStringLiteral("Sorry ! Je moest ") + txtWoordA2->text() +
                         QStringLiteral(" °C aanduiden !"),
                     QStringLiteral("Oeps ! Een foutje !"), BoxIcon::Warning);
-    RecordVerdict(right);
 }
 
 // Any mouse button pressed on an arrow moves the thermometer until that button is released,

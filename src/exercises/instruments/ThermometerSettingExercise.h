@@ -28,6 +28,7 @@ class ThermometerSettingExercise : public ExerciseForm {
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindStart() override;
+    void kindBeforeMark(bool right) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
