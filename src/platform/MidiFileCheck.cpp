@@ -110,7 +110,9 @@ bool metaEvent(Reader& track, bool* endOfTrack) {
     return track.skip(length);
 }
 
-// Walks the events of one track; `lastTick` receives the tick of its last event.
+// Walks the events of one track; `lastTick` receives the tick of its last channel message or end
+// of track. Those the player always keeps; most meta events it drops, so they do not make a tune
+// last.
 bool trackEvents(Reader track, std::uint32_t* lastTick) {
     std::uint32_t tick = 0;
     std::uint8_t running = 0; // the last channel status, 0 when none may run on
@@ -122,16 +124,17 @@ bool trackEvents(Reader track, std::uint32_t* lastTick) {
         tick += delta;
         if (tick > MaxTicks)
             return false;
-        *lastTick = tick;
         int dataBytes = 0;
         if (status < 0x80) {
             if (!running)
                 return false;
             dataBytes = channelDataBytes(running) - 1; // this byte was the first data byte
+            *lastTick = tick;
         } else if (status < 0xF0) {
             running = status;
             dataBytes = channelDataBytes(status);
-        } else if (status == 0xF0 || status == 0xF7) {
+            *lastTick = tick;
+        } else if (status == 0xF0) {
             running = 0;
             std::uint32_t length = 0;
             if (!track.varLength(&length) || !track.skip(length))
@@ -141,10 +144,12 @@ bool trackEvents(Reader track, std::uint32_t* lastTick) {
             bool endOfTrack = false;
             if (!metaEvent(track, &endOfTrack))
                 return false;
-            if (endOfTrack)
-                return true; // whatever follows in the chunk is skipped
+            if (endOfTrack) { // whatever follows in the chunk is skipped
+                *lastTick = tick;
+                return true;
+            }
         } else {
-            return false; // real-time and common messages do not belong in a file
+            return false; // escapes, real-time and common messages the player cannot read
         }
         for (int i = 0; i < dataBytes; ++i) {
             std::uint8_t value = 0;

@@ -90,6 +90,9 @@ void TestMidiFileCheck::files_data() {
     QTest::newRow("event across the track's end") << withTrack("00903c40 30803c") << false;
     QTest::newRow("sysex beyond the track") << withTrack("00f07f0102 00ff2f00") << false;
     QTest::newRow("over on its first tick") << withTrack("00903c40 00803c40 00ff2f00") << false;
+    QTest::newRow("only a dropped meta event after the first tick")
+        << withTrack("00903c40 00803c40 40ff2900") << false;
+    QTest::newRow("sysex escape") << withTrack("00f70190 00903c40 30803c40 00ff2f00") << false;
     QTest::newRow("nothing but the end") << withTrack("00ff2f00") << false;
     QTest::newRow("ticks beyond the clock")
         << withTrack("ffffff7f 903c40 ffffff7f 803c40 00ff2f00") << false;
