@@ -1,5 +1,6 @@
 #include "platform/SdlMidiPlayer.h"
 
+#include "platform/MidiFileCheck.h"
 #include "platform/SdlAudio.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 
 namespace {
 const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// Our tunes are a few kilobytes; a file beyond this is not one of them.
+constexpr qint64 MaxTuneBytes = 4 * 1024 * 1024;
 
 // The mixer's output must be 16-bit stereo for the synthesiser to write into it.
 bool mixerTakesStereo16(int* frequency) {
@@ -63,12 +66,16 @@ SdlMidiPlayer::~SdlMidiPlayer() {
 
 void SdlMidiPlayer::render(void* self, unsigned char* stream, int length) {
     auto* me = static_cast<SdlMidiPlayer*>(self);
-    std::lock_guard lock(me->mutex_);
+    // The mixer hands over a silent block: while the GUI thread swaps the tune it stays silent.
+    std::unique_lock lock(me->mutex_, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
     // Stereo 16-bit frames, left and right interleaved; silence when no tune plays.
     fluid_synth_write_s16(me->synth_, length / 4, stream, 0, 2, stream, 1, 2);
 }
 
 void SdlMidiPlayer::dropPlayer() {
+    playing_ = false;
     if (!player_)
         return;
     fluid_player_stop(player_);
@@ -78,25 +85,31 @@ void SdlMidiPlayer::dropPlayer() {
 }
 
 void SdlMidiPlayer::setFileName(const QString& path) {
-    const QFileInfo file(path);
-    file_ = file.isFile() && file.isReadable() ? path : QString();
+    tune_.clear();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > MaxTuneBytes || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.read(MaxTuneBytes);
+    if (MidiFileCheck::isPlayable(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  std::size_t(bytes.size())))
+        tune_ = bytes;
 }
 
 void SdlMidiPlayer::play() {
-    if (!synth_ || file_.isEmpty())
+    if (!synth_ || tune_.isEmpty())
         return;
     std::lock_guard lock(mutex_);
     dropPlayer();
     player_ = new_fluid_player(synth_);
     if (!player_)
         return;
-    if (fluid_player_add(player_, QFile::encodeName(file_).constData()) != FLUID_OK) {
+    if (fluid_player_add_mem(player_, tune_.constData(), std::size_t(tune_.size())) != FLUID_OK) {
         delete_fluid_player(player_);
         player_ = nullptr;
         return;
     }
     fluid_player_set_loop(player_, -1);
-    fluid_player_play(player_);
+    playing_ = fluid_player_play(player_) == FLUID_OK;
 }
 
 void SdlMidiPlayer::stop() {
@@ -107,6 +120,5 @@ void SdlMidiPlayer::stop() {
 }
 
 int SdlMidiPlayer::playState() const {
-    std::lock_guard lock(mutex_);
-    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
+    return playing_ ? Playing : Stopped;
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/MidiPlayer.h"
 
-#include <QString>
+#include <QByteArray>
+#include <atomic>
 #include <mutex>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -12,6 +13,11 @@ typedef struct _fluid_player_t fluid_player_t;
 // the mixer's music stream. Instruments are loaded only when a tune asks for them, which keeps
 // the memory of a playing tune small. Needs SdlAudio opened first and must go before it; without
 // audio every operation does nothing.
+//
+// A tune is read and checked before the synthesiser sees it, so a damaged file is silent rather
+// than retried without end. The GUI thread never waits on synthesis for more than one block:
+// the play state is an atomic flag, and the audio thread gives up a block (silence) rather than
+// wait while the GUI thread swaps the tune.
 class SdlMidiPlayer : public MidiPlayer {
   public:
     SdlMidiPlayer();
@@ -19,7 +25,7 @@ class SdlMidiPlayer : public MidiPlayer {
     SdlMidiPlayer(const SdlMidiPlayer&) = delete;
     SdlMidiPlayer& operator=(const SdlMidiPlayer&) = delete;
 
-    // Remembers the tune; a missing file leaves nothing to play.
+    // Reads and checks the tune; a missing or unplayable file leaves nothing to play.
     void setFileName(const QString& path) override;
     // Plays the tune from its start, over and over.
     void play() override;
@@ -33,6 +39,7 @@ class SdlMidiPlayer : public MidiPlayer {
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr; // guarded by mutex_: the audio thread renders it
-    mutable std::mutex mutex_;
-    QString file_;
+    std::mutex mutex_;
+    std::atomic<bool> playing_ = false;
+    QByteArray tune_; // the checked bytes of the tune, empty when there is nothing to play
 };

@@ -8,9 +8,12 @@
 // a leading byte-order mark and the carriage return at a line's end are dropped.
 namespace TextFile {
 QString decode(const QByteArray& bytes);
+// The lines of a file's bytes, decoded, without their line ends.
+QStringList linesOf(const QByteArray& bytes);
 // All lines of the file, or nothing when it cannot be read.
 std::optional<QStringList> readLines(const QString& path);
-// Line number n (counted from 1) of the file, or nothing when the file cannot be read or is shorter.
+// Line number n (counted from 1) of the file, or nothing when the file cannot be read or is
+// shorter.
 std::optional<QString> readLine(const QString& path, int lineNumber);
 // Splits a line at every "|", keeping empty fields.
 QStringList splitFields(const QString& line);

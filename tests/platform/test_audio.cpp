@@ -1,11 +1,17 @@
 #include "platform/SdlAudio.h"
 #include "platform/SdlMidiPlayer.h"
+#include "services/Muziek.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <SDL_mixer.h>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 // A mono 16-bit WAV of a quiet tone, `ms` milliseconds long.
@@ -36,7 +42,30 @@ QByteArray toneWav(int ms) {
 // A one-note MIDI file of format 0.
 QByteArray oneNoteMidi() {
     return QByteArray::fromHex("4d546864000000060000000100604d54726b0000000c"
-                               "00903c40308003c4000ff2f00");
+                               "00903c4030803c4000ff2f00");
+}
+
+// Runs the steps on a worker and ends the whole test run as failed when they have not finished
+// within the time: a hang shows as a failure, never as a test that waits for ever.
+void withinSeconds(int seconds, const char* what, const std::function<void()>& steps) {
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread worker([&steps, &done] {
+        steps();
+        done.set_value();
+    });
+    if (finished.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        std::fprintf(stderr, "FAIL: %s did not finish within %d s\n", what, seconds);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    worker.join();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 } // namespace
 
@@ -45,6 +74,7 @@ class TestAudio : public QObject {
   private Q_SLOTS:
     void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
     void clipsAndTunesOnTheDummyDriver();
+    void damagedTunesAreSilentAndNeverBlock();
     void withoutAudioEverythingIsSilent();
     void fallsBackToTheDummyDriver();
 };
@@ -87,6 +117,58 @@ void TestAudio::clipsAndTunesOnTheDummyDriver() {
     player.stop();
     QCOMPARE(player.playState(), MidiPlayer::Stopped);
     player.play();
+}
+
+void TestAudio::damagedTunesAreSilentAndNeverBlock() {
+    auto audio = SdlAudio::open();
+    QVERIFY(audio->isOpen());
+    QTemporaryDir dir;
+    const QString tune = dir.filePath(QStringLiteral("tune.mid"));
+    const QByteArray good = oneNoteMidi();
+    QByteArray random(3000, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damages[] = {
+        {"empty", QByteArray()},
+        {"random bytes", random},
+        {"truncated", good.left(good.size() - 5)},
+        {"header only", good.left(14)},
+        {"over in no time", QByteArray::fromHex("4d546864000000060000000100604d54726b00000004"
+                                                "00ff2f00")},
+    };
+
+    SdlMidiPlayer player;
+    Muziek::setPlayer(&player);
+    for (const auto& damage : damages) {
+        writeFile(tune, damage.bytes);
+        withinSeconds(10, damage.name, [&] {
+            player.setFileName(tune);
+            player.play();
+            std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the mixer renders
+            Muziek::ToggleMusic();
+            Muziek::ToggleMusic();
+        });
+        QVERIFY2(player.playState() == MidiPlayer::Stopped, damage.name);
+    }
+
+    // A good tune after the damaged ones plays, stops and goes, all without waiting.
+    writeFile(tune, good);
+    QList<int> states;
+    withinSeconds(10, "a good tune", [&] {
+        player.setFileName(tune);
+        player.play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        states << player.playState();
+        Muziek::ToggleMusic();
+        states << player.playState();
+        Muziek::ToggleMusic();
+        states << player.playState();
+    });
+    QCOMPARE(states, QList<int>({MidiPlayer::Playing, MidiPlayer::Stopped, MidiPlayer::Playing}));
+    Muziek::setPlayer(nullptr);
 }
 
 void TestAudio::withoutAudioEverythingIsSilent() {
