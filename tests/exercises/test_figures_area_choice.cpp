@@ -147,7 +147,7 @@ class TestFiguresAreaChoice : public QObject {
         QFETCH(bool, afterSluiten);
         AppFixture app;
         AreaBanks banks;
-        frmVlakte5* s = open(app);
+        RectangleAreaExercise* s = open(app);
         if (afterSluiten) {
             s->imgInstellen_Click();
             click(s, "cmdInstellen");

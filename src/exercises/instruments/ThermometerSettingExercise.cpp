@@ -206,7 +206,7 @@ void ThermometerSettingExercise::cmdControle_Click() {
 }
 
 // A wrong answer is counted first; its message comes before the mark and the sound.
-void frmTemperatuur1::kindBeforeMark(bool right) {
+void ThermometerSettingExercise::kindBeforeMark(bool right) {
     if (!right)
         showMessage(QStringLiteral("Sorry ! Je moest ") + txtWoordA2->text() +
                         QStringLiteral(" °C aanduiden !"),
