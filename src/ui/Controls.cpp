@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,25 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAlignment(alignment);
     label->setText(text);
     return label;
+}
+
+bool showsTextWhole(const QLabel* label) {
+    const QRect room = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void fitFontToText(QLabel* label, double points) {
+    constexpr double smallest = 6;
+    QFont font = label->font();
+    for (double size = points; size >= smallest; size -= 0.25) {
+        font.setPointSizeF(size);
+        label->setFont(font);
+        if (showsTextWhole(label))
+            return;
+    }
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
