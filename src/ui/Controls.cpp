@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 QFont fontOf(const FontSpec& spec) {
     QFont font(QStringLiteral("Arial"));
@@ -44,7 +46,39 @@ void paint(QWidget* control, const Colours& colours) {
     control->setPalette(p);
 }
 
+// Draws its bevel as every button does and its caption word-wrapped, centred within it.
+class WrappingButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawItemText(captionRoom(this),
+                             Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                             isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
 } // namespace
+
+QRect captionRoom(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+QPushButton* makeWrappingButton(QWidget* parent, const QString& name, const QString& text,
+                                const QRect& twips, const FontSpec& font) {
+    auto* button = new WrappingButton(text, parent);
+    place(button, name, twips, font);
+    button->setAutoDefault(false);
+    return button;
+}
 
 void setTextColour(QWidget* control, const QColor& colour) {
     QPalette p = control->palette();

@@ -41,6 +41,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
                         const QRect& twips, const FontSpec& font,
                         std::optional<QColor> background = std::nullopt);
+// A button whose caption wraps onto more lines within the button, for captions longer than it.
+QPushButton* makeWrappingButton(QWidget* parent, const QString& name, const QString& text,
+                                const QRect& twips, const FontSpec& font);
+// The room inside a button's bevel where its caption stands.
+QRect captionRoom(const QPushButton* button);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips,
                        const FontSpec& font, const Colours& colours,
                        Qt::Alignment alignment = Qt::AlignLeft);
