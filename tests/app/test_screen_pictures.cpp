@@ -5,7 +5,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/ScreenTable.h"
 #include "app/frmMenu.h"
-#include "exercises/frame/ExerciseForm.h"
 
 #include <QDir>
 #include <QImage>
@@ -63,9 +62,9 @@ class TestScreenPictures : public QObject {
     // The harder percent level after the choice: the four choices greyed.
     void percentChoicesAfterTheChoiceAtLevelTwo() {
         AppFixture app;
-        auto* form = qobject_cast<ExerciseForm*>(screens().show(QStringLiteral("frmProcent1")));
+        Form* form = screens().show(QStringLiteral("frmProcent1"));
         QVERIFY(form);
-        form->imgInstellen_Click();
+        TestHelpers::clickPicture(form, QStringLiteral("imgInstellen"));
         TestHelpers::control<QRadioButton>(form, QStringLiteral("opt2"))->click();
         TestHelpers::control<QPushButton>(form, QStringLiteral("cmdInstellen"))->click();
         TestHelpers::control<QPushButton>(form, QStringLiteral("cmdStarten"))->click();
