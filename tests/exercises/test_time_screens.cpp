@@ -302,9 +302,10 @@ class TimeScreensTest : public QObject {
         AppFixture app;
         TimeBanks banks;
         app.fakes.clock.date = QDate(2088, 1, 31);
-        auto* s = open<frmTijd3>(app, "frmTijd3");
+        auto* s = open<QWidget>(app, "frmTijd3");
         QVERIFY(QTest::qWaitForWindowExposed(s));
-        MonthPage* page = s->calendar()->page();
+        MonthCalendar* calendar = s->findChild<MonthCalendar*>();
+        MonthPage* page = calendar->page();
         auto onScreen = [s, page] {
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
@@ -315,8 +316,8 @@ class TimeScreensTest : public QObject {
                 .convertToFormat(QImage::Format_RGB32);
         };
         const QImage january = onScreen();
-        s->calendar()->SelectCalendarDate(QDate(2088, 5, 1)); // no repaint of its own
-        page->update(QRect(0, page->height() - 20, 20, 20));  // uncovered in a corner
+        calendar->SelectCalendarDate(QDate(2088, 5, 1));     // no repaint of its own
+        page->update(QRect(0, page->height() - 20, 20, 20)); // uncovered in a corner
         const QImage shown = onScreen();
         QVERIFY(shown != january);
         page->update(); // the whole page, as after the month was paged
