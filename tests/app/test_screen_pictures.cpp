@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
@@ -54,6 +57,21 @@ class TestScreenPictures : public QObject {
         Form* form = screens().show(screen);
         QVERIFY(form);
         render(form, screen + QStringLiteral(".png"));
+    }
+
+    // The harder percent level after the choice: the four choices greyed.
+    void percentChoicesAfterTheChoiceAtLevelTwo() {
+        AppFixture app;
+        Form* form = screens().show(QStringLiteral("frmProcent1"));
+        QVERIFY(form);
+        TestHelpers::clickPicture(form, QStringLiteral("imgInstellen"));
+        TestHelpers::control<QRadioButton>(form, QStringLiteral("opt2"))->click();
+        TestHelpers::control<QPushButton>(form, QStringLiteral("cmdInstellen"))->click();
+        TestHelpers::control<QPushButton>(form, QStringLiteral("cmdStarten"))->click();
+        QTest::mouseClick(TestHelpers::control<QLabel>(form, QStringLiteral("lblKeuze1")),
+                          Qt::LeftButton);
+        QVERIFY(!TestHelpers::control<QLabel>(form, QStringLiteral("lblKeuze2"))->isEnabled());
+        render(form, QStringLiteral("frmProcent1-moeilijk.png"));
     }
 
     void menuWithTheTunePanelOpen() {

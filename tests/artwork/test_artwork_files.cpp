@@ -191,8 +191,7 @@ class ArtworkFilesTest : public QObject {
         QTest::newRow("zwaar") << "Beeld/zwaar.gif" << QSize(185, 241) << true;
         QTest::newRow("hand") << "Beeld/design/hand.png" << QSize(32, 32) << true;
         QTest::newRow("gezicht_blij") << "Beeld/design/gezicht_blij.png" << QSize(49, 49) << true;
-        QTest::newRow("gezicht_droef") << "Beeld/design/gezicht_droef.png" << QSize(49, 49)
-                                       << true;
+        QTest::newRow("gezicht_droef") << "Beeld/design/gezicht_droef.png" << QSize(49, 49) << true;
         for (const char* n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"})
             QTest::newRow(n) << QString("Beeld/ballon%1.gif").arg(n) << QSize(92, 129) << true;
         QTest::newRow("kind00") << "Beeld/kind00.gif" << QSize(244, 313) << true;
@@ -205,7 +204,7 @@ class ArtworkFilesTest : public QObject {
                                  "spieken", "instellingen", "verder", "terug"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
-        for (const char* icon : {"info_terug", "info_volgende"})
+        for (const char* icon : {"info_terug", "info_volgende", "info_muziek"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
         for (const char* arrow : {"pijl_omhoog", "pijl_omlaag"})
@@ -235,8 +234,8 @@ class ArtworkFilesTest : public QObject {
                 QTest::newRow(f.picture)
                     << QString("Beeld/%1").arg(f.picture) << QSize(193, 193) << true;
         for (const ContentSortRules::Object& o : ContentSortRules::kObjects)
-            QTest::newRow(o.picture) << QString("Beeld/%1").arg(o.picture) << QSize(152, 148)
-                                     << true;
+            QTest::newRow(o.picture)
+                << QString("Beeld/%1").arg(o.picture) << QSize(152, 148) << true;
         QTest::newRow("afvalbak") << "Beeld/afvalbak.gif" << QSize(167, 188) << true;
         QTest::newRow("klok_analoog") << "Beeld/design/klok_analoog.png" << QSize(81, 80) << true;
         QTest::newRow("klok_digitaal") << "Beeld/design/klok_digitaal.png" << QSize(81, 80) << true;
@@ -302,8 +301,8 @@ class ArtworkFilesTest : public QObject {
         for (const char* arrow : {"pijl_links", "pijl_rechts"})
             QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(42, 42)
                                  << false;
-        QTest::newRow("length background") << "Beeld/design/oefening_achtergrond_lengte.png"
-                                           << QSize(1042, 745) << false;
+        QTest::newRow("length background")
+            << "Beeld/design/oefening_achtergrond_lengte.png" << QSize(1042, 745) << false;
     }
 
     void pictures() {

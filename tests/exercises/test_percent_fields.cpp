@@ -11,6 +11,7 @@
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +205,18 @@ class TestPercentFields : public QObject {
         s->ChoiceClicked(rightChoice(s)); // greyed, and judged already
         QCOMPARE(s->questionsAsked(), 1);
         QCOMPARE(s->correctAnswers(), 0);
+        // The mouse on a greyed choice: no blip, no other choice shown, no hover colour.
+        const QString chosen = text(s, "lblKeuze");
+        const qsizetype clips = app.fakes.sound.synced.size();
+        QLabel* right = label(s, QStringLiteral("lblKeuze%1").arg(rightChoice(s)));
+        const QColor before = right->palette().color(QPalette::Active, QPalette::WindowText);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), right->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(right, &move);
+        QTest::mouseClick(right, Qt::LeftButton);
+        QCOMPARE(text(s, "lblKeuze"), chosen);
+        QCOMPARE(app.fakes.sound.synced.size(), clips);
+        QCOMPARE(right->palette().color(QPalette::Active, QPalette::WindowText), before);
         button(s, "cmdVolgende")->click();
         QVERIFY(label(s, "lblKeuze1")->isEnabled());
         QVERIFY(!shows(s, "cmdControle"));

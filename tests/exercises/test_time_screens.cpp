@@ -10,10 +10,12 @@
 #include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -303,6 +305,11 @@ class TimeScreensTest : public QObject {
             return text(s, "lblMaand");
         };
         QCOMPARE(caption(), QStringLiteral("januari 2088"));
+        // The settings open beside the calendar, never over its page.
+        QCOMPARE(control<QWidget>(s, "fraInstellen")->pos(), Twips::point(3840, 7320));
+        QVERIFY(!control<QWidget>(s, "fraInstellen")
+                     ->geometry()
+                     .intersects(calendar->page()->geometry()));
         control<ImageControl>(s, "imgVolgendM")->Click();
         QCOMPARE(calendar->calendarDate(), QDate(2088, 2, 29));
         QCOMPARE(caption(), QStringLiteral("februari 2088"));
@@ -317,6 +324,33 @@ class TimeScreensTest : public QObject {
         QCOMPARE(calendar->calendarDate(), QDate(2088, 1, 31));
         control<ImageControl>(s, "imgVorigM")->Click();
         QCOMPARE(caption(), QStringLiteral("december 2087"));
+    }
+
+    // A repaint asked for a part of the page draws the whole month when the month has changed.
+    void aPartlyUncoveredPageShowsOneMonth() {
+        AppFixture app;
+        TimeBanks banks;
+        app.fakes.clock.date = QDate(2088, 1, 31);
+        auto* s = open<QWidget>(app, "frmTijd3");
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        MonthCalendar* calendar = s->findChild<MonthCalendar*>();
+        MonthPage* page = calendar->page();
+        auto onScreen = [s, page] {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QPoint at = page->mapTo(s, QPoint(0, 0));
+            return s->screen()
+                ->grabWindow(s->winId(), at.x(), at.y(), page->width(), page->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage january = onScreen();
+        calendar->SelectCalendarDate(QDate(2088, 5, 1));     // no repaint of its own
+        page->update(QRect(0, page->height() - 20, 20, 20)); // uncovered in a corner
+        const QImage shown = onScreen();
+        QVERIFY(shown != january);
+        page->update(); // the whole page, as after the month was paged
+        QCOMPARE(shown, onScreen());
     }
 
     void digitalClockDrawsEveryQuestion() {

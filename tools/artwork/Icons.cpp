@@ -106,19 +106,29 @@ QImage drawMusicIcon() {
     return image;
 }
 
-QImage drawSoundOnIcon() {
+namespace {
+// A loudspeaker sending out three arcs of sound.
+QImage speakerWithWaves(const QColor& wave) {
     QImage image = iconCanvas();
     QPainter p(&image);
     smoothPainting(p);
     drawSpeaker(p);
     p.setBrush(Qt::NoBrush);
-    const QColor wave(0x2E, 0x9D, 0x3A);
     for (int i = 0; i < 3; ++i) {
         const double r = 6 + i * 5.5;
         p.setPen(roundPen(wave, 3));
         p.drawArc(QRectF(22 - r, 21 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
     }
     return image;
+}
+} // namespace
+
+QImage drawSoundOnIcon() {
+    return speakerWithWaves(QColor(0x2E, 0x9D, 0x3A));
+}
+
+QImage drawMusicSpeakerIcon() {
+    return speakerWithWaves(QColor(0xE5, 0x1C, 0x23));
 }
 
 QImage drawSoundOffIcon() {

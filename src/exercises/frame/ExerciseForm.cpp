@@ -159,10 +159,10 @@ void ExerciseForm::buildSettings() {
     const Colours boxColours{kRed, kYellow};
     QWidget* closeHolder = nullptr;
     if (options_.timeLimit > 0) {
-        const int top = options_.levels ? 5160 : 6360;
+        const QPoint place = options_.levels ? QPoint(360, 5160) : layout_.settingsPlace;
         fraInstellen = makeFrame(this, QStringLiteral("fraInstellen"),
                                  QStringLiteral("oplossen binnen de tijd ? "),
-                                 {360, top, 3735, 975}, {14.25}, frameColours);
+                                 {place.x(), place.y(), 3735, 975}, {14.25}, frameColours);
         chkTijd = makeCheckBox(fraInstellen, QStringLiteral("chkTijd"),
                                QStringLiteral("%1 seconden").arg(options_.timeLimit),
                                {120, 360, 2415, 420}, {15.75, true}, boxColours);

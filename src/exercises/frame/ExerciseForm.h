@@ -23,10 +23,11 @@ class WatchingEyes;
 // Where a screen puts the frame's own controls (twips); the rest of the frame is the same on
 // every screen.
 struct FrameLayout {
-    QPoint actionPlace{1560, 3600}; // "Starten", "Juist ?", "Volgende" and "Verder"
-    QPoint markPlace{3720, 3600};   // the right-or-wrong mark
-    int countdownTop = 3120;        // "Je hebt nog" and "seconden over"; the number 120 higher
-    QPoint scorePlace{1320, 6240};  // "JE SCORE IS", with the numbers beneath it
+    QPoint actionPlace{1560, 3600};  // "Starten", "Juist ?", "Volgende" and "Verder"
+    QPoint markPlace{3720, 3600};    // the right-or-wrong mark
+    int countdownTop = 3120;         // "Je hebt nog" and "seconden over"; the number 120 higher
+    QPoint scorePlace{1320, 6240};   // "JE SCORE IS", with the numbers beneath it
+    QPoint settingsPlace{360, 6360}; // the time-limit frame, on screens without levels
     QRect decoration{6600, 0, 5295, 8175};
     QString decorationPicture; // in Beeld
     int toolBarLeft = 480;

@@ -172,6 +172,14 @@ void MonthCalendar::Repaint(QPainter& painter) {
         return;
     const QDate now = today();
     const bool current = CalendarMonth::showsToday(CalendarDate, now);
+    // The window system may ask for a part of the page only; a page that shows another month
+    // than the one on view is drawn whole, so the grid never mixes two months.
+    const QDate page(CalendarDate.year(), CalendarDate.month(), current ? now.day() : 1);
+    if (page != drawnPage_ || current != drawnCurrent_) {
+        drawnPage_ = page;
+        drawnCurrent_ = current;
+        picMaand->update();
+    }
     lblMaand->setText(CalendarMonth::title(CalendarDate));
     painter.setPen(picMaand->palette().color(QPalette::WindowText));
     QFont font = picMaand->font();

@@ -47,6 +47,8 @@ class MonthCalendar : public QObject {
     void Repaint(QPainter& painter);
 
     QDate CalendarDate;
+    QDate drawnPage_; // the month on view, on the day shown bold
+    bool drawnCurrent_ = false;
     int CellWidth = 600;
     int CellHeight = 620;
     MonthPage* picMaand;

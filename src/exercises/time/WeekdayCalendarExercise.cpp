@@ -27,6 +27,7 @@ FrameLayout screenLayout() {
     l.markPlace = {7200, 3360};
     l.decoration = {8880, 1440, 3015, 6255};
     l.decorationPicture = QStringLiteral("kind18.wmf");
+    l.settingsPlace = {3840, 7320}; // beside the calendar, not over it
     return l;
 }
 
