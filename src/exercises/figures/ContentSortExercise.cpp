@@ -208,13 +208,3 @@ void ContentSortExercise::kindSettingsOpened() {
     drag_->cancel();
     setDraggable(false);
 }
-
-void registerContentSortScreen() {
-    const QString name = QStringLiteral("frmInhoudK1");
-    const ExerciseEntry* entry = findExercise(name);
-    const FrameOptions* options = frameOptions(name);
-    if (!entry || !options)
-        return;
-    screens().setFactory(name,
-                         [entry, options] { return new ContentSortExercise(*entry, *options); });
-}

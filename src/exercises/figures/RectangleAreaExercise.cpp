@@ -193,13 +193,3 @@ bool RectangleAreaExercise::eventFilter(QObject* watched, QEvent* event) {
                 lblKnop_Click(k);
     return ExerciseForm::eventFilter(watched, event);
 }
-
-void registerRectangleAreaScreen() {
-    const QString name = QStringLiteral("frmVlakte5");
-    const ExerciseEntry* entry = findExercise(name);
-    const FrameOptions* options = frameOptions(name);
-    if (!entry || !options)
-        return;
-    screens().setFactory(name,
-                         [entry, options] { return new RectangleAreaExercise(*entry, *options); });
-}

@@ -84,4 +84,5 @@ class CashRegisterExercise : public ExerciseForm {
     QByteArray CashRegisterSound;
 };
 
-void registerCashRegisterScreens();
+// The screen values of a cash register screen, or null.
+const CashRegisterScreen* cashRegisterScreen(const QString& name);

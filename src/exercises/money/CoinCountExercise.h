@@ -71,4 +71,5 @@ class CoinCountExercise : public ExerciseForm {
     QLabel* lblAntwoord;
 };
 
-void registerCoinCountScreens();
+// The screen values of a coin-count screen, or null.
+const CoinCountScreen* coinCountScreen(const QString& name);

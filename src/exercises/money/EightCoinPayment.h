@@ -59,5 +59,3 @@ class EightCoinPayment : public ExerciseForm {
     double PieceValue = 0;
     QByteArray ClickSound;
 };
-
-void registerMoneyScreens();
