@@ -56,8 +56,6 @@ class CashRegisterExercise : public ExerciseForm {
     void enableMoney(bool enabled);
     void showBill(bool shown);
     void setMessage(const QString& text);
-    void ownLevel_Click();
-    void otherLevel_Click();
 
     const CashRegisterScreen& screen_;
     ManualDrag* drag_;
