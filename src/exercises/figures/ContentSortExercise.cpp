@@ -4,7 +4,6 @@
 #include "exercises/figures/ContentSortRules.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"

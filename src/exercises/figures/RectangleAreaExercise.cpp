@@ -7,8 +7,6 @@
 #include "platform/Paths.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
-#include "screens/ScreenRegistry.h"
-#include "screens/ScreenTable.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
