@@ -49,7 +49,8 @@ frmScore::frmScore() : Form(QStringLiteral("frmScore"), 15630, 12510) {
         makeLabel(this, QStringLiteral("lblRij_%1").arg(r), QString::fromLatin1(topic.rowLabel),
                   {720, kRowTop + kRowStep * (r - 1), width, 495}, {18, true}, {kNavy});
     }
-    for (const ExerciseEntry& e : exerciseTable()) {
+    for (const ExerciseScreen& row : exerciseScreens()) {
+        const ExerciseEntry& e = row.entry;
         const QString name = QString::fromLatin1(e.scoreCell);
         if (cells_.contains(name))
             continue; // the money twins share a cell

@@ -70,14 +70,6 @@ QLabel* greyed(QLabel* label) {
     return label;
 }
 
-ShapeControl* filledBox(QWidget* parent, const QString& name, const QRect& twips,
-                        const QColor& fill) {
-    auto* box = new ShapeControl(parent, name);
-    box->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    box->setFill(fill);
-    return box;
-}
-
 // A box of a unit with its name centred in it, as on the unit row.
 QLabel* unitBox(QWidget* parent, const QString& shape, const QString& label, int left, int top,
                 const QColor& fill, const QString& name) {

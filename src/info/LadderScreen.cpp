@@ -6,6 +6,7 @@
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
+#include "ui/Shapes.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -92,4 +93,12 @@ void LadderScreen::report(const LadderFile::Fault& fault) {
     faultReported_ = true;
     showMessage(LadderFile::faultText(ladderFile_, fault, ladder_.lines), QStringLiteral("Zorvali"),
                 BoxIcon::Warning);
+}
+
+ShapeControl* filledBox(QWidget* parent, const QString& name, const QRect& twips,
+                        const QColor& fill) {
+    auto* box = new ShapeControl(parent, name);
+    box->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    box->setFill(fill);
+    return box;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 class QLabel;
+class ShapeControl;
 
 // An information screen that shows one line of its ladder file at a time; the child steps
 // through the lines with an up and a down arrow and hears the click at every step. The file
@@ -64,3 +65,6 @@ class LadderScreen : public InfoForm {
 // Shared look of the ladder screens' texts: Arial bold, transparent.
 QLabel* ladderLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                     double points, const QColor& colour, bool centred = false);
+// A box filled with one colour, as the ladder screens draw their units and bands.
+ShapeControl* filledBox(QWidget* parent, const QString& name, const QRect& twips,
+                        const QColor& fill);

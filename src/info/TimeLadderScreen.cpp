@@ -12,21 +12,14 @@ namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
 constexpr int kBandTop = 3120;
 constexpr int kBandHeight = 735;
-
-ShapeControl* box(QWidget* parent, const QString& name, const QRect& twips, const QColor& fill) {
-    auto* shape = new ShapeControl(parent, name);
-    shape->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    shape->setFill(fill);
-    return shape;
-}
 } // namespace
 
 TimeLadderScreen::TimeLadderScreen()
     : LadderScreen(QStringLiteral("frmSchaal5"), QStringLiteral("  ZORVALI : TIJD"),
                    BackLook::NextPage, {QStringLiteral("schaal5.txt"), 7, 4, 3}) {
     buildUnitRow();
-    shpMaat1 =
-        box(this, QStringLiteral("shpMaat1"), {360, 1920, 9480, 735}, QColor(0xFF, 0xFF, 0xC0));
+    shpMaat1 = filledBox(this, QStringLiteral("shpMaat1"), {360, 1920, 9480, 735},
+                         QColor(0xFF, 0xFF, 0xC0));
     buildBand();
     placeArrows(3960, 1080, 3960, 1440);
     ladderLabel(this, QStringLiteral("Label16"), QStringLiteral("(gebruik de pijltjes)"),
@@ -52,8 +45,8 @@ void TimeLadderScreen::buildUnitRow() {
     const int labels[] = {1, 2, 12, 5, 3, 4, 6};
     for (int i = 0; i < 7; ++i) {
         const int left = 360 + 1320 * i;
-        box(this, QStringLiteral("Shape%1").arg(shapes[i]), {left, 240, 1335, 735},
-            *LadderFile::unitColour(7 - i));
+        filledBox(this, QStringLiteral("Shape%1").arg(shapes[i]), {left, 240, 1335, 735},
+                  *LadderFile::unitColour(7 - i));
         ladderLabel(this, QStringLiteral("Label%1").arg(labels[i]), QString::fromLatin1(names[i]),
                     {left + 120, 360, 1095, 495}, 21.75, kNavy, true);
     }
@@ -79,8 +72,9 @@ void TimeLadderScreen::buildBand() {
     for (size_t b = 0; b < std::size(bars); ++b) {
         DividedBar& bar = dividedBars_[b];
         bar.kind = bars[b].kind;
-        bar.shape = box(this, QString::fromLatin1(bars[b].shape),
-                        {360, kBandTop, bars[b].width, kBandHeight}, QColor::fromRgb(bars[b].fill));
+        bar.shape =
+            filledBox(this, QString::fromLatin1(bars[b].shape),
+                      {360, kBandTop, bars[b].width, kBandHeight}, QColor::fromRgb(bars[b].fill));
         bar.shape->hide();
     }
     // The thin lines lie over the bars.

@@ -91,13 +91,6 @@ const std::array<UnitLadderConfig, 5> kConfigs{{
 }};
 // clang-format on
 
-ShapeControl* filledBox(QWidget* parent, const QString& name, const QRect& twips,
-                        const QColor& fill) {
-    auto* box = new ShapeControl(parent, name);
-    box->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    box->setFill(fill);
-    return box;
-}
 } // namespace
 
 const std::array<UnitLadderConfig, 5>& unitLadderConfigs() {

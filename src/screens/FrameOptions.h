@@ -10,23 +10,22 @@ enum class DefaultAction { Juist, Volgende, None };
 enum class PauseStacking { AboveBoth, BetweenJuistAndVolgende, BeneathBoth };
 
 struct FrameOptions {
-    const char* name;
-    int seriesLength;    // 10 or 20 questions
-    int timeLimit;       // seconds per question; 0: the screen has no time limit
-    int timeLimitLevel2; // the limit at level 2 where it differs, else 0
-    bool levels;         // "gemakkelijk" and "moeilijk" in the settings
-    bool settings;       // the settings button
-    bool juist;          // "Juist ?" judges the answer
-    bool volgende;       // "Volgende" is offered by the frame after a verdict
-    DefaultAction defaultButton;
-    PauseStacking pause;
-    bool verdictSounds; // a verdict plays the right or wrong clip
-    bool timeOutSound;  // a time-out plays the wrong clip
-    bool eyes;
-    QPoint eyesPlace; // twips, where the screen has eyes
-    bool calculator;  // tool-bar buttons besides help, music and next
-    bool information;
-    bool cheatSheet;
+    int seriesLength = 20;   // 10 or 20 questions
+    int timeLimit = 0;       // seconds per question; 0: the screen has no time limit
+    int timeLimitLevel2 = 0; // the limit at level 2 where it differs, else 0
+    bool levels = false;     // "gemakkelijk" and "moeilijk" in the settings
+    bool settings = true;    // the settings button
+    bool juist = true;       // "Juist ?" judges the answer
+    bool volgende = true;    // "Volgende" is offered by the frame after a verdict
+    DefaultAction defaultButton = DefaultAction::Juist;
+    PauseStacking pause = PauseStacking::BeneathBoth;
+    bool verdictSounds = true; // a verdict plays the right or wrong clip
+    bool timeOutSound = false; // a time-out plays the wrong clip
+    bool eyes = false;
+    QPoint eyesPlace{};      // twips, where the screen has eyes
+    bool calculator = false; // tool-bar buttons besides help, music and next
+    bool information = true;
+    bool cheatSheet = false;
 };
 
 // The options of a screen, or null for a name that is not an exercise screen.

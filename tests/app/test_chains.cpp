@@ -94,7 +94,8 @@ class TestChains : public QObject {
     void informationScreenBringsTheSameExerciseBack() {
         AppFixture app;
         app.openMenu()->hide();
-        for (const ExerciseEntry& e : exerciseTable()) {
+        for (const ExerciseScreen& row : exerciseScreens()) {
+            const ExerciseEntry& e = row.entry;
             const QString name = QString::fromLatin1(e.name);
             Form* exercise = screens().show(name);
             auto* infoButton = exercise->findChild<ImageControl*>(QStringLiteral("imgInfo"));

@@ -101,7 +101,8 @@ class TestExit : public QObject {
         // its own row and column.
         QSet<QString> cells;
         QSet<QPair<int, int>> places;
-        for (const ExerciseEntry& e : exerciseTable()) {
+        for (const ExerciseScreen& row : exerciseScreens()) {
+            const ExerciseEntry& e = row.entry;
             const TopicEntry* topic = findTopic(QString::fromLatin1(e.topic));
             QVERIFY(topic);
             if (!cells.contains(QString::fromLatin1(e.scoreCell)))

@@ -43,7 +43,8 @@ class TestScreenPictures : public QObject {
         QTest::addColumn<QString>("screen");
         QStringList names{"frmIntro",   "frmMenu",     "frmGebruik",  "frmScore",    "frmEinde",
                           "frmSchaal0", "frmSchaal0b", "frmSchaal0c", "frmSchaal2c", "frmSchaal5b"};
-        for (const ExerciseEntry& e : exerciseTable()) {
+        for (const ExerciseScreen& row : exerciseScreens()) {
+            const ExerciseEntry& e = row.entry;
             names << QString::fromLatin1(e.name);
             if (e.infoScreen[0] != '\0' && !names.contains(QString::fromLatin1(e.infoScreen)))
                 names << QString::fromLatin1(e.infoScreen);

@@ -108,7 +108,8 @@ class TestFrameLogic : public QObject {
     void optionsCoverEveryExerciseScreen() {
         int tens = 0;
         int withEyes = 0;
-        for (const ExerciseEntry& e : exerciseTable()) {
+        for (const ExerciseScreen& row : exerciseScreens()) {
+            const ExerciseEntry& e = row.entry;
             const FrameOptions* o = frameOptions(QString::fromLatin1(e.name));
             QVERIFY2(o, e.name);
             QVERIFY(o->seriesLength == 10 || o->seriesLength == 20);

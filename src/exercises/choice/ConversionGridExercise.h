@@ -58,5 +58,5 @@ class ConversionGridExercise : public ExerciseForm {
     QByteArray WhooshSound;
 };
 
-// Puts the five conversion-grid screens in the registry in place of their stand-ins.
-void registerGridScreens();
+// The screen values of a conversion-grid screen, or null.
+const GridScreen* gridScreen(const QString& name);

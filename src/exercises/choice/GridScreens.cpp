@@ -1,5 +1,4 @@
 #include "exercises/choice/ConversionGridExercise.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 namespace {
@@ -14,14 +13,6 @@ const std::array<GridScreen, 5> kGridScreens{{
 
 } // namespace
 
-void registerGridScreens() {
-    for (const GridScreen& s : kGridScreens) {
-        const QString name = QString::fromLatin1(s.name);
-        const ExerciseEntry* entry = findExercise(name);
-        const FrameOptions* options = frameOptions(name);
-        if (!entry || !options)
-            continue;
-        screens().setFactory(
-            name, [entry, options, &s] { return new ConversionGridExercise(*entry, *options, s); });
-    }
+const GridScreen* gridScreen(const QString& name) {
+    return findRow(kGridScreens, name);
 }

@@ -84,5 +84,3 @@ class UnitChoiceExercise : public ExerciseForm {
 
 // The screen values of a unit-choice screen, or null.
 const UnitChoiceScreen* unitChoiceScreen(const QString& name);
-// Puts the four unit-choice screens in the registry in place of their stand-ins.
-void registerUnitChoiceScreens();

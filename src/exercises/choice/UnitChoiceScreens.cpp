@@ -1,5 +1,4 @@
 #include "exercises/choice/UnitChoiceExercise.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 namespace {
@@ -26,20 +25,5 @@ const std::array<UnitChoiceScreen, 4> kScreens{{
 } // namespace
 
 const UnitChoiceScreen* unitChoiceScreen(const QString& name) {
-    for (const UnitChoiceScreen& s : kScreens)
-        if (name == QLatin1String(s.name))
-            return &s;
-    return nullptr;
-}
-
-void registerUnitChoiceScreens() {
-    for (const UnitChoiceScreen& s : kScreens) {
-        const QString name = QString::fromLatin1(s.name);
-        const ExerciseEntry* entry = findExercise(name);
-        const FrameOptions* options = frameOptions(name);
-        if (!entry || !options)
-            continue;
-        screens().setFactory(
-            name, [entry, options, &s] { return new UnitChoiceExercise(*entry, *options, s); });
-    }
+    return findRow(kScreens, name);
 }

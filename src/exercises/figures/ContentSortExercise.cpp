@@ -4,7 +4,6 @@
 #include "exercises/figures/ContentSortRules.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
@@ -207,14 +206,4 @@ void ContentSortExercise::kindNext() {
 void ContentSortExercise::kindSettingsOpened() {
     drag_->cancel();
     setDraggable(false);
-}
-
-void registerContentSortScreen() {
-    const QString name = QStringLiteral("frmInhoudK1");
-    const ExerciseEntry* entry = findExercise(name);
-    const FrameOptions* options = frameOptions(name);
-    if (!entry || !options)
-        return;
-    screens().setFactory(name,
-                         [entry, options] { return new ContentSortExercise(*entry, *options); });
 }

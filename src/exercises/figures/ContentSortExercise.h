@@ -50,6 +50,3 @@ class ContentSortExercise : public ExerciseForm {
     QLineEdit* txtControle;
     ManualDrag* drag_;
 };
-
-// Puts the content sort in the registry in place of its stand-in.
-void registerContentSortScreen();

@@ -57,5 +57,5 @@ class FigureMeasureExercise : public ExerciseForm {
     QLineEdit* txtWoordA2;
 };
 
-// Puts the volume and area figure screens in the registry in place of their stand-ins.
-void registerFigureMeasureScreens();
+// The screen values of a figure screen, or null.
+const FigureMeasureScreen* figureMeasureScreen(const QString& name);

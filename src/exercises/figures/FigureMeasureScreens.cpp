@@ -1,5 +1,4 @@
 #include "exercises/figures/FigureMeasureExercise.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 #include <array>
@@ -18,14 +17,6 @@ const std::array<FigureMeasureScreen, 2> kScreens{{
 // clang-format on
 } // namespace
 
-void registerFigureMeasureScreens() {
-    for (const FigureMeasureScreen& s : kScreens) {
-        const QString name = QString::fromLatin1(s.name);
-        const ExerciseEntry* entry = findExercise(name);
-        const FrameOptions* options = frameOptions(name);
-        if (!entry || !options)
-            continue;
-        screens().setFactory(
-            name, [entry, options, &s] { return new FigureMeasureExercise(*entry, *options, s); });
-    }
+const FigureMeasureScreen* figureMeasureScreen(const QString& name) {
+    return findRow(kScreens, name);
 }

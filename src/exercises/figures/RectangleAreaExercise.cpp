@@ -7,8 +7,6 @@
 #include "platform/Paths.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
-#include "screens/ScreenRegistry.h"
-#include "screens/ScreenTable.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
@@ -201,14 +199,4 @@ bool RectangleAreaExercise::eventFilter(QObject* watched, QEvent* event) {
                 lblKnop[k]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
                 lblKnop_Click(k);
     return ExerciseForm::eventFilter(watched, event);
-}
-
-void registerRectangleAreaScreen() {
-    const QString name = QStringLiteral("frmVlakte5");
-    const ExerciseEntry* entry = findExercise(name);
-    const FrameOptions* options = frameOptions(name);
-    if (!entry || !options)
-        return;
-    screens().setFactory(name,
-                         [entry, options] { return new RectangleAreaExercise(*entry, *options); });
 }

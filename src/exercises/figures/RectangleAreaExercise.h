@@ -65,6 +65,3 @@ class RectangleAreaExercise : public ExerciseForm {
     int FigureShape = 0;
     bool judgedByClick_ = false;
 };
-
-// Puts the rectangle area choice in the registry in place of its stand-in.
-void registerRectangleAreaScreen();

@@ -77,13 +77,7 @@ CashRegisterExercise::CashRegisterExercise(const ExerciseEntry& entry, const Fra
     buildTill();
     buildMoney();
 
-    QRadioButton* own = screen_.easy ? opt1 : opt2;
-    QRadioButton* other = screen_.easy ? opt2 : opt1;
-    own->setChecked(true);
-    disconnect(opt1, nullptr, this, nullptr);
-    disconnect(opt2, nullptr, this, nullptr);
-    connect(own, &QRadioButton::clicked, this, &CashRegisterExercise::ownLevel_Click);
-    connect(other, &QRadioButton::clicked, this, &CashRegisterExercise::otherLevel_Click);
+    LevelTwins::wireLevels(this, opt1, opt2, screen_.easy);
 }
 
 void CashRegisterExercise::buildBill() {
@@ -140,15 +134,6 @@ void CashRegisterExercise::buildMoney() {
         });
         imgMunt.push_back(piece);
     }
-}
-
-void CashRegisterExercise::ownLevel_Click() {
-    (screen_.easy ? opt1 : opt2)->setChecked(true);
-}
-
-void CashRegisterExercise::otherLevel_Click() {
-    if (!LevelTwins::SwitchLevelForm(this))
-        ownLevel_Click();
 }
 
 void CashRegisterExercise::setMessage(const QString& text) {

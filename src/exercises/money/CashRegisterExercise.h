@@ -56,8 +56,6 @@ class CashRegisterExercise : public ExerciseForm {
     void enableMoney(bool enabled);
     void showBill(bool shown);
     void setMessage(const QString& text);
-    void ownLevel_Click();
-    void otherLevel_Click();
 
     const CashRegisterScreen& screen_;
     ManualDrag* drag_;
@@ -84,4 +82,5 @@ class CashRegisterExercise : public ExerciseForm {
     QByteArray CashRegisterSound;
 };
 
-void registerCashRegisterScreens();
+// The screen values of a cash register screen, or null.
+const CashRegisterScreen* cashRegisterScreen(const QString& name);

@@ -96,27 +96,11 @@ void CoinCountExercise::rearrangeFrame() {
     place(lblTijd3, {12240, 3120, 2175, 495});
     place(lblTijd, {13080, 3600, 495, 495});
     place(lblTijd2, {12240, 4080, 2415, 495});
-    // Its own level is chosen; the other level is the way to the twin.
-    QRadioButton* own = screen_.easy ? opt1 : opt2;
-    QRadioButton* other = screen_.easy ? opt2 : opt1;
-    own->setChecked(true);
-    disconnect(opt1, nullptr, this, nullptr);
-    disconnect(opt2, nullptr, this, nullptr);
-    connect(own, &QRadioButton::clicked, this, &CoinCountExercise::ownLevel_Click);
-    connect(other, &QRadioButton::clicked, this, &CoinCountExercise::otherLevel_Click);
+    LevelTwins::wireLevels(this, opt1, opt2, screen_.easy);
 }
 
 QString CoinCountExercise::total() const {
     return txtTotaal->text();
-}
-
-void CoinCountExercise::ownLevel_Click() {
-    (screen_.easy ? opt1 : opt2)->setChecked(true);
-}
-
-void CoinCountExercise::otherLevel_Click() {
-    if (!LevelTwins::SwitchLevelForm(this))
-        ownLevel_Click();
 }
 
 void CoinCountExercise::dealSlot(ImageControl* slot, const PileTable& table, QLineEdit* drawBox) {

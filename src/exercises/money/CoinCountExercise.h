@@ -41,8 +41,6 @@ class CoinCountExercise : public ExerciseForm {
     void cmdControle_Click() override;
     QLineEdit* answerBox() const { return txtAntwoord; }
     QString total() const;
-    void ownLevel_Click();
-    void otherLevel_Click();
 
   protected:
     void kindReset() override;
@@ -71,4 +69,5 @@ class CoinCountExercise : public ExerciseForm {
     QLabel* lblAntwoord;
 };
 
-void registerCoinCountScreens();
+// The screen values of a coin-count screen, or null.
+const CoinCountScreen* coinCountScreen(const QString& name);

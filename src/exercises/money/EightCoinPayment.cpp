@@ -63,7 +63,7 @@ void setGrowingText(QLabel* label, const QString& text) {
 } // namespace
 
 EightCoinPayment::EightCoinPayment(const ExerciseEntry& entry, const FrameOptions& options)
-    : ExerciseForm(entry, options, geld1Layout(), geld1Bank()) {
+    : ExactPayment(entry, options, geld1Layout(), geld1Bank()) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     place(lblTijd3, {7080, 4560, 1935, 495});
     place(lblTijd, {9000, 4440, 495, 495});
@@ -163,24 +163,13 @@ void EightCoinPayment::enableCoins(bool enabled) {
         coin->setEnabled(enabled);
 }
 
-void EightCoinPayment::showFeedback(bool shown) {
-    for (QLabel* l : feedbackWords)
-        l->setVisible(shown);
-    lblAntwoord->setVisible(shown);
-    lblAntwoord2->setVisible(shown);
-    lblAntwoord3->setVisible(shown);
-}
-
 void EightCoinPayment::ClearPayment() {
     enableCoins(false);
     for (size_t i = 0; i < kCoins.size(); ++i) {
         lblGeld[i]->clear();
         txtGeld[i]->setText(QStringLiteral("0"));
     }
-    showFeedback(false);
-    txtTotaal->setText(QStringLiteral("0"));
-    txtAantalMunten->setText(QStringLiteral("0"));
-    modeSwitch.showHints(true);
+    clearTally();
     img1->show();
 }
 

@@ -1,7 +1,6 @@
 // Screen code: frmGeld1
 #pragma once
-#include "exercises/frame/ExerciseForm.h"
-#include "exercises/money/MoneyScreenParts.h"
+#include "exercises/money/ExactPayment.h"
 
 #include <QByteArray>
 #include <array>
@@ -13,7 +12,7 @@ class QLineEdit;
 
 // The first money screen: the child pays the amount of the question exactly with the eight euro
 // coins, one click per coin, and takes coins back in minus mode. "Juist ?" judges the total.
-class EightCoinPayment : public ExerciseForm {
+class EightCoinPayment : public ExactPayment {
     Q_OBJECT
   public:
     EightCoinPayment(const ExerciseEntry& entry, const FrameOptions& options);
@@ -37,27 +36,17 @@ class EightCoinPayment : public ExerciseForm {
     void buildFeedback();
     void showQuestion(bool shown);
     void enableCoins(bool enabled);
-    void showFeedback(bool shown);
 
-    MoneyScreenParts::PlusMinusSwitch modeSwitch;
     std::array<ImageControl*, 8> imgGeld{};
     std::array<QLabel*, 8> lblGeld{};
     std::array<QLineEdit*, 8> txtGeld{};
-    QLineEdit* txtTotaal;
-    QLineEdit* txtAantalMunten;
     QLineEdit* txtWoordA1;
     QLineEdit* txtWoordA2;
     QLineEdit* txtAnimGif;
     QLabel* lblVraag;
     QLabel* lblVraag2;
     QLabel* lblVraag3;
-    QLabel* lblAntwoord;
-    QLabel* lblAntwoord2;
-    QLabel* lblAntwoord3;
-    std::array<QLabel*, 4> feedbackWords{}; // lblAntwoord6, 4, 5 and 7
     AnimatedGifPlayer* animation_;
     double PieceValue = 0;
     QByteArray ClickSound;
 };
-
-void registerMoneyScreens();

@@ -82,24 +82,13 @@ void FifteenPiecePayment::enableMoney(bool enabled) {
         c->setEnabled(enabled);
 }
 
-void FifteenPiecePayment::showFeedback(bool shown) {
-    for (QLabel* l : feedbackWords)
-        l->setVisible(shown);
-    lblAntwoord->setVisible(shown);
-    lblAntwoord2->setVisible(shown);
-    lblAntwoord3->setVisible(shown);
-}
-
 void FifteenPiecePayment::ClearPayment() {
     for (size_t i = 0; i < 15; ++i) {
         lblGeld[i]->setText(QStringLiteral("0"));
         lblGeldB[i]->setText(QStringLiteral("0"));
         txtGeld[i]->setText(QStringLiteral("0"));
     }
-    showFeedback(false);
-    txtTotaal->setText(QStringLiteral("0"));
-    txtAantalMunten->setText(QStringLiteral("0"));
-    modeSwitch.showHints(true);
+    clearTally();
     enableMoney(false);
 }
 

@@ -1,7 +1,6 @@
 // Screen code: frmGeld2
 #pragma once
-#include "exercises/frame/ExerciseForm.h"
-#include "exercises/money/MoneyScreenParts.h"
+#include "exercises/money/ExactPayment.h"
 
 #include <QByteArray>
 #include <array>
@@ -14,7 +13,7 @@ class QLineEdit;
 
 // The second money screen: the child pays the amount exactly with all fifteen pieces, one piece
 // on show at a time, paged with two arrows. Level 1 pays with coins only, level 2 with notes too.
-class FifteenPiecePayment : public ExerciseForm {
+class FifteenPiecePayment : public ExactPayment {
     Q_OBJECT
   public:
     FifteenPiecePayment(const ExerciseEntry& entry, const FrameOptions& options);
@@ -52,11 +51,9 @@ class FifteenPiecePayment : public ExerciseForm {
     void buildFeedback();
     void showQuestion(bool shown);
     void enableMoney(bool enabled);
-    void showFeedback(bool shown);
     bool levelTwo() const;
     void showLimit(int seconds);
 
-    MoneyScreenParts::PlusMinusSwitch modeSwitch;
     ImageControl* imgVorige;
     ImageControl* imgVolgende;
     ImageControl* img01;
@@ -69,8 +66,6 @@ class FifteenPiecePayment : public ExerciseForm {
     std::array<QLabel*, 15> lblGeldD{};
     std::array<QLineEdit*, 15> txtGeld{};
     std::array<LineControl*, 3> noteBoxLines{}; // line01, line02, line03
-    QLineEdit* txtTotaal;
-    QLineEdit* txtAantalMunten;
     QLineEdit* txtNummer;
     QLineEdit* txtWoordA1;
     QLineEdit* txtWoordA2;
@@ -78,10 +73,6 @@ class FifteenPiecePayment : public ExerciseForm {
     QLabel* lblVraag;
     QLabel* lblVraag2;
     QLabel* lblVraag3;
-    QLabel* lblAntwoord;
-    QLabel* lblAntwoord2;
-    QLabel* lblAntwoord3;
-    std::array<QLabel*, 4> feedbackWords{};
     AnimatedGifPlayer* animation_;
     int DenominationIndex = 9;
     QString listPath;

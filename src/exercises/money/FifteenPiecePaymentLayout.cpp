@@ -59,7 +59,7 @@ QRect sumPlace(int k) {
 } // namespace
 
 FifteenPiecePayment::FifteenPiecePayment(const ExerciseEntry& entry, const FrameOptions& options)
-    : ExerciseForm(entry, options, geld2Layout(), geld2Bank()) {
+    : ExactPayment(entry, options, geld2Layout(), geld2Bank()) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     img1->hide();
     chkTijd->setText(QStringLiteral("40 seconden"));

@@ -4,6 +4,8 @@
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
 
+#include <QRadioButton>
+
 namespace LevelTwins {
 
 QString twinOf(const QString& screen) {
@@ -33,6 +35,19 @@ bool SwitchLevelForm(Form* screen) {
     screen->closeScreen();
     screens().show(twin);
     return true;
+}
+
+void wireLevels(Form* screen, QRadioButton* opt1, QRadioButton* opt2, bool easy) {
+    QRadioButton* own = easy ? opt1 : opt2;
+    QRadioButton* other = easy ? opt2 : opt1;
+    own->setChecked(true);
+    QObject::disconnect(opt1, nullptr, screen, nullptr);
+    QObject::disconnect(opt2, nullptr, screen, nullptr);
+    QObject::connect(own, &QRadioButton::clicked, screen, [own] { own->setChecked(true); });
+    QObject::connect(other, &QRadioButton::clicked, screen, [screen, own] {
+        if (!SwitchLevelForm(screen))
+            own->setChecked(true);
+    });
 }
 
 } // namespace LevelTwins

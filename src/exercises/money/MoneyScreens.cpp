@@ -1,10 +1,7 @@
-// The money screens in the registry, in place of their stand-ins.
+// The coin-count and cash register screens: their own values.
 #include "exercises/money/CashRegisterExercise.h"
 #include "exercises/money/CoinCountExercise.h"
-#include "exercises/money/EightCoinPayment.h"
-#include "exercises/money/FifteenPiecePayment.h"
 #include "exercises/money/PileDraw.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 #include <array>
@@ -80,37 +77,12 @@ const std::array<CashRegisterScreen, 2> kCashRegisterScreens{{
      false},
 }};
 
-template <class Make> void registerScreen(const char* name, Make make) {
-    const QString screen = QString::fromLatin1(name);
-    const ExerciseEntry* entry = findExercise(screen);
-    const FrameOptions* options = frameOptions(screen);
-    if (entry && options)
-        screens().setFactory(screen, [entry, options, make] { return make(*entry, *options); });
-}
-
 } // namespace
 
-void registerCoinCountScreens() {
-    for (const CoinCountScreen& s : kCoinCountScreens)
-        registerScreen(s.name, [&s](const ExerciseEntry& e, const FrameOptions& o) {
-            return new CoinCountExercise(e, o, s);
-        });
+const CoinCountScreen* coinCountScreen(const QString& name) {
+    return findRow(kCoinCountScreens, name);
 }
 
-void registerCashRegisterScreens() {
-    for (const CashRegisterScreen& s : kCashRegisterScreens)
-        registerScreen(s.name, [&s](const ExerciseEntry& e, const FrameOptions& o) {
-            return new CashRegisterExercise(e, o, s);
-        });
-}
-
-void registerMoneyScreens() {
-    registerScreen("frmGeld1", [](const ExerciseEntry& e, const FrameOptions& o) {
-        return new EightCoinPayment(e, o);
-    });
-    registerScreen("frmGeld2", [](const ExerciseEntry& e, const FrameOptions& o) {
-        return new FifteenPiecePayment(e, o);
-    });
-    registerCoinCountScreens();
-    registerCashRegisterScreens();
+const CashRegisterScreen* cashRegisterScreen(const QString& name) {
+    return findRow(kCashRegisterScreens, name);
 }

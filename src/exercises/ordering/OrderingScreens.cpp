@@ -1,9 +1,6 @@
 // The nine ordering screens as configurations of their two kinds.
-#include "exercises/ordering/OrderingScreens.h"
-
 #include "exercises/ordering/QuantityOrderExercise.h"
 #include "exercises/ordering/UnitOrderExercise.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 namespace {
@@ -28,48 +25,12 @@ const std::array<QuantityOrderScreen, 6> kQuantityScreens{{
 }};
 // clang-format on
 
-template <typename Screen, typename Make> void registerKind(const Screen& s, Make make) {
-    const QString name = QString::fromLatin1(s.name);
-    const ExerciseEntry* entry = findExercise(name);
-    const FrameOptions* options = frameOptions(name);
-    if (!entry || !options)
-        return;
-    screens().setFactory(name, [entry, options, &s, make] { return make(*entry, *options, s); });
-}
-
 } // namespace
 
 const UnitOrderScreen* unitOrderScreen(const QString& name) {
-    for (const UnitOrderScreen& s : kUnitScreens)
-        if (name == QLatin1String(s.name))
-            return &s;
-    return nullptr;
+    return findRow(kUnitScreens, name);
 }
 
 const QuantityOrderScreen* quantityOrderScreen(const QString& name) {
-    for (const QuantityOrderScreen& s : kQuantityScreens)
-        if (name == QLatin1String(s.name))
-            return &s;
-    return nullptr;
-}
-
-void registerUnitOrderScreens() {
-    for (const UnitOrderScreen& s : kUnitScreens)
-        registerKind(
-            s,
-            [](const ExerciseEntry& e, const FrameOptions& o, const UnitOrderScreen& u) -> Form* {
-                return new UnitOrderExercise(e, o, u);
-            });
-}
-
-void registerQuantityOrderScreens() {
-    for (const QuantityOrderScreen& s : kQuantityScreens)
-        registerKind(s,
-                     [](const ExerciseEntry& e, const FrameOptions& o, const QuantityOrderScreen& q)
-                         -> Form* { return new QuantityOrderExercise(e, o, q); });
-}
-
-void registerOrderingScreens() {
-    registerUnitOrderScreens();
-    registerQuantityOrderScreens();
+    return findRow(kQuantityScreens, name);
 }

@@ -72,6 +72,4 @@ class QuantityOrderExercise : public ExerciseForm {
     ManualDrag* drag_;
 };
 
-// Puts the six quantity-order screens in the registry in place of their stand-ins.
-void registerQuantityOrderScreens();
 const QuantityOrderScreen* quantityOrderScreen(const QString& name);

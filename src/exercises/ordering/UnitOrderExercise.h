@@ -77,6 +77,4 @@ class UnitOrderExercise : public ExerciseForm {
     bool judging_ = false; // "Juist ?" is judging, not the countdown
 };
 
-// Puts the three unit-order screens in the registry in place of their stand-ins.
-void registerUnitOrderScreens();
 const UnitOrderScreen* unitOrderScreen(const QString& name);

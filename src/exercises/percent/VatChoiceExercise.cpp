@@ -2,6 +2,7 @@
 
 #include "exercises/percent/PercentLogic.h"
 #include "platform/DutchNumbers.h"
+#include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"
@@ -46,10 +47,7 @@ BankSpec screenBank(const VatScreen& s) {
 } // namespace
 
 const VatScreen* vatScreen(const QString& name) {
-    for (const VatScreen& s : kScreens)
-        if (name == QLatin1String(s.name))
-            return &s;
-    return nullptr;
+    return findRow(kScreens, name);
 }
 
 VatChoiceExercise::VatChoiceExercise(const ExerciseEntry& entry, const FrameOptions& options,

@@ -55,7 +55,5 @@ class TypedAnswerExercise : public ExerciseForm {
     std::array<QLineEdit*, 5> txtWoordA{};
 };
 
-// Puts the ten typed-answer screens in the registry in place of their stand-ins.
-void registerTypedScreens();
 // The screen values of a typed-answer screen, or null.
 const TypedScreen* typedScreen(const QString& name);

@@ -1,5 +1,4 @@
 #include "exercises/typed/TypedAnswerExercise.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 #include <array>
@@ -36,20 +35,5 @@ const std::array<TypedScreen, 10> kTypedScreens{{
 } // namespace
 
 const TypedScreen* typedScreen(const QString& name) {
-    for (const TypedScreen& s : kTypedScreens)
-        if (name == QLatin1String(s.name))
-            return &s;
-    return nullptr;
-}
-
-void registerTypedScreens() {
-    for (const TypedScreen& s : kTypedScreens) {
-        const QString name = QString::fromLatin1(s.name);
-        const ExerciseEntry* entry = findExercise(name);
-        const FrameOptions* options = frameOptions(name);
-        if (!entry || !options)
-            continue;
-        screens().setFactory(
-            name, [entry, options, &s] { return new TypedAnswerExercise(*entry, *options, s); });
-    }
+    return findRow(kTypedScreens, name);
 }

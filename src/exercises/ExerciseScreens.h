@@ -1,0 +1,4 @@
+#pragma once
+
+// Tells the registry how to make every exercise screen of the screen table.
+void registerExerciseScreens();

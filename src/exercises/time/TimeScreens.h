@@ -1,4 +1,0 @@
-#pragma once
-
-// Puts the time exercise screens in the registry in place of their stand-ins.
-void registerTimeScreens();
