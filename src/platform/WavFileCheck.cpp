@@ -32,12 +32,15 @@ bool WavFileCheck::isPlayable(const std::uint8_t* data, std::size_t size) {
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 ||
         std::memcmp(data + 8, "WAVE", 4) != 0)
         return false;
+    // The mixer looks for chunks only within the RIFF length, or to the end when it is 0.
+    const std::uint32_t riffLength = little(data + 4, 4);
+    const std::size_t end = riffLength == 0 || riffLength > size - 8 ? size : 8 + riffLength;
     std::uint32_t frame = 0;
-    // Chunks follow one another, each padded to an even length; the RIFF length is not trusted.
-    for (std::size_t at = 12; size - at >= 8;) {
+    // Chunks follow one another, each padded to an even length.
+    for (std::size_t at = 12; at <= end && end - at >= 8;) {
         const std::uint8_t* chunk = data + at;
         const std::uint32_t length = little(chunk + 4, 4);
-        if (length > size - at - 8)
+        if (length > end - at - 8)
             return false;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             frame = frameBytes(chunk + 8, length);
@@ -47,8 +50,6 @@ bool WavFileCheck::isPlayable(const std::uint8_t* data, std::size_t size) {
             return frame != 0 && length >= frame;
         }
         at += 8 + std::size_t(length) + (length & 1);
-        if (at > size)
-            return false;
     }
     return false;
 }

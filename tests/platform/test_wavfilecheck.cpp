@@ -59,9 +59,13 @@ void TestWavFileCheck::clips_data() {
     QTest::newRow("stereo 8-bit 44100") << riff(fmt({1, 2, 44100, 8}) + data) << true;
     QTest::newRow("a list chunk of odd length first")
         << riff(chunk("LIST", "INFOabc") + fmt({}) + data) << true;
-    QTest::newRow("wrong RIFF length") << "RIFF" + le32(7) + "WAVE" + fmt({}) + data << true;
+    QTest::newRow("RIFF length 0") << "RIFF" + le32(0) + "WAVE" + fmt({}) + data << true;
+    QTest::newRow("RIFF length beyond the end")
+        << "RIFF" + le32(99999) + "WAVE" + fmt({}) + data << true;
 
     QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("RIFF length short of the chunks")
+        << "RIFF" + le32(5) + "WAVE" + fmt({}) + data << false;
     QTest::newRow("random bytes") << QByteArray(5000, '\x7f') << false;
     QTest::newRow("no WAVE") << "RIFF" + le32(4) + "AVI " + fmt({}) + data << false;
     QTest::newRow("no format") << riff(data) << false;
