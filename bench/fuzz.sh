@@ -50,7 +50,7 @@ fuzz_one() {
         >"$work/merge.log" 2>&1 || true
     if [ -n "$(ls -A "$work/merged")" ]; then
         find "$corpus" -type f -regextype posix-extended -regex '.*/[0-9a-f]{40}' -delete
-        for named in "$corpus"/*; do
+        find "$corpus" -type f | while read -r named; do
             rm -f "$work/merged/$(sha1sum "$named" | cut -d' ' -f1)"
         done
         cp "$work/merged"/* "$corpus"/ 2>/dev/null || true
