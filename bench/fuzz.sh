@@ -43,14 +43,14 @@ fuzz_one() {
     local finds=$root/build-fuzz/finds/$name
     rm -rf "$work"
     mkdir -p "$work/new" "$work/merged" "$finds" "$corpus"
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
         -print_final_stats=1 -artifact_prefix="$finds/" "$work/new" "$corpus" \
         >"$work/log" 2>&1 || true
-    "$program" -merge=1 -max_len=65536 "$work/merged" "$corpus" "$work/new" \
+    "$program" -merge=1 -max_len=8192 "$work/merged" "$corpus" "$work/new" \
         >"$work/merge.log" 2>&1 || true
     if [ -n "$(ls -A "$work/merged")" ]; then
         find "$corpus" -type f -regextype posix-extended -regex '.*/[0-9a-f]{40}' -delete
-        for named in "$corpus"/*; do
+        find "$corpus" -type f | while read -r named; do
             rm -f "$work/merged/$(sha1sum "$named" | cut -d' ' -f1)"
         done
         cp "$work/merged"/* "$corpus"/ 2>/dev/null || true

@@ -1,5 +1,7 @@
 #include "platform/SdlAudio.h"
 
+#include "platform/WavFileCheck.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -91,7 +93,8 @@ void SdlAudio::releaseChunk() {
 
 // Cuts off the clip that still plays and starts this one; null when nothing could start.
 Mix_Chunk* SdlAudio::startClip(const QByteArray& wav) {
-    if (!open_ || wav.isEmpty())
+    if (!open_ || !WavFileCheck::isPlayable(reinterpret_cast<const std::uint8_t*>(wav.constData()),
+                                            std::size_t(wav.size())))
         return nullptr;
     releaseChunk();
     SDL_RWops* source = SDL_RWFromConstMem(wav.constData(), int(wav.size()));

@@ -7,7 +7,8 @@
 struct Mix_Chunk;
 
 // The program's one audio output: opened once at start, silent when no device can be opened.
-// Clips play on one mixer channel, so a new clip cuts off one that still plays.
+// Clips play on one mixer channel, so a new clip cuts off one that still plays. A clip that is not
+// a plain PCM WAV file is silent.
 class SdlAudio : public SoundOut {
   public:
     // Opens audio on the system's device, or on SDL's dummy driver when that fails. Never

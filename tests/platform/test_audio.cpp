@@ -75,6 +75,7 @@ class TestAudio : public QObject {
     void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
     void clipsAndTunesOnTheDummyDriver();
     void damagedTunesAreSilentAndNeverBlock();
+    void damagedClipsAreSilentAndNeverBlock();
     void withoutAudioEverythingIsSilent();
     void fallsBackToTheDummyDriver();
 };
@@ -169,6 +170,23 @@ void TestAudio::damagedTunesAreSilentAndNeverBlock() {
     });
     QCOMPARE(states, QList<int>({MidiPlayer::Playing, MidiPlayer::Stopped, MidiPlayer::Playing}));
     Muziek::setPlayer(nullptr);
+}
+
+void TestAudio::damagedClipsAreSilentAndNeverBlock() {
+    auto audio = SdlAudio::open();
+    QVERIFY(audio->isOpen());
+    const QByteArray good = toneWav(20);
+    QByteArray slow = good; // the same samples said to last 220 times as long: over 4 seconds
+    slow.replace(24, 8, QByteArray::fromHex("64000000c8000000"));
+    QByteArray huge = good; // a data chunk that claims far more than the file holds
+    huge.replace(40, 4, QByteArray::fromHex("f0ffffff"));
+    for (const QByteArray& clip : {slow, huge, good.left(good.size() / 2), good.left(30)}) {
+        withinSeconds(3, "a damaged clip", [&] {
+            audio->playSync(clip);
+            audio->playAsync(clip);
+        });
+        QCOMPARE(Mix_Playing(-1), 0);
+    }
 }
 
 void TestAudio::withoutAudioEverythingIsSilent() {

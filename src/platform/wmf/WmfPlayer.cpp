@@ -368,7 +368,12 @@ void WmfPlayer::drawText(QPointF anchor, const QString& text) {
         const QFontMetricsF cell(WmfObjects::qtFont(font, 100));
         em = font.height * 100.0 / std::max(cell.ascent() + cell.descent(), 1.0);
     }
-    const QFont qfont = WmfObjects::qtFont(font, int(std::lround(em * std::abs(sy))));
+    // Text of a pixel or less cannot be read, and the font engine fails on such glyphs when they
+    // are stretched wide: it is left out.
+    const double pixels = em * std::abs(sy);
+    if (!(pixels >= 1.5))
+        return;
+    const QFont qfont = WmfObjects::qtFont(font, int(std::lround(std::min(pixels, 1e6))));
     const QFontMetricsF metrics(qfont);
     const double width = metrics.horizontalAdvance(text);
 
