@@ -36,7 +36,11 @@ std::optional<QStringList> readLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = decode(file.readAll());
+    return splitLines(file.readAll());
+}
+
+QStringList splitLines(const QByteArray& bytes) {
+    const QString text = decode(bytes);
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

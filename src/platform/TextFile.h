@@ -10,7 +10,10 @@ namespace TextFile {
 QString decode(const QByteArray& bytes);
 // All lines of the file, or nothing when it cannot be read.
 std::optional<QStringList> readLines(const QString& path);
-// Line number n (counted from 1) of the file, or nothing when the file cannot be read or is shorter.
+// The lines of a file's bytes, decoded, without their line ends.
+QStringList splitLines(const QByteArray& bytes);
+// Line number n (counted from 1) of the file, or nothing when the file cannot be read or is
+// shorter.
 std::optional<QString> readLine(const QString& path, int lineNumber);
 // Splits a line at every "|", keeping empty fields.
 QStringList splitFields(const QString& line);

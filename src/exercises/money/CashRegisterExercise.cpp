@@ -37,7 +37,7 @@ FrameLayout cashLayout(const CashRegisterScreen& s) {
 }
 
 BankSpec cashBank(const CashRegisterScreen& s) {
-    return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2};
+    return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, {}, {}};
 }
 
 QString amountText(double amount) {

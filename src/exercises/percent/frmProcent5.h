@@ -24,6 +24,7 @@ class frmProcent5 : public ExerciseForm {
     void ShowExerciseScreen();
     QString answerKeyPath() const { return AnswerKeyPath; }
     int currentAnswerLine() const { return CurrentAnswerLine; }
+    QStringList otherDataFiles() const override;
 
   protected:
     void kindReset() override;
