@@ -23,6 +23,7 @@ class frmGeld2 : public ExerciseForm {
     void UpdatePaymentTotal();
     void ClearPayment();
     void cmdControle_Click() override;
+    QStringList otherDataFiles() const override { return {QStringLiteral("schaal6.txt")}; }
 
     // The pages of pieces and the level.
     void OpenDenominationList();

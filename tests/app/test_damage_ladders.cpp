@@ -1,0 +1,13 @@
+// Every file in the damage table's ladders topic, damaged each way that applies: the screens that
+// read it neither crash nor hang, show at most one message box, titled "Zorvali", and stay usable.
+#include "DamageTableTest.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    DamageTableTest test(Damage::ladderAndHelpTargets);
+    return QTest::qExec(&test, argc, argv);
+}
