@@ -67,3 +67,5 @@ void DamageTableTest::damagedFile() {
     if (mustBeReported(t, Kind(kind)))
         QVERIFY2(reported, "no screen said that the file is broken");
 }
+
+#include "moc_DamageTableTest.cpp"
