@@ -3,12 +3,6 @@
 // "Zorvali", and stay usable.
 #include "DamageTableTest.h"
 
-#include <QApplication>
-#include <QTest>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    DamageTableTest test([] { return Damage::bankTargets(1, 2); });
-    return QTest::qExec(&test, argc, argv);
+    return runDamageTable(argc, argv, [] { return Damage::bankTargets(1, 2); });
 }

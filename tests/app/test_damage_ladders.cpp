@@ -2,12 +2,6 @@
 // read it neither crash nor hang, show at most one message box, titled "Zorvali", and stay usable.
 #include "DamageTableTest.h"
 
-#include <QApplication>
-#include <QTest>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    DamageTableTest test(Damage::ladderAndHelpTargets);
-    return QTest::qExec(&test, argc, argv);
+    return runDamageTable(argc, argv, Damage::ladderAndHelpTargets);
 }

@@ -240,10 +240,10 @@ class TestInstrumentsThermo : public QObject {
         auto* s = open<frmTemperatuur2>(app, "frmTemperatuur2", 0.0); // line 2
         const qsizetype before = app.fakes.boxes.shown.size();
         control<QPushButton>(s, "cmdStarten")->click();
-        QCOMPARE(app.fakes.boxes.shown.size(), before + 1);
-        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Zorvali"));
-        QVERIFY(app.fakes.boxes.shown.last().text.contains(
-            QStringLiteral("\"temperatuur1.txt\" heeft op regel 2 een gegeven dat niet klopt")));
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, before,
+            QStringLiteral("\"temperatuur1.txt\" heeft op regel 2 een gegeven dat niet klopt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(shows(s, "cmdStarten") && !s->questionOpen());
         for (const char* t : {"imgTemp1", "imgTemp2", "imgTemp3"})
             QCOMPARE(imageOf(s, t), Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage());

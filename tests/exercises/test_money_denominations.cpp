@@ -152,9 +152,9 @@ class TestMoneyPieces : public QObject {
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
         const qsizetype boxes = app.fakes.boxes.shown.size();
         s->imgVolgende_Click();
-        QCOMPARE(app.fakes.boxes.shown.size(), boxes + 1);
-        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Zorvali"));
-        QVERIFY(app.fakes.boxes.shown.last().text.contains(QStringLiteral("regel 10")));
+        const QString fault =
+            TestHelpers::oneDataWarning(app.fakes.boxes.shown, boxes, QStringLiteral("regel 10"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         s->imgGeld_Click();
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
         s->imgVolgende_Click(); // 20 cent: read again, and no second message

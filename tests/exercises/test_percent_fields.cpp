@@ -270,9 +270,9 @@ class TestPercentFields : public QObject {
         button(s, "cmdControle")->click();
         const qsizetype before = app.fakes.boxes.shown.size();
         button(s, "cmdVolgende")->click();
-        QCOMPARE(app.fakes.boxes.shown.size(), before + 1);
-        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Zorvali"));
-        QVERIFY(app.fakes.boxes.shown.last().text.contains(QStringLiteral("regel 3")));
+        const QString fault =
+            TestHelpers::oneDataWarning(app.fakes.boxes.shown, before, QStringLiteral("regel 3"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(shows(s, "cmdStarten") && !shows(s, "cmdControle"));
         QVERIFY(!s->questionOpen());
     }

@@ -66,9 +66,9 @@ class TestPercentVats : public QObject {
         VatChoiceExercise* s = open(app, "frmProcent3", 0.0); // line 2
         const qsizetype boxes = app.fakes.boxes.shown.size();
         button(s, "cmdStarten")->click();
-        QCOMPARE(app.fakes.boxes.shown.size(), boxes + 1);
-        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("Zorvali"));
-        QVERIFY(app.fakes.boxes.shown.last().text.contains(QStringLiteral("\"procent3.txt\"")));
+        const QString fault = TestHelpers::oneDataWarning(app.fakes.boxes.shown, boxes,
+                                                          QStringLiteral("\"procent3.txt\""));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(shows(s, "cmdStarten") && !s->questionOpen());
         QVERIFY(!TestHelpers::control(s, "imgVat4")->isEnabled());
     }

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Damage;
@@ -66,6 +67,13 @@ void DamageTableTest::damagedFile() {
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u"; ")));
     if (mustBeReported(t, Kind(kind)))
         QVERIFY2(reported, "no screen said that the file is broken");
+}
+
+int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    DamageTableTest test(std::move(targets));
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "moc_DamageTableTest.cpp"

@@ -30,3 +30,6 @@ class DamageTableTest : public QObject {
     std::unique_ptr<Damage::StageCopy> copy_;
     std::map<std::pair<QString, int>, Damage::Run> whole_;
 };
+
+// The main of a damage-table test program: runs the topic's targets as QtTest does.
+int runDamageTable(int argc, char** argv, std::function<std::vector<Damage::Target>()> targets);
