@@ -27,6 +27,7 @@ class LadderScreen : public InfoForm {
 
     void Form_Load() override;
     int ladderPosition() const { return ladderPosition_; }
+    const QString& ladderFile() const { return ladder_.file; }
 
     virtual void imgB1_Click(); // one line up (towards the larger units)
     virtual void imgO1_Click(); // one line down

@@ -232,28 +232,33 @@ class TestInstrumentsThermo : public QObject {
         QCOMPARE(s->questionsAsked(), 1);
     }
 
-    void oddFieldsKeepPicturesAndMarks_data() {
-        QTest::addColumn<QString>("right");
-        QTest::addColumn<int>("green");
-        QTest::newRow("blank before 2") << " 2" << 2;
-        QTest::newRow("4") << "4" << 0;
+    // A line that names no picture or no thermometer could never be answered right: it is
+    // refused with one message, and the screen waits for "Starten" again.
+    void oddFieldsAreRefused_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("blank before 2") << "B|5|6|7| 2";
+        QTest::newRow("thermometer 4") << "B|5|6|7|4";
+        QTest::newRow("picture not a number") << "B|0|3,5|x|2";
+        QTest::newRow("picture 28") << "B|28|6|7|2";
     }
-    void oddFieldsKeepPicturesAndMarks() {
-        QFETCH(QString, right);
-        QFETCH(int, green);
+    void oddFieldsAreRefused() {
+        QFETCH(QString, line);
         AppFixture app;
         ThermoBanks banks;
         banks.write(QStringLiteral("temperatuur1.txt"),
-                    QStringLiteral("A|5|6|7|1\nB|0|3,5|x|%1\n").arg(right).toUtf8());
+                    QStringLiteral("A|5|6|7|1\n%1\n").arg(line).toUtf8());
         auto* s = open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0); // line 2
+        const qsizetype before = app.fakes.boxes.shown.size();
         control<QPushButton>(s, "cmdStarten")->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, before,
+            QStringLiteral("\"temperatuur1.txt\" heeft op regel 2 een gegeven dat niet klopt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(shows(s, "cmdStarten") && !s->questionOpen());
         for (const char* t : {"imgTemp1", "imgTemp2", "imgTemp3"})
             QCOMPARE(imageOf(s, t), Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage());
         s->imgTemp_Click(2);
-        QCOMPARE(s->correctAnswers(), 0); // only "1", "2" or "3" can be right
-        for (int k = 1; k <= 3; ++k)
-            QCOMPARE(imageOf(s, QStringLiteral("imgControleer%1").arg(k)),
-                     Pictures::design(k == green ? "goed.png" : "fout.png").toImage());
+        QCOMPARE(s->questionsAsked(), 0);
     }
 
     void leavingDoublesForTheTimeLimitAndWarnsAboutTyping() {

@@ -136,6 +136,33 @@ class TestMoneyPieces : public QObject {
         QVERIFY(!control(s, QStringLiteral("imgGeld"))->isEnabled());
     }
 
+    // A line of the list without a valid piece number shows one message and pays nothing,
+    // not the piece shown before it.
+    void aBrokenPieceNumberPaysNothing() {
+        AppFixture app;
+        PiecesFolder folder;
+        QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = list.readAll().split('\n');
+        lines[9] = "abc" + lines[9].mid(lines[9].indexOf('|')); // 50 cent
+        folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
+        FifteenPiecePayment* s = start(app, 1);
+        QVERIFY(s);
+        s->imgGeld_Click(); // 1 euro
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
+        const qsizetype boxes = app.fakes.boxes.shown.size();
+        s->imgVolgende_Click();
+        const QString fault =
+            TestHelpers::oneDataWarning(app.fakes.boxes.shown, boxes, QStringLiteral("regel 10"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        s->imgGeld_Click();
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
+        s->imgVolgende_Click(); // 20 cent: read again, and no second message
+        s->imgGeld_Click();
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,20"));
+        QCOMPARE(app.fakes.boxes.shown.size(), boxes + 1);
+    }
+
     // A note on show after a switch to level 1 is refused, silently.
     void notesRefusedAtLevelOne() {
         AppFixture app;

@@ -301,22 +301,24 @@ class TestPercentFields : public QObject {
         QCOMPARE(text(s, "lblKeuze1"), QString());
     }
 
-    void picturesWithoutANumberKeepThePictureShown() {
+    // A line whose number names no field picture is refused with one message, and the screen
+    // waits for "Starten" again.
+    void linesWithoutAPictureAreRefused() {
         AppFixture app;
-        FieldBanks banks({{2, 0}, {3, 7}, {4, 51}});
+        FieldBanks banks({{2, 7}, {3, 51}});
         auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         button(s, "cmdStarten")->click();
-        const QImage empty =
-            Pictures::fromBeeld(QStringLiteral("procentA00.gif"), "Beeld4").toImage();
-        QCOMPARE(s->img2Picture().toImage(), empty); // 0 after the Load
-        button(s, "cmdControle")->click();
-        button(s, "cmdVolgende")->click();
         const QImage seven =
             Pictures::fromBeeld(QStringLiteral("procentA07.gif"), "Beeld4").toImage();
         QCOMPARE(s->img2Picture().toImage(), seven);
         button(s, "cmdControle")->click();
+        const qsizetype before = app.fakes.boxes.shown.size();
         button(s, "cmdVolgende")->click();
-        QCOMPARE(s->img2Picture().toImage(), seven); // 51 has no picture
+        const QString fault =
+            TestHelpers::oneDataWarning(app.fakes.boxes.shown, before, QStringLiteral("regel 3"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(shows(s, "cmdStarten") && !shows(s, "cmdControle"));
+        QVERIFY(!s->questionOpen());
     }
 
     void gridCellsFollowTheCounts() {

@@ -49,6 +49,30 @@ class TestPercentVats : public QObject {
     }
 
   private Q_SLOTS:
+    // A cover off the fill grid would never reach the brim, so "Volgende" would never come:
+    // such a line, like one without a right vat, is refused with one message.
+    void linesThatCannotEndAreRefused_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("cover 700") << "Vraag|1215|1815|615|700|2175|2055|4|vak nr. 4";
+        QTest::newRow("cover 2535") << "Vraag|1215|1815|615|2535|2175|2055|4|vak nr. 4";
+        QTest::newRow("cover abc") << "Vraag|1215|1815|615|abc|2175|2055|4|vak nr. 4";
+        QTest::newRow("vat 7") << "Vraag|1215|1815|615|15|2175|2055|7|vak nr. 7";
+    }
+    void linesThatCannotEndAreRefused() {
+        QFETCH(QString, line);
+        AppFixture app;
+        VatBanks banks;
+        banks.write(QStringLiteral("procent3.txt"), ("x|\n" + line + "\n").toUtf8());
+        VatChoiceExercise* s = open(app, "frmProcent3", 0.0); // line 2
+        const qsizetype boxes = app.fakes.boxes.shown.size();
+        button(s, "cmdStarten")->click();
+        const QString fault = TestHelpers::oneDataWarning(app.fakes.boxes.shown, boxes,
+                                                          QStringLiteral("\"procent3.txt\""));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(shows(s, "cmdStarten") && !s->questionOpen());
+        QVERIFY(!TestHelpers::control(s, "imgVat4")->isEnabled());
+    }
+
     void aRightVatFillsBeforeVolgende() {
         AppFixture app;
         VatBanks banks;

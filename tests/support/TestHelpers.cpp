@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "AppFixture.h"
+#include "platform/MessageBoxes.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
@@ -56,6 +57,18 @@ QString readShippedData(const QString& file, QStringList* lines) {
     if (utf8.hasError())
         return QStringLiteral("not valid UTF-8");
     *lines = text.chopped(1).split(QLatin1Char('\n'));
+    return {};
+}
+
+QString oneDataWarning(const QList<MessageBoxRequest>& shown, qsizetype before,
+                       const QString& words) {
+    if (shown.size() != before + 1)
+        return QStringLiteral("%1 boxes instead of one").arg(shown.size() - before);
+    const MessageBoxRequest& box = shown.last();
+    if (box.title != QLatin1String("Zorvali") || box.icon != BoxIcon::Warning)
+        return QStringLiteral("the box is titled \"%1\" or shows no warning icon").arg(box.title);
+    if (!box.text.contains(words))
+        return QStringLiteral("\"%1\" does not say \"%2\"").arg(box.text, words);
     return {};
 }
 

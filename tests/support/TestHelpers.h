@@ -5,6 +5,7 @@
 
 class Form;
 class QWidget;
+struct MessageBoxRequest;
 
 // Small tools that many tests share.
 namespace TestHelpers {
@@ -31,6 +32,11 @@ Form* shownScreen();
 // UTF-8 without byte-order mark, LF line ends, a line end after the last line. Gives the lines,
 // or a fault that names what is wrong.
 QString readShippedData(const QString& file, QStringList* lines);
+
+// What is wrong with the boxes shown since `before`, or nothing when exactly one came: the
+// warning of broken data, titled "Zorvali", whose text holds `words`.
+QString oneDataWarning(const QList<MessageBoxRequest>& shown, qsizetype before,
+                       const QString& words);
 
 // The folder where tests leave pictures of screens: build-test/screens.
 QString screensFolder();

@@ -32,6 +32,11 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The picture, the object's number, its name, and 1 or 0 for a content or none.
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::text(0, 0), BankFields::integer(1, 1, int(ContentSortRules::kObjects.size())),
+    BankFields::text(2, 2), BankFields::integer(3, 0, 1)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("inhoudK5.txt");
@@ -39,6 +44,7 @@ BankSpec bank() {
     b.b = 2;
     b.lastLine = 25;
     b.fields = 4;
+    b.rules = kLineRules;
     return b;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/BankFields.h"
 #include "screens/FrameOptions.h"
 #include "ui/Form.h"
 
@@ -41,7 +42,9 @@ struct BankSpec {
     int a = 15;
     int b = 2;
     int lastLine = 25;
-    int fields = 0; // the fields every line must hold
+    int fields = 0;           // the fields every line must hold
+    BankFields::Rules rules;  // what the fields of a line hold
+    BankFields::Rules rules2; // the same for the level-2 file, where it differs
 };
 
 // What every exercise screen shares: the action buttons, the score, the right-or-wrong mark,
@@ -94,6 +97,9 @@ class ExerciseForm : public Form {
     int secondsLeft() const { return SecondsLeft; }
     int currentLine() const { return CurrentLine; }
     QString questionBankPath() const { return QuestionBankPath; }
+    const BankSpec& bankSpec() const { return bank_; }
+    // The files of the Data folder that the kind reads beside its bank.
+    virtual QStringList otherDataFiles() const { return {}; }
     bool questionOpen() const { return questionOpen_; }
     int timeLimit() const;
 
@@ -176,6 +182,7 @@ class ExerciseForm : public Form {
     qint16 SecondsLeft = 0;
     int CurrentLine = 1;
     QString QuestionBankPath;
+    bool levelTwoBank_ = false;
     Picture imgGoed; // the right and the wrong mark, loaded with the screen
     Picture imgFout;
     QByteArray GoodSound;

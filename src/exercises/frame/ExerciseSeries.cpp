@@ -88,9 +88,8 @@ void ExerciseForm::OpenQuestionBank() {
         CurrentLine = QuestionOrder::startLine(random->next(), bank_.a, bank_.b);
     }
     const bool levelOne = DutchNumbers::leadingValue(txtNiveau->text()) == 1;
-    const QString file = !options_.levels || levelOne || bank_.level2File.isEmpty()
-                             ? bank_.level1File
-                             : bank_.level2File;
+    levelTwoBank_ = options_.levels && !levelOne && !bank_.level2File.isEmpty();
+    const QString file = levelTwoBank_ ? bank_.level2File : bank_.level1File;
     QuestionBankPath = Paths::underCurrent(QStringLiteral("Data/") + file);
 }
 
@@ -111,8 +110,10 @@ bool ExerciseForm::LoadQuestion() {
         return false;
     }
     QuestionFields = TextFile::splitFields(*line);
-    if (QuestionFields.size() < bank_.fields) {
-        bankFault(QStringLiteral("heeft op regel %1 te weinig gegevens").arg(CurrentLine));
+    const BankFields::Rules rules =
+        levelTwoBank_ && !bank_.rules2.empty() ? bank_.rules2 : bank_.rules;
+    if (const auto fault = BankFields::check(QuestionFields, rules, bank_.fields)) {
+        bankFault(BankFields::faultWords(*fault, CurrentLine));
         return false;
     }
     kindLoadQuestion(QuestionFields);

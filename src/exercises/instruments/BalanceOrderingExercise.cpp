@@ -36,6 +36,10 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The blocks from the heaviest to the lightest, each index once.
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::ranks(0, BalanceBoard::kBlocks - 1, 0, BalanceBoard::kBlocks - 1)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("massa6.txt");
@@ -43,6 +47,7 @@ BankSpec bank() {
     b.b = 2;
     b.lastLine = 15;
     b.fields = 6;
+    b.rules = kLineRules;
     return b;
 }
 

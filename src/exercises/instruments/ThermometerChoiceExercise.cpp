@@ -2,6 +2,7 @@
 #include "exercises/instruments/ThermometerChoiceExercise.h"
 
 #include "exercises/instruments/InstrumentLayout.h"
+#include "exercises/instruments/ThermometerTable.h"
 #include "exercises/instruments/Thermometers.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
@@ -26,6 +27,11 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The question, the picture of each of the three thermometers, the right thermometer.
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::text(0, 0), BankFields::integers(1, 3, 1, ThermometerTable::kChoicePictures),
+    BankFields::integer(4, 1, 3)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("temperatuur1.txt");
@@ -33,6 +39,7 @@ BankSpec bank() {
     b.b = 2;
     b.lastLine = 25;
     b.fields = 5;
+    b.rules = kLineRules;
     return b;
 }
 } // namespace

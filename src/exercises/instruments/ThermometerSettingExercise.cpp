@@ -32,6 +32,10 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The question, the temperature for the message, the index whose picture shows it.
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::text(0, 1), BankFields::integer(2, 0, ThermometerTable::kHighestIndex)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("temperatuur3.txt");
@@ -39,6 +43,7 @@ BankSpec bank() {
     b.b = 2;
     b.lastLine = 25;
     b.fields = 3;
+    b.rules = kLineRules;
     return b;
 }
 

@@ -36,8 +36,11 @@ FrameLayout cashLayout(const CashRegisterScreen& s) {
     return layout;
 }
 
+// The article, then its price written as the paid sum prints.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0), BankFields::amount(1)};
+
 BankSpec cashBank(const CashRegisterScreen& s) {
-    return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2};
+    return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
 }
 
 QString amountText(double amount) {

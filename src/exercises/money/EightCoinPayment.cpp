@@ -28,7 +28,8 @@ FrameLayout geld1Layout() {
 }
 
 BankSpec geld1Bank() {
-    return BankSpec{QStringLiteral("geld1.txt"), QString(), 15, 2, 25, 2};
+    return BankSpec{QStringLiteral("geld1.txt"), QString(), 15, 2, 25, 2,
+                    Money::kExactPaymentRules,   {}};
 }
 
 struct CoinPlace {

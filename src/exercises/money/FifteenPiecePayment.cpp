@@ -95,9 +95,9 @@ void FifteenPiecePayment::ClearPayment() {
 void FifteenPiecePayment::imgGeld_Click() {
     if (!imgGeld->isEnabled())
         return;
+    // A piece whose line could not be read has no value: nothing is paid with it.
     const int shown = int(DutchNumbers::leadingValue(txtNummer->text()));
-    if (shown >= 1 && shown <= 15)
-        PieceValue = Money::denominationValue(shown);
+    PieceValue = shown >= 1 && shown <= 15 ? Money::denominationValue(shown) : 0;
     int k = 0;
     for (const Money::Denomination& d : Money::EuroDenominations())
         if (d.value == PieceValue)
@@ -162,19 +162,25 @@ void FifteenPiecePayment::OpenDenominationList() {
 }
 
 void FifteenPiecePayment::ShowDenomination() {
-    const std::optional<QString> line =
-        TextFile::readLine(listPath, std::max(DenominationIndex, 1));
-    if (!line) {
+    const int lineNumber = std::max(DenominationIndex, 1);
+    const std::optional<QString> line = TextFile::readLine(listPath, lineNumber);
+    const QStringList fields = line ? TextFile::splitFields(*line) : QStringList();
+    const std::optional<BankFields::Fault> fault =
+        line ? BankFields::check(fields, Money::kDenominationRules) : std::nullopt;
+    if (!line || fault) {
         img01->setPicture(Picture());
         img02->setPicture(Picture());
+        txtNummer->setText(QStringLiteral("0"));
+        const QString what = line ? BankFields::faultWords(*fault, lineNumber)
+                                  : QStringLiteral("ontbreekt of is te kort");
         if (!listFaultShown)
-            showMessage(QStringLiteral("Het bestand \"schaal6.txt\" ontbreekt of is te kort. "
-                                       "Vraag je juf of meester om hulp."),
+            showMessage(QStringLiteral("Het bestand \"schaal6.txt\" %1. "
+                                       "Vraag je juf of meester om hulp.")
+                            .arg(what),
                         QStringLiteral("Zorvali"), BoxIcon::Warning);
         listFaultShown = true;
         return;
     }
-    const QStringList fields = TextFile::splitFields(*line);
     txtNummer->setText(fields.value(0));
     img01->setPicture(piecePicture(fields.value(3)));
     img02->setPicture(piecePicture(fields.value(4)));

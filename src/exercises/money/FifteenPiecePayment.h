@@ -23,6 +23,7 @@ class FifteenPiecePayment : public ExactPayment {
     void UpdatePaymentTotal();
     void ClearPayment();
     void cmdControle_Click() override;
+    QStringList otherDataFiles() const override { return {QStringLiteral("schaal6.txt")}; }
 
     // The pages of pieces and the level.
     void OpenDenominationList();

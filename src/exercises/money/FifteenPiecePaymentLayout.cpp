@@ -28,7 +28,14 @@ FrameLayout geld2Layout() {
 }
 
 BankSpec geld2Bank() {
-    return BankSpec{QStringLiteral("geld3a.txt"), QStringLiteral("geld3b.txt"), 15, 2, 25, 2};
+    return BankSpec{QStringLiteral("geld3a.txt"),
+                    QStringLiteral("geld3b.txt"),
+                    15,
+                    2,
+                    25,
+                    2,
+                    Money::kExactPaymentRules,
+                    {}};
 }
 
 // The top of payment row k: the coins from 1 cent at the top, the notes below the cross line.

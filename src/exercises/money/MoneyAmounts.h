@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/BankFields.h"
+
 #include <QString>
 #include <array>
 
@@ -31,5 +33,13 @@ QString FormatAmount(const QString& amount);
 QString shortestText(double number);
 // The number of pieces in a payment row: its sum divided by the piece's value, shortest form.
 QString RowPieceCount(const QString& rowText, double value);
+
+// A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces.
+inline constexpr BankFields::Rule kExactPaymentRules[] = {BankFields::fixedAmount(0),
+                                                          BankFields::text(1, 1)};
+
+// A line of the money ladder "schaal6.txt": the piece's number 1 to 15, two texts, two pictures.
+inline constexpr BankFields::Rule kDenominationRules[] = {BankFields::integer(0, 1, 15),
+                                                          BankFields::text(1, 4)};
 
 } // namespace Money

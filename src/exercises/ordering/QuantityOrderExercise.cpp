@@ -37,6 +37,12 @@ FrameLayout layoutOf(const QuantityOrderScreen& s) {
     return layout;
 }
 
+// Seven quantities, then the slot digit of each block: 0 for the leftmost slot up to 6.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, OrderRules::kPlaces - 1),
+                                           BankFields::ranks(OrderRules::kPlaces,
+                                                             2 * OrderRules::kPlaces - 1, 0,
+                                                             OrderRules::kPlaces - 1)};
+
 BankSpec bankOf(const QuantityOrderScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank1);
@@ -45,6 +51,7 @@ BankSpec bankOf(const QuantityOrderScreen& s) {
     bank.b = 2;
     bank.lastLine = 15;
     bank.fields = 14;
+    bank.rules = kLineRules;
     return bank;
 }
 

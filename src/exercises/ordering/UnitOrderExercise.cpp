@@ -38,6 +38,12 @@ FrameLayout layoutOf(const UnitOrderScreen& s) {
     return layout;
 }
 
+// Seven unit symbols, then the rank digit of each block: 6 for the largest down to 0.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, OrderRules::kPlaces - 1),
+                                           BankFields::ranks(OrderRules::kPlaces,
+                                                             2 * OrderRules::kPlaces - 1, 0,
+                                                             OrderRules::kPlaces - 1)};
+
 BankSpec bankOf(const UnitOrderScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank);
@@ -45,6 +51,7 @@ BankSpec bankOf(const UnitOrderScreen& s) {
     bank.b = 1;
     bank.lastLine = 10;
     bank.fields = 14;
+    bank.rules = kLineRules;
     return bank;
 }
 

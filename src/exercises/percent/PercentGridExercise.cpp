@@ -28,11 +28,18 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The green cells of the visible field, then the right choice and three wrong ones.
+constexpr BankFields::Rule kLevel1Rules[] = {BankFields::integer(0, 0, 20), BankFields::text(1, 4)};
+constexpr BankFields::Rule kLevel2Rules[] = {BankFields::integer(0, 0, PercentLogic::kGridCells),
+                                             BankFields::text(1, 4)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("procent4a.txt");
     b.level2File = QStringLiteral("procent4b.txt");
     b.fields = 5;
+    b.rules = kLevel1Rules;
+    b.rules2 = kLevel2Rules;
     return b;
 }
 

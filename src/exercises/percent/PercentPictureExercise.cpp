@@ -27,11 +27,15 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The number of the field picture, then the right choice and three wrong ones.
+constexpr BankFields::Rule kLineRules[] = {BankFields::integer(0, 1, 50), BankFields::text(1, 4)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("procent1a.txt");
     b.level2File = QStringLiteral("procent1b.txt");
     b.fields = 5;
+    b.rules = kLineRules;
     return b;
 }
 

@@ -236,9 +236,18 @@ void SaleDiscountExercise::kindLoadQuestion(const QStringList& fields) {
 
 // The answer bank lies beside the question bank ("procent5a.txt" and "procent5a2.txt") and is
 // read at the same line.
+namespace {
+QString answerKeyOf(const QString& bank) {
+    return bank.left(bank.size() - 4) + QStringLiteral("2.txt");
+}
+} // namespace
+
+QStringList SaleDiscountExercise::otherDataFiles() const {
+    return {answerKeyOf(bankSpec().level1File), answerKeyOf(bankSpec().level2File)};
+}
+
 bool SaleDiscountExercise::kindLoadAnswerKey() {
-    const QString bank = questionBankPath();
-    AnswerKeyPath = bank.left(bank.size() - 4) + QStringLiteral("2.txt");
+    AnswerKeyPath = answerKeyOf(questionBankPath());
     CurrentAnswerLine = currentLine();
     const std::optional<QString> line = TextFile::readLine(AnswerKeyPath, CurrentAnswerLine);
     if (!line) {
@@ -246,9 +255,8 @@ bool SaleDiscountExercise::kindLoadAnswerKey() {
         return false;
     }
     const QStringList fields = TextFile::splitFields(*line);
-    if (fields.size() < 6) {
-        bankFault(QStringLiteral("heeft op regel %1 te weinig gegevens").arg(CurrentAnswerLine),
-                  AnswerKeyPath);
+    if (const auto fault = BankFields::check(fields, {}, 6)) {
+        bankFault(BankFields::faultWords(*fault, CurrentAnswerLine), AnswerKeyPath);
         return false;
     }
     for (int i = 0; i < 6; ++i)

@@ -25,6 +25,7 @@ class SaleDiscountExercise : public ExerciseForm {
     void ShowExerciseScreen();
     QString answerKeyPath() const { return AnswerKeyPath; }
     int currentAnswerLine() const { return CurrentAnswerLine; }
+    QStringList otherDataFiles() const override;
 
   protected:
     void kindReset() override;

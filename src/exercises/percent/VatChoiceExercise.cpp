@@ -38,10 +38,18 @@ FrameLayout screenLayout(const VatScreen& s) {
     return l;
 }
 
+// The question, the cover of each vat on the fill grid, the right vat, the answer text.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0),
+                                           BankFields::integers(1, 6, PercentLogic::kFullCover,
+                                                                PercentLogic::kEmptyCover,
+                                                                PercentLogic::kFillStep),
+                                           BankFields::integer(7, 1, 6), BankFields::text(8, 8)};
+
 BankSpec screenBank(const VatScreen& s) {
     BankSpec b;
     b.level1File = QString::fromLatin1(s.bank);
     b.fields = 9;
+    b.rules = kLineRules;
     return b;
 }
 } // namespace

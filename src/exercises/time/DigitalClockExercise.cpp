@@ -25,6 +25,10 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The clock picture, the time as the clock writes it (four digits), then what is shown.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0), BankFields::digits(1, 4, 4),
+                                           BankFields::text(2, 4)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd5.txt");
@@ -32,6 +36,7 @@ BankSpec screenBank() {
     b.b = 1;
     b.lastLine = 288;
     b.fields = 5;
+    b.rules = kLineRules;
     return b;
 }
 

@@ -29,6 +29,10 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The picture, the question, then the hours and the minutes as the child types them.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 1), BankFields::digits(2, 1, 2),
+                                           BankFields::digits(3, 1, 2)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd3.txt");
@@ -36,6 +40,7 @@ BankSpec screenBank() {
     b.b = 2;
     b.lastLine = 20;
     b.fields = 4;
+    b.rules = kLineRules;
     return b;
 }
 } // namespace

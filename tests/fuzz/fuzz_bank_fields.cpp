@@ -1,0 +1,43 @@
+// Feeds any bytes through the text-file reader and the typed bank-line reader, with a few
+// declarations of the kinds the banks use.
+#include "platform/BankFields.h"
+#include "platform/TextFile.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace BankFields;
+
+const Rule kOrdering[] = {text(0, 6), ranks(7, 13, 0, 6)};
+const Rule kVats[] = {text(0, 0), integers(1, 6, 15, 2415, 120), integer(7, 1, 6), text(8, 8)};
+const Rule kMoney[] = {text(0, 0), amount(1)};
+const Rule kExactPayment[] = {fixedAmount(0), text(1, 1)};
+const Rule kClock[] = {text(0, 0), digits(1, 4, 4), text(2, 4)};
+const Rule kThermometers[] = {text(0, 0), integers(1, 3, 1, 27), integer(4, 1, 3)};
+const Rules kDeclarations[] = {kOrdering, kVats, kMoney, kExactPayment, kClock, kThermometers};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QStringList lines = TextFile::linesOf(bytes);
+    for (const QString& line : lines) {
+        const QStringList fields = TextFile::splitFields(line);
+        for (const Rules rules : kDeclarations) {
+            const std::optional<Fault> fault = check(fields, rules, 2);
+            if (fault) {
+                if (fault->kind == Fault::Kind::BadField &&
+                    (fault->field < 0 || fault->field >= fields.size()))
+                    __builtin_trap(); // a fault must name a field the line holds
+                (void)faultWords(*fault, 1);
+            }
+        }
+        for (const QString& field : fields)
+            if (meets(field, integer(0, -1000, 1000)))
+                (void)integerValue(field);
+    }
+    return 0;
+}

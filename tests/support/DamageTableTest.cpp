@@ -1,0 +1,79 @@
+#include "DamageTableTest.h"
+
+#include "AppFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace Damage;
+
+DamageTableTest::DamageTableTest(std::function<std::vector<Target>()> targets)
+    : targetsOf_(std::move(targets)) {}
+
+DamageTableTest::~DamageTableTest() = default;
+
+void DamageTableTest::initTestCase() {
+    app_ = std::make_unique<AppFixture>();
+    targets_ = targetsOf_();
+    QVERIFY(!targets_.empty());
+    copy_ = std::make_unique<StageCopy>();
+    QVERIFY(copy_->valid());
+}
+
+void DamageTableTest::cleanupTestCase() {
+    copy_.reset();
+    app_.reset();
+}
+
+const Run& DamageTableTest::wholeRun(const Reader& reader) {
+    const auto key = std::make_pair(reader.screen, reader.level);
+    auto found = whole_.find(key);
+    if (found == whole_.end())
+        found = whole_.emplace(key, runReader(reader, app_->fakes)).first;
+    return found->second;
+}
+
+void DamageTableTest::damagedFile_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("kind");
+    for (int t = 0; t < int(targets_.size()); ++t)
+        for (Kind kind : damagesFor(targets_[size_t(t)]))
+            QTest::newRow(qPrintable(targets_[size_t(t)].label + QLatin1Char(' ') + kindName(kind)))
+                << t << int(kind);
+}
+
+void DamageTableTest::damagedFile() {
+    QFETCH(int, target);
+    QFETCH(int, kind);
+    const Target& t = targets_[size_t(target)];
+    const Watchdog watchdog(QString::fromUtf8(QTest::currentDataTag()), 60);
+    for (const Reader& reader : t.readers)
+        wholeRun(reader);
+    copy_->damage(t, Kind(kind));
+    QStringList failures;
+    bool reported = false;
+    for (const Reader& reader : t.readers) {
+        const Run& whole = wholeRun(reader);
+        const Run damaged = runReader(reader, app_->fakes);
+        reported = reported || reports(whole, damaged);
+        const QString failure = judge(whole, damaged);
+        if (!failure.isEmpty())
+            failures << QStringLiteral("%1 (level %2): %3")
+                            .arg(reader.screen)
+                            .arg(reader.level)
+                            .arg(failure);
+    }
+    copy_->restore();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u"; ")));
+    if (mustBeReported(t, Kind(kind)))
+        QVERIFY2(reported, "no screen said that the file is broken");
+}
+
+int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    DamageTableTest test(std::move(targets));
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "moc_DamageTableTest.cpp"
