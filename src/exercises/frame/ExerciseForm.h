@@ -93,6 +93,7 @@ class ExerciseForm : public Form {
     int secondsLeft() const { return SecondsLeft; }
     int currentLine() const { return CurrentLine; }
     QString questionBankPath() const { return QuestionBankPath; }
+    const BankSpec& bankSpec() const { return bank_; }
     bool questionOpen() const { return questionOpen_; }
     int timeLimit() const;
 
