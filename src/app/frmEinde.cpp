@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace {
+constexpr double kNamePoints = 21.75;
+}
+
 frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
     setCaption(QStringLiteral("  ZORVALI"));
     const QColor red(0xFF, 0, 0);
@@ -17,15 +21,16 @@ frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
     imgKat->setGeometry(Twips::rect(4080, 120, 4575, 5775));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,  "), {3960, 6240, 1455, 375},
               {15.75, true}, {red});
+    // The name may run to the right edge of the window; a longer one gets a smaller font.
     lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"),
-                        {5400, 6120, 2895, 495}, {21.75, true}, {QColor(0, 0, 0xC0)});
+                        {5400, 6120, 8190, 495}, {kNamePoints, true}, {QColor(0, 0, 0xC0)});
     lblNaam->setWordWrap(false);
     // Each phrase stands on a line of its own (the runs of blanks between them did that once).
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
                        "tot een volgende keer !"),
-        {3960, 6600, 4815, 1455}, {15.75, true}, {red});
+        {3960, 6600, 4815, 1575}, {15.75, true}, {red});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3500);
@@ -39,6 +44,7 @@ void frmEinde::Form_Load() {
 
 void frmEinde::setChildName(const QString& name) {
     lblNaam->setText(name);
+    fitFontToText(lblNaam, kNamePoints);
 }
 
 QString frmEinde::childName() const {

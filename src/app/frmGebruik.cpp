@@ -39,9 +39,9 @@ frmGebruik::frmGebruik() : Form(QStringLiteral("frmGebruik"), 16380, 10785) {
     Text2->setPalette(p);
     Text2->setPlainText(UsageAgreement::text());
 
-    cmdSluit = makeButton(this, QStringLiteral("cmdSluit"),
-                          QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
-                          {4680, 7440, 3375, 615}, {9.75, true});
+    cmdSluit = makeWrappingButton(this, QStringLiteral("cmdSluit"),
+                                  QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
+                                  {4680, 7440, 3375, 615}, {9.75, true});
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 }
 

@@ -116,9 +116,7 @@ void frmRekenapparaat::cmdSluiten2_Click() {
 
 void frmRekenapparaat::showLogic() {
     lblDisplay->setText(logic_.display());
-    QFont font = lblDisplay->font();
-    font.setPointSize(logic_.displayPoints());
-    lblDisplay->setFont(font);
+    fitFontToText(lblDisplay, logic_.displayPoints()); // the longest results need a little less
     lblOperator->setText(logic_.operatorSign());
     txtDisplay->setText(logic_.displayCopy());
 }

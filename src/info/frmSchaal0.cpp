@@ -55,10 +55,15 @@ const Text kFactors[] = {
     {"x of : 1.000", 8400, 6360, 2175, 375}, {"x of :", 9720, 7440, 1215, 375},
 };
 
-// The steps of the time ladder, between its boxes; none between month and week.
+// The panel with the two buttons stands a little higher than on the other pages, so that the
+// first time step fits between it and the time row.
+constexpr int kPanelRaise = 1170;
+
+// The steps of the time ladder, between its boxes; none between month and week. Their digits
+// stand in the gap above the row, clear of the boxes and the panel above them.
 const Text kTimeSteps[] = {
-    {"12", 1440, 7080, 495, 375}, {"7", 4080, 7080, 495, 375},  {"24", 5400, 7080, 495, 375},
-    {"60", 6720, 7080, 495, 375}, {"60", 8040, 7080, 495, 375},
+    {"12", 1440, 6945, 495, 375}, {"7", 4080, 6945, 495, 375},  {"24", 5400, 6945, 495, 375},
+    {"60", 6720, 6945, 495, 375}, {"60", 8040, 6945, 495, 375},
 };
 
 // "=" before the rows that name the same quantities again.
@@ -69,7 +74,7 @@ const Text kEquals[] = {{"=", 960, 4440, 615, 495}, {"=", 3600, 6360, 615, 495}}
 
 frmSchaal0::frmSchaal0()
     : InfoForm(QStringLiteral("frmSchaal0"), QStringLiteral("  ZORVALI : HULPJE"),
-               BackLook::ToExercise, 1080) {
+               BackLook::ToExercise, kPanelRaise) {
     makeLabel(this, QStringLiteral("lblKop"),
               QStringLiteral("Maateenheden worden gebruikt bij het meten. "), {360, 120, 9735, 495},
               kUnitFont, {kNavy});

@@ -65,8 +65,9 @@ frmSchaal6::frmSchaal6()
         ladderLabel(this, QStringLiteral("lblMaat1"), {}, {5400, 1920, 6495, 735}, 27.75, kNavy);
     lblGelijk = ladderLabel(this, QStringLiteral("lblGelijk"), QStringLiteral("="),
                             {7800, 3000, 615, 495}, 21.75, kNavy, true);
+    // Wide enough for the longest line of the ladder, "is de kleinste munt".
     lblMaat3 =
-        ladderLabel(this, QStringLiteral("lblMaat3"), {}, {8520, 3000, 3015, 615}, 21.75, kNavy);
+        ladderLabel(this, QStringLiteral("lblMaat3"), {}, {8520, 3000, 3975, 615}, 21.75, kNavy);
     buildTexts();
 }
 

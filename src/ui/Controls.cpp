@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 QFont fontOf(const FontSpec& spec) {
     QFont font(QStringLiteral("Arial"));
@@ -43,7 +46,39 @@ void paint(QWidget* control, const Colours& colours) {
     control->setPalette(p);
 }
 
+// Draws its bevel as every button does and its caption word-wrapped, centred within it.
+class WrappingButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawItemText(captionRoom(this),
+                             Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                             isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
 } // namespace
+
+QRect captionRoom(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+QPushButton* makeWrappingButton(QWidget* parent, const QString& name, const QString& text,
+                                const QRect& twips, const FontSpec& font) {
+    auto* button = new WrappingButton(text, parent);
+    place(button, name, twips, font);
+    button->setAutoDefault(false);
+    return button;
+}
 
 void setTextColour(QWidget* control, const QColor& colour) {
     QPalette p = control->palette();
@@ -63,6 +98,25 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAlignment(alignment);
     label->setText(text);
     return label;
+}
+
+bool showsTextWhole(const QLabel* label) {
+    const QRect room = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void fitFontToText(QLabel* label, double points) {
+    constexpr double smallest = 6;
+    QFont font = label->font();
+    for (double size = points; size >= smallest; size -= 0.25) {
+        font.setPointSizeF(size);
+        label->setFont(font);
+        if (showsTextWhole(label))
+            return;
+    }
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,

@@ -41,6 +41,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
                         const QRect& twips, const FontSpec& font,
                         std::optional<QColor> background = std::nullopt);
+// A button whose caption wraps onto more lines within the button, for captions longer than it.
+QPushButton* makeWrappingButton(QWidget* parent, const QString& name, const QString& text,
+                                const QRect& twips, const FontSpec& font);
+// The room inside a button's bevel where its caption stands.
+QRect captionRoom(const QPushButton* button);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips,
                        const FontSpec& font, const Colours& colours,
                        Qt::Alignment alignment = Qt::AlignLeft);
@@ -50,6 +55,12 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const QRect& twips, const FontSpec& font, const Colours& colours);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& twips, const FontSpec& font, const Colours& colours);
+// Whether the label shows its whole text at its present font: every word on its line, every
+// line within the label (inside its margin).
+bool showsTextWhole(const QLabel* label);
+// Gives the label the largest font, from `points` down in quarter points, at which its text is
+// whole. For texts whose length the child decides, such as a composed number or a name.
+void fitFontToText(QLabel* label, double points);
 // Gives a control's text another colour (labels, text boxes and buttons alike).
 void setTextColour(QWidget* control, const QColor& colour);
 

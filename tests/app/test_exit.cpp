@@ -5,6 +5,7 @@
 #include "app/frmEinde.h"
 #include "app/frmMenu.h"
 #include "app/frmScore.h"
+#include "ui/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,22 @@ class TestExit : public QObject {
         QCOMPARE(einde->childName(), QStringLiteral("vriendje"));
         QVERIFY(einde->timerRunning());
         QVERIFY(!app.find(QStringLiteral("frmScore")));
+    }
+
+    // The good-bye texts stand whole: a short name in the full font, a long one smaller, and the
+    // closing lines with their descenders.
+    void goodbyeTextsReadWhole() {
+        AppFixture app;
+        auto* einde = qobject_cast<frmEinde*>(screens().load(QStringLiteral("frmEinde")));
+        QVERIFY(einde);
+        auto* name = einde->findChild<QLabel*>(QStringLiteral("lblNaam"));
+        einde->setChildName(QStringLiteral("Maximiliaan-Alexander"));
+        QVERIFY(showsTextWhole(name));
+        QCOMPARE(name->font().pointSizeF(), 21.75);
+        einde->setChildName(QString(60, QLatin1Char('W')));
+        QVERIFY(showsTextWhole(name));
+        QVERIFY(name->font().pointSizeF() < 21.75);
+        QVERIFY(showsTextWhole(einde->findChild<QLabel*>(QStringLiteral("Label1"))));
     }
 
     void boardKeepsWrittenCells() {

@@ -3,6 +3,7 @@
 #include "app/frmGebruik.h"
 #include "app/frmMenu.h"
 #include "services/SoundSetting.h"
+#include "ui/Controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -160,6 +161,14 @@ class TestMenu : public QObject {
         menu->show();
         menu->imgInfo_Click();
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmGebruik"});
+        // Its button's caption stands whole on two lines within the bevel.
+        auto* sluit = child<QPushButton>(screens().find(QStringLiteral("frmGebruik")), "cmdSluit");
+        const QRect room = captionRoom(sluit);
+        const QRect caption =
+            QFontMetrics(sluit->font())
+                .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                              sluit->text());
+        QVERIFY(room.contains(caption));
         screens().findAs<frmGebruik>(QStringLiteral("frmGebruik"))->cmdSluit_Click();
         AppFixture::settle();
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmMenu"});

@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/frmMenu.h"
 #include "calculator/frmRekenapparaat.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 
 #include <QDir>
@@ -81,6 +82,21 @@ class TestCalculatorWindow : public QObject {
         QCOMPARE(lblOperator->text(), QString());
         QCOMPARE(app.fakes.sound.synced.size(), 1); // the whoosh
         QVERIFY(app.fakes.sound.synced.first().startsWith("RIFF"));
+    }
+
+    // Results up to the display's twenty characters stand whole, their leading digits too.
+    void longResultsReadWhole() {
+        AppFixture app;
+        Form* calculator = screens().show(QStringLiteral("frmRekenapparaat"));
+        auto* lblDisplay = child<QLabel>(calculator, QStringLiteral("lblDisplay"));
+        int longest = 0;
+        for (const char* keys : {"999999999999", "1:3=", "0-2:3=", "999999700000030x1000000=",
+                                 "0-999999700000030x1000000=", "888888888888888x88888="}) {
+            press(calculator, QStringLiteral("W") + QString::fromLatin1(keys));
+            longest = std::max(longest, int(lblDisplay->text().size()));
+            QVERIFY2(showsTextWhole(lblDisplay), qPrintable(lblDisplay->text()));
+        }
+        QCOMPARE(longest, 20);
     }
 
     // One calculator for the whole program: the drill's button opens it, brings it back as it

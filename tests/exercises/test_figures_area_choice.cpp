@@ -164,6 +164,35 @@ class TestFiguresAreaChoice : public QObject {
         QVERIFY(!shows(s, "imgOplossing") && shows(s, "fraVormen") && !shows(s, "lblAntwoord4"));
     }
 
+    // After a level-2 miss the countdown, the conversion bar, the mark and the answer's heading
+    // each stand clear of the others.
+    void levelTwoMissKeepsEveryTextClear() {
+        AppFixture app;
+        AreaBanks banks;
+        frmVlakte5* s = open(app);
+        app.fakes.random.values = {0.0, 0.0, 0.0, 0.0};
+        chooseLevelTwo(s);
+        click(s, "cmdStarten");
+        s->tmrTijd_Timer();
+        s->lblKnop_Click(0);
+        click(s, "cmdControle");
+        auto inked = [s](const char* name) {
+            auto* label = control<QLabel>(s, QString::fromLatin1(name));
+            const QRect ink =
+                QFontMetrics(label->font())
+                    .boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+            return ink.translated(label->pos());
+        };
+        const QRect nog = inked("lblTijd3"), seconds = inked("lblTijd"), over = inked("lblTijd2");
+        QVERIFY(!nog.intersects(seconds) && !seconds.intersects(over) && !nog.intersects(over));
+        const QRect bar = control<QWidget>(s, QStringLiteral("imgOplossing"))->geometry();
+        for (const QRect& r : {nog, seconds, over})
+            QVERIFY(!r.intersects(bar));
+        QVERIFY(!control<QWidget>(s, QStringLiteral("imgControle"))
+                     ->geometry()
+                     .intersects(inked("lblAntwoord3")));
+    }
+
     void timeOutIsSilentAndWorksOutWithoutUnits() {
         AppFixture app;
         AreaBanks banks;

@@ -6,6 +6,7 @@
 #include "app/frmScore.h"
 #include "exercises/instruments/frmMassa2.h"
 #include "services/SoundClips.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -68,6 +69,17 @@ class TestInstrumentsBalance : public QObject {
     }
 
   private Q_SLOTS:
+    // The settings frame shows "seconden" whole and clear of "Sluiten".
+    void timeLimitWordsReadWhole() {
+        AppFixture app;
+        auto* s = qobject_cast<frmMassa2*>(screens().show(QStringLiteral("frmMassa2")));
+        QVERIFY(s);
+        auto* seconds = control<QLabel>(s, "Label5");
+        QVERIFY(showsTextWhole(seconds));
+        QVERIFY(
+            !seconds->geometry().intersects(control<QPushButton>(s, "cmdInstellen")->geometry()));
+    }
+
     void weighingTiltsTowardsTheHeavierPan() {
         AppFixture app;
         BalanceBank bank;

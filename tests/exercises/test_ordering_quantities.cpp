@@ -6,6 +6,7 @@
 #include "app/frmScore.h"
 #include "exercises/ordering/OrderRules.h"
 #include "exercises/ordering/QuantityOrderExercise.h"
+#include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 
@@ -83,6 +84,30 @@ class TestOrderingQuantities : public QObject {
     }
 
   private Q_SLOTS:
+    // Every caption of the shipped banks stands whole inside a block's border ("dam²", "8,5 dam").
+    void captionsReadWholeInTheirBlocks() {
+        for (const char* name :
+             {"frmLengte3", "frmMassa4", "frmInhoudL4", "frmLand1", "frmInhoudK2", "frmVlakte2"}) {
+            AppFixture app;
+            QuantityOrderExercise* s = open(app, name);
+            const QuantityOrderScreen* screen = quantityOrderScreen(QString::fromLatin1(name));
+            QVERIFY(s && screen);
+            for (const char* bank : {screen->bank1, screen->bank2}) {
+                QStringList lines;
+                QCOMPARE(TestHelpers::readShippedData(QString::fromLatin1(bank), &lines),
+                         QString());
+                for (const QString& line : lines)
+                    for (int i = 0; i < OrderRules::kPlaces; ++i)
+                        for (const QString& label : {QStringLiteral("lblBlokje_%1").arg(i),
+                                                     QStringLiteral("lblBlokjeB%1").arg(i + 1)}) {
+                            auto* block = qobject_cast<QLabel*>(control(s, label));
+                            block->setText(line.section(QLatin1Char('|'), i, i));
+                            QVERIFY2(showsTextWhole(block), qPrintable(block->text()));
+                        }
+            }
+        }
+    }
+
     void aDropCopiesTheBlockIntoTheSlot() {
         AppFixture app;
         QuantityBanks banks;

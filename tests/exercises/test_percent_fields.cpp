@@ -6,6 +6,7 @@
 #include "app/frmScore.h"
 #include "exercises/percent/frmProcent1.h"
 #include "exercises/percent/frmProcent2.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
@@ -78,6 +79,36 @@ class TestPercentFields : public QObject {
     }
 
   private Q_SLOTS:
+    // Every answer of the shipped banks stands whole as the choice and as the solution, the
+    // solution at least a blank clear of "Het juiste antwoord was :".
+    void answersReadWholeAndClearOfTheirHeading() {
+        const QList<QPair<const char*, QStringList>> screens{
+            {"frmProcent1", {"procent1a.txt", "procent1b.txt"}},
+            {"frmProcent2", {"procent4a.txt", "procent4b.txt"}}};
+        for (const auto& [name, banks] : screens) {
+            AppFixture app;
+            auto* s = open<PercentFieldExercise>(app, name, {0.0});
+            auto* heading = TestHelpers::control<QLabel>(s, QStringLiteral("lblAntwoord2"));
+            auto* solution = TestHelpers::control<QLabel>(s, QStringLiteral("lblAntwoord"));
+            const QFontMetrics headingFont(heading->font());
+            QVERIFY(heading->x() + headingFont.horizontalAdvance(heading->text() + u' ') <=
+                    solution->x());
+            QVERIFY(showsTextWhole(heading));
+            for (const QString& bank : banks) {
+                QStringList lines;
+                QCOMPARE(TestHelpers::readShippedData(bank, &lines), QString());
+                for (const QString& line : lines)
+                    for (int field = 1; field <= 4; ++field)
+                        for (const char* label : {"lblAntwoord", "lblKeuze"}) {
+                            auto* shown =
+                                TestHelpers::control<QLabel>(s, QString::fromLatin1(label));
+                            shown->setText(line.section(u'|', field, field));
+                            QVERIFY2(showsTextWhole(shown), qPrintable(shown->text()));
+                        }
+            }
+        }
+    }
+
     void choicesAreRotatedOverTheLabels() {
         AppFixture app;
         FieldBanks banks;

@@ -8,6 +8,7 @@
 #include "exercises/time/frmTijd2.h"
 #include "exercises/time/frmTijd3.h"
 #include "exercises/time/frmTijd5.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 
 #include <QLabel>
@@ -136,6 +137,34 @@ class TimeScreensTest : public QObject {
         QCOMPARE(s->questionsAsked(), 1);
         QCOMPARE(app.fakes.sound.synced.size(), clips);
         QVERIFY(shows(s, "lblAntwoord") && shows(s, "cmdVolgende"));
+    }
+
+    // The solution label takes every phrase of the shipped bank whole, and the phrase box every
+    // phrase the buttons compose, a long number in a smaller font.
+    void clockPhrasesReadWhole() {
+        AppFixture app;
+        auto* s = open<frmTijd1>(app, "frmTijd1");
+        QStringList lines;
+        QCOMPARE(TestHelpers::readShippedData(QStringLiteral("tijd1.txt"), &lines), QString());
+        auto* solution = control<QLabel>(s, "lblAntwoord");
+        for (const QString& line : lines) {
+            solution->setText(line.section(QLatin1Char('|'), 1, 1));
+            QVERIFY2(showsTextWhole(solution), qPrintable(solution->text()));
+        }
+        auto* phrase = control<QLabel>(s, "lblKeuze");
+        for (int digit : {0, 1, 5}) // 126
+            s->cmdTijd1_Click(digit);
+        s->cmdTijd2_Click(4);
+        QCOMPARE(phrase->text(), QStringLiteral("126 minuten voor"));
+        QVERIFY(showsTextWhole(phrase));
+        QCOMPARE(phrase->font().pointSizeF(), 24.0);
+        for (int i = 0; i < 8; ++i)
+            s->cmdTijd1_Click(11);
+        QVERIFY(showsTextWhole(phrase));
+        QVERIFY(phrase->font().pointSizeF() < 24.0);
+        s->cmdWissen_Click();
+        s->cmdTijd2_Click(0);
+        QCOMPARE(phrase->font().pointSizeF(), 24.0);
     }
 
     void informationIconBlinksAndExplains() {

@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/frmScore.h"
 #include "exercises/typed/TypedAnswerExercise.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 
 #include <QCheckBox>
@@ -110,6 +111,30 @@ class TestTyped : public QObject {
         QCOMPARE(
             screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QStringLiteral("txt8c")),
             QStringLiteral("28"));
+    }
+
+    // Every unit of the shipped banks stands whole beside the answer box ("dagen", "weken").
+    void unitsReadWhole() {
+        for (const char* name :
+             {"frmLengte5", "frmMassa6", "frmInhoudL6", "frmInhoudK4", "frmVlakte4", "frmLand2",
+              "frmTijd4", "frmGeld5", "frmTemperatuur3"}) {
+            AppFixture app;
+            TypedAnswerExercise* s = open(app, name);
+            const TypedScreen* screen = typedScreen(QString::fromLatin1(name));
+            QVERIFY(s && screen);
+            auto* unit = child<QLabel>(s, "lblVraag3");
+            for (const char* bank : {screen->bank1, screen->bank2}) {
+                QStringList lines;
+                if (*bank == '\0')
+                    continue;
+                QCOMPARE(TestHelpers::readShippedData(QString::fromLatin1(bank), &lines),
+                         QString());
+                for (const QString& line : lines) {
+                    unit->setText(line.section(QLatin1Char('|'), 4, 4));
+                    QVERIFY2(showsTextWhole(unit), qPrintable(unit->text()));
+                }
+            }
+        }
     }
 
     void answersMustMatchExactly_data() {

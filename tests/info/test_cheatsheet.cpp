@@ -7,10 +7,12 @@
 #include "platform/Paths.h"
 #include "services/AnimatedGifPlayer.h"
 #include "ui/ImageControl.h"
+#include "ui/Shapes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +99,24 @@ class TestCheatSheet : public QObject {
 
     // Every ladder in its colours: the boxes of one column share a colour, but the litres under
     // the cubic units keep their own ladder's colours.
+    // The digits of the time steps stand between the rows, touching no box and not the panel.
+    void timeStepsStandClearOfTheBoxes() {
+        AppFixture app;
+        auto* form = screens().show(QStringLiteral("frmSchaal0"));
+        QVERIFY(form);
+        const QList<ShapeControl*> boxes = form->findChildren<ShapeControl*>(
+            QRegularExpression(QStringLiteral("^shpEenheid_|^shp1$")));
+        QVERIFY(boxes.size() > 40);
+        for (int n = 0; n < 5; ++n) {
+            auto* step = child<QLabel>(form, qPrintable(QStringLiteral("lblStap_%1").arg(n)));
+            const QFontMetrics font(step->font());
+            const QRect ink = font.tightBoundingRect(step->text())
+                                  .translated(step->x(), step->y() + font.ascent());
+            for (ShapeControl* box : boxes)
+                QVERIFY2(!box->geometry().intersects(ink), qPrintable(step->text()));
+        }
+    }
+
     void laddersInTheirColours_data() {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("sameColourAs");

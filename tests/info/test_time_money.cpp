@@ -10,6 +10,7 @@
 #include "info/frmSchaal5.h"
 #include "info/frmSchaal6.h"
 #include "services/SoundSetting.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -230,6 +231,8 @@ class TestTimeMoney : public QObject {
         QCOMPARE(text(ladder, "lblMaat1"), name);
         QCOMPARE(text(ladder, "lblMaat3"), smaller);
         QVERIFY(shows(ladder, "lblMaat3"));
+        for (const char* label : {"lblMaat1", "lblMaat3"})
+            QVERIFY2(showsTextWhole(qobject_cast<QLabel*>(control(ladder, label))), label);
         QCOMPARE(hasPicture(ladder, "img01"), frame == QLatin1String("img01"));
         QCOMPARE(hasPicture(ladder, "img02"), frame == QLatin1String("img02"));
         QCOMPARE(shows(ladder, "lblGelijk"), equals);

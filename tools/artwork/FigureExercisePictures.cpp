@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 
 namespace {
 using FigureCatalogue::Figure;
@@ -104,8 +105,77 @@ QImage drawRectangle(const Figure& f, const QColor& fill) {
     return image;
 }
 
+// A measure written on a picture: the letters and the room they take, their tag included.
+struct PlacedMeasure {
+    QPainterPath letters;
+    QRectF room;
+    bool tagged = false;
+};
+
+bool clearOf(const QRectF& room, const QList<QRectF>& taken) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&room](const QRectF& t) { return room.intersects(t); });
+}
+
+PlacedMeasure measureAt(const QString& text, double size, QPointF centre, double turn = 0) {
+    PlacedMeasure m;
+    m.letters = centredText(text, boldFont(size), centre);
+    if (turn != 0)
+        m.letters = QTransform()
+                        .translate(centre.x(), centre.y())
+                        .rotate(turn)
+                        .translate(-centre.x(), -centre.y())
+                        .map(m.letters);
+    m.room = m.letters.boundingRect();
+    return m;
+}
+
+// A part's height, in the first place where it is read whole: inside the part on its tag, in
+// smaller type if need be, or written upwards inside it; else above the part or beside the outer
+// ones, clear of every part and of every measure written before; else inside in small type.
+std::optional<PlacedMeasure> placeHeight(const QString& text, const QRectF& part,
+                                         const QList<QRectF>& taken) {
+    const QRectF inside = part.adjusted(2, 2, -2, -2);
+    auto within = [&](std::initializer_list<double> sizes) -> std::optional<PlacedMeasure> {
+        for (double size : sizes)
+            for (double turn : {0.0, -90.0}) {
+                PlacedMeasure m = measureAt(text, size, part.center(), turn);
+                m.room.adjust(-3, -2, 3, 2);
+                m.tagged = true;
+                if (inside.contains(m.room))
+                    return m;
+            }
+        return std::nullopt;
+    };
+    if (auto m = within({11, 10, 9}))
+        return m;
+    const QRectF card(4, 4, kSide - 8, kSide - 8);
+    for (double size : {11.0, 10.0, 9.0}) {
+        const QRectF ink = measureAt(text, size, {}).room;
+        const QPointF places[] = {{part.center().x(), part.top() - 4 - ink.height() / 2},
+                                  {part.right() + 4 + ink.width() / 2, part.center().y()},
+                                  {part.left() - 4 - ink.width() / 2, part.center().y()}};
+        for (const QPointF& at : places) {
+            PlacedMeasure m = measureAt(text, size, at);
+            if (card.contains(m.room) && clearOf(m.room.adjusted(-1, -1, 1, 1), taken))
+                return m;
+        }
+    }
+    return within({8});
+}
+
+void drawMeasure(QPainter& p, const PlacedMeasure& m) {
+    p.setPen(Qt::NoPen);
+    if (m.tagged) {
+        p.setBrush(QColor(255, 255, 255, 215));
+        p.drawRoundedRect(m.room, 4, 4);
+    }
+    p.setBrush(kInk);
+    p.drawPath(m.letters);
+}
+
 // Three rectangles side by side on one base line, each with its width under it and its height
-// written inside it.
+// written inside it where that reads well. Gives a null picture when a measure finds no place.
 QImage drawThreeParts(const Figure& f) {
     QImage image = transparentCanvas(kSide, kSide);
     QPainter p(&image);
@@ -116,21 +186,37 @@ QImage drawThreeParts(const Figure& f) {
     const double scale = std::min(171 / total, 130 / tallest);
     double left = (kSide - total * scale) / 2;
     const double base = 24 + (130 + tallest * scale) / 2;
+    QList<QRectF> taken;
     for (int i = 0; i < 3; ++i) {
         const double w = f.m[2 * i] * scale, h = f.m[2 * i + 1] * scale;
         const QRectF part(left, base - h, w, h);
         p.setPen(QPen(kInk, 2));
         p.setBrush(kPartColours[i]);
         p.drawRect(part);
-        label(p, measureText(f, 2 * i), QPointF(part.center().x(), base + 12 + (i % 2) * 13), 11);
-        p.setBrush(Qt::white);
-        const QString height = measureText(f, 2 * i + 1);
-        const QRectF tag(part.center().x() - 20, part.center().y() - 8, 40, 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 215));
-        p.drawRoundedRect(tag, 4, 4);
-        label(p, height, part.center(), 11);
+        taken << part.adjusted(-1, -1, 1, 1);
         left += w;
+    }
+    const QList<QRectF> parts = taken;
+    for (int i = 0; i < 3; ++i) {
+        PlacedMeasure width =
+            measureAt(measureText(f, 2 * i), 11, {parts[i].center().x(), base + 12 + (i % 2) * 13});
+        // A width near the card's edge moves in, so that it stays on the card.
+        const double shift =
+            std::max(6 - width.room.left(), 0.0) + std::min(kSide - 6 - width.room.right(), 0.0);
+        width.letters.translate(shift, 0);
+        width.room.translate(shift, 0);
+        if (!clearOf(width.room, taken))
+            return {};
+        drawMeasure(p, width);
+        taken << width.room;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<PlacedMeasure> height =
+            placeHeight(measureText(f, 2 * i + 1), parts[i].adjusted(1, 1, -1, -1), taken);
+        if (!height)
+            return {};
+        drawMeasure(p, *height);
+        taken << height->room;
     }
     return image;
 }
@@ -212,8 +298,12 @@ bool writeFigureExercisePictures(const QString& folder) {
     int i = 0;
     for (const Figure& f : FigureCatalogue::kRectangles)
         ok = writeGif(drawRectangle(f, kFlatColours[i++ % 4]), folder + "/" + f.picture) && ok;
-    for (const Figure& f : FigureCatalogue::kThreeParts)
-        ok = writeGif(drawThreeParts(f), folder + "/" + f.picture) && ok;
+    for (const Figure& f : FigureCatalogue::kThreeParts) {
+        const QImage picture = drawThreeParts(f);
+        if (picture.isNull())
+            qWarning("%s: a measure finds no place where it is read whole", f.picture);
+        ok = !picture.isNull() && writeGif(picture, folder + "/" + f.picture) && ok;
+    }
     ok = saveBytes(folder + "/kind27.wmf", drawVolumeChild()) && ok;
     ok = saveBytes(folder + "/kind24.wmf", drawAreaChild()) && ok;
     return writeContentSortPictures(folder) && ok;

@@ -19,8 +19,8 @@ const QColor kLilac(0xC0, 0xC0, 0xFF);
 FrameLayout screenLayout() {
     FrameLayout l;
     l.actionPlace = {1440, 4560};
-    l.markPlace = {3540, 4560};
-    l.countdownTop = 5580;
+    l.markPlace = {3540, 4170}; // above the answer's heading
+    l.countdownTop = 5340;
     l.decoration = QRect(0, 0, 0, 0); // no child on this screen: the animation stands there
     return l;
 }
@@ -67,9 +67,10 @@ frmVlakte5::frmVlakte5(const ExerciseEntry& entry, const FrameOptions& options)
     animation_ = new AnimatedGifPlayer(this, {8760, 2040, 2415, 2505});
     for (QWidget* w : toolBar)
         w->raise(); // the icons lie in front of their strip
-    // The countdown line stays clear of the conversion bar to its right.
-    lblTijd->move(Twips::point(1980, 5460));
-    lblTijd2->move(Twips::point(2520, 5580));
+    // The countdown stands on two lines under the action buttons, clear of the conversion bar
+    // to its right.
+    lblTijd->move(Twips::point(2250, 5250));
+    lblTijd2->move(Twips::point(360, 5760));
 }
 
 void frmVlakte5::buildQuestion() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 const QColor kNavy(0, 0, 0x80);
@@ -62,8 +63,10 @@ frmMassa2::frmMassa2(const ExerciseEntry& entry, const FrameOptions& options)
     if (chkTijd) {
         chkTijd->setText(QStringLiteral("120 "));
         placeControl(chkTijd, {120, 360, 975, 420});
+        // "seconden" takes a little more room: "Sluiten" moves a step to the right for it.
         makeLabel(fraInstellen, QStringLiteral("Label5"), QStringLiteral("seconden"),
-                  {1080, 480, 1335, 375}, {15.75, true}, {QColor(0xFF, 0, 0)});
+                  {1080, 480, 1500, 375}, {15.75, true}, {QColor(0xFF, 0, 0)});
+        placeControl(cmdInstellen, {2580, 360, 1095, 495});
     }
 
     const FontSpec text(15.75, true);

@@ -21,6 +21,10 @@ const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 const QColor kLightRed(0xFF, 0x80, 0x80);
 constexpr int kPitch = 960;
 constexpr int kBlockSize = 855;
+constexpr int kBlockBorder = 3;
+// The largest size at which every caption of the banks fits within a block's border, on at most
+// two lines ("dam²" and "7080" are the widest words).
+constexpr double kCaptionPoints = 15.75;
 
 FrameLayout layoutOf(const QuantityOrderScreen& s) {
     FrameLayout layout;
@@ -79,11 +83,11 @@ void QuantityOrderExercise::buildBoard() {
         shpBlokje[i] = new ShapeControl(this, QStringLiteral("shpBlokje_%1").arg(i));
         placeTwips(shpBlokje[i], left, 1320, kBlockSize, kBlockSize);
         shpBlokje[i]->setFill(kGreen);
-        shpBlokje[i]->setBorder(kDarkBlue, 3);
+        shpBlokje[i]->setBorder(kDarkBlue, kBlockBorder);
         lblBlokje[i] = makeLabel(this, QStringLiteral("lblBlokje_%1").arg(i), QString(),
-                                 {left, 1320, kBlockSize, kBlockSize}, {18, true}, {kDarkBlue},
-                                 Qt::AlignCenter);
-        lblBlokje[i]->setWordWrap(true);
+                                 {left, 1320, kBlockSize, kBlockSize}, {kCaptionPoints, true},
+                                 {kDarkBlue}, Qt::AlignCenter);
+        lblBlokje[i]->setMargin(kBlockBorder);
         onMouseDown(lblBlokje[i], [this, i](QMouseEvent* e) {
             PickUpBlock(i, e->globalPosition().toPoint(), e->button());
         });
@@ -94,11 +98,11 @@ void QuantityOrderExercise::buildBoard() {
         shpBlokjeB[i] = new ShapeControl(this, QStringLiteral("shpBlokjeB") + slot);
         placeTwips(shpBlokjeB[i], left, screen_.slotTop, kBlockSize, kBlockSize);
         shpBlokjeB[i]->setFill(kLightYellow);
-        shpBlokjeB[i]->setBorder(kDarkBlue, 3);
+        shpBlokjeB[i]->setBorder(kDarkBlue, kBlockBorder);
         lblBlokjeB[i] = makeLabel(this, QStringLiteral("lblBlokjeB") + slot, QString(),
-                                  {left, screen_.slotTop, kBlockSize, kBlockSize}, {18, true},
-                                  {kNavy}, Qt::AlignCenter);
-        lblBlokjeB[i]->setWordWrap(true);
+                                  {left, screen_.slotTop, kBlockSize, kBlockSize},
+                                  {kCaptionPoints, true}, {kNavy}, Qt::AlignCenter);
+        lblBlokjeB[i]->setMargin(kBlockBorder);
         drag_->addTarget(lblBlokjeB[i]);
         txtBlokjeB[i] =
             makeHiddenValue(this, QStringLiteral("txtBlokjeB") + slot, QStringLiteral("0"));

@@ -69,13 +69,14 @@ frmProcent1::frmProcent1(const ExerciseEntry& entry, const FrameOptions& options
         makeLabel(this, QStringLiteral("lblKeuze5"), QStringLiteral("Je hebt gekozen voor :"),
                   {360, 5400, 3615, 495}, text, {kChoice});
     lblKeuze5->hide();
-    lblKeuze = makeLabel(this, QStringLiteral("lblKeuze"), QString(), {3960, 5280, 1215, 510},
+    // The choice and the answer take "100 %" whole; the answer stands a blank clear of its heading.
+    lblKeuze = makeLabel(this, QStringLiteral("lblKeuze"), QString(), {3960, 5280, 1335, 510},
                          {21.75, true}, {kDarkRed});
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),
                   {360, 5880, 3855, 495}, text, {kChoice});
     lblAntwoord2->hide();
-    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4200, 5760, 1215, 510},
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4380, 5760, 1335, 510},
                             {21.75, true}, {kDarkRed});
     lblAntwoord->hide();
 }

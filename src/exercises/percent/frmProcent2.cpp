@@ -98,10 +98,11 @@ frmProcent2::frmProcent2(const ExerciseEntry& entry, const FrameOptions& options
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),
                   {360, 5880, 3855, 495}, text, {kChoice});
-    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4200, 5760, 960, 510},
+    // The answer and its sign stand a blank clear of their heading.
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4380, 5760, 960, 510},
                             big, {kDarkRed});
     lblAntwoord3 = makeLabel(this, QStringLiteral("lblAntwoord3"), QStringLiteral("%"),
-                             {5160, 5760, 375, 510}, big, {kDarkRed});
+                             {5340, 5760, 375, 510}, big, {kDarkRed});
     for (QLabel* hidden : {lblKeuze5, lblKeuze6, lblAntwoord2, lblAntwoord, lblAntwoord3})
         hidden->hide();
     shownWithChoice = {lblKeuze6};

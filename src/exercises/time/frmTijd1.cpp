@@ -22,6 +22,7 @@ const QColor kDarkRed(0xC0, 0, 0);
 const QColor kNumberColour(0xFF, 0x80, 0x80);
 const QColor kPhraseColour(0, 0xFF, 0xFF);
 const QColor kChosen(0x80, 0xFF, 0x80);
+constexpr double kPhrasePoints = 24;
 const int kPhraseTops[6] = {1080, 1800, 2520, 5640, 6360, 7080};
 const char* const kPhraseCaptions[6] = {"kwart voor ...", "kwart over ...",   "half ...",
                                         "... uur",        "... minuten voor", "... minuten over"};
@@ -68,18 +69,24 @@ frmTijd1::frmTijd1(const ExerciseEntry& entry, const FrameOptions& options)
 
     img2 = new ImageControl(this, QStringLiteral("img2"));
     img2->setGeometry(Twips::rect(840, 1200, 3615, 3375));
+    // The phrase box reaches to the button panel, so that a phrase with a number of four digits
+    // fits at full size; a longer number steps the font down.
+    const QRect phraseBox(600, 4440, 4560, 615);
     auto* shape2 = new ShapeControl(this, QStringLiteral("Shape2"));
-    shape2->setGeometry(Twips::rect(840, 4440, 3855, 615));
+    shape2->setGeometry(
+        Twips::rect(phraseBox.x(), phraseBox.y(), phraseBox.width(), phraseBox.height()));
     shape2->setNoFill();
     shape2->setBorder(kNavy, 4);
-    lblKeuze = makeLabel(this, QStringLiteral("lblKeuze"), QString(), {840, 4440, 3855, 615},
-                         {24, true}, {kDarkRed}, Qt::AlignCenter);
+    lblKeuze = makeLabel(this, QStringLiteral("lblKeuze"), QString(), phraseBox,
+                         {kPhrasePoints, true}, {kDarkRed}, Qt::AlignCenter);
+    lblKeuze->setWordWrap(false);
+    lblKeuze->setContentsMargins(4, 0, 4, 0); // between the frame's sides
     buildButtons();
 
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),
                   {4200, 7920, 3855, 495}, text, {kDarkBlue});
-    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {8160, 7800, 3150, 510},
+    lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {8160, 7800, 4215, 510},
                             {21.75, true}, {kDarkRed});
 
     imgInfo2 = new ImageControl(this, QStringLiteral("imgInfo2"));
@@ -159,6 +166,7 @@ void frmTijd1::ComposeClockAnswer() {
     txtAntwoord->setText(ClockPhrase::compose(txtKnop->text(), phrase, txtKnop3->text()));
     PlaySoundClip(BlipSound);
     lblKeuze->setText(txtAntwoord->text());
+    fitFontToText(lblKeuze, kPhrasePoints);
 }
 
 void frmTijd1::cmdWissen_Click() {

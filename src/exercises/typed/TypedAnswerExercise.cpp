@@ -56,9 +56,10 @@ TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const Frame
     if (screen.keyFilter)
         installNumberKeyFilter(txtAntwoord);
     txtAntwoord->installEventFilter(this);
+    // The unit label reaches from just right of the box to the eyes, so "dagen" and "weken" fit.
     if (screen.unitLabel)
         lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QString(),
-                              {3600, 2520 + shift, 975, 495}, {18, true}, {kNavy});
+                              {3555, 2520 + shift, 1125, 495}, {18, true}, {kNavy});
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord is :"),
                   {360, screen.explanationHeadingTop, 3615, 495}, heading, {kDarkBlue});
