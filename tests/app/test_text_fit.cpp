@@ -230,6 +230,7 @@ class TestTextFit : public QObject {
         Form* form = screens().show(screen);
         QVERIFY(form);
         TextFitCheck check;
+        check.keepApart(QStringLiteral("imgControle")); // the right-or-wrong mark
         for (const Overlap& o : kIntendedOverlaps)
             if (screen == QLatin1String(o.screen))
                 check.allowOverlap(QLatin1String(o.upper), QLatin1String(o.lower));

@@ -215,7 +215,8 @@ void TextFitCheck::check(QWidget* screen, const QString& state) {
         const QRect picture = placeOn(w, screen);
         for (const ShownText& t : texts)
             if (!t.partlyHidden && !allowed(w, t.control) && picture.intersects(t.fit.ink) &&
-                drawnAbove(w, t.control) && inkedOver(w, picture & t.fit.ink, screen))
+                (drawnAbove(w, t.control) || apart_.contains(nameOf(w))) &&
+                inkedOver(w, picture & t.fit.ink, screen))
                 add(QStringLiteral("%1 picture %2 covers %3 %4%5")
                         .arg(screen->objectName(), nameOf(w), nameOf(t.control), quoted(t.text),
                              after));

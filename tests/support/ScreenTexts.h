@@ -35,6 +35,10 @@ class TextFitCheck {
         allowed_.insert(upper + QLatin1Char('/') + lower);
     }
 
+    // A picture that may lie neither over nor under any text, such as a mark the child must see
+    // beside the text it judges. Other pictures may lie under texts, as backgrounds do.
+    void keepApart(const QString& picture) { apart_.insert(picture); }
+
     const QStringList& faults() const { return faults_; }
     int textsChecked() const { return checked_; }
 
@@ -44,5 +48,6 @@ class TextFitCheck {
     bool allowed(QWidget* a, QWidget* b) const;
     QSet<QString> seen_;
     QSet<QString> allowed_;
+    QSet<QString> apart_;
     int checked_ = 0;
 };
