@@ -26,8 +26,11 @@
 
 namespace {
 
+// Prints every fault on a line of its own (a test message would cut a long list short).
 QString faultList(const TextFitCheck& check) {
-    return QStringLiteral("\n") + check.faults().join(QLatin1Char('\n'));
+    for (const QString& fault : check.faults())
+        qInfo().noquote() << fault;
+    return QStringLiteral("%1 texts are not read whole (listed above)").arg(check.faults().size());
 }
 
 // The random number that makes "Starten" begin at `line`.
