@@ -50,7 +50,7 @@ const std::array<EquivalenceLadderConfig, 2> kConfigs{{
         "De tegenwoordige eenheid om de grootte van oppervlaktes weer te geven is de vierkante "
         "meter."},
        {QRect(4080, 3240, 7920, 375), kMaroon, "Vroeger waren er aparte vlaktematen : de are"},
-       {QRect(4080, 3600, 7920, 720), kMaroon,
+       {QRect(4080, 3600, 7920, 735), kMaroon,
         "(1 a = 10 × 10 m), de centiare (1 ca = 1/100 a = 1 m² ) en de hectare "
         "(1 ha = 100 a = 10.000 m² )."},
        {QRect(3360, 4320, 8640, 495), kBlue,

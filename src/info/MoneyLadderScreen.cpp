@@ -34,9 +34,9 @@ constexpr Piece kNotes[] = {
     {"50 €", 0xFFE0C0, 20.25},  {"20 €", 0xC0FFFF, 20.25},  {"10 €", 0xFFC0C0, 20.25},
     {"5 €", 0xE0E0E0, 20.25}};
 constexpr Piece kCoins[] = {
-    {"2 €", 0xFFFFC0, 20.25},    {"1  €", 0xFFFFC0, 20.25},   {"50 cent", 0xFFFF80, 18},
-    {"20 cent", 0xFFFF80, 18},   {"10 cent", 0xFFFF80, 18},   {"5 cent", 0xFFC080, 18},
-    {"2 cent", 0xFFC080, 18},    {"1 cent", 0xFFC080, 18}};
+    {"2 €", 0xFFFFC0, 20.25},    {"1  €", 0xFFFFC0, 20.25},   {"50 cent", 0xFFFF80, 17.25},
+    {"20 cent", 0xFFFF80, 17.25},   {"10 cent", 0xFFFF80, 17.25},   {"5 cent", 0xFFC080, 17.25},
+    {"2 cent", 0xFFC080, 17.25},    {"1 cent", 0xFFC080, 17.25}};
 // clang-format on
 
 // An empty name leaves the frame without a picture.

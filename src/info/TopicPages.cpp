@@ -17,7 +17,7 @@ const PageText kTemperatureTexts[] = {
     {{1560, 4800, 1695, 975}, 0xFFFFFF, 36, "- °C", true},
     {{3600, 4800, 5535, 1095}, 0x0000C0, 20.25, "Minder dan 0 °C noemen we - °C of ° ONDER nul"},
     // Three lines of text: it starts higher than its neighbours so that none is cut off.
-    {{3720, 5880, 8175, 1080}, 0x0000C0, 15.75, "Bij temperatuur spreken we over graden Celcius. De temperatuur kan in graden (een graad = ° is de eenheid) worden uitgedrukt."},
+    {{3720, 5850, 8175, 1110}, 0x0000C0, 15.75, "Bij temperatuur spreken we over graden Celcius. De temperatuur kan in graden (een graad = ° is de eenheid) worden uitgedrukt."},
     {{2880, 6960, 8655, 735}, 0x800000, 15.75, "Je kunt bijvoorbeeld de temperatuur van je lichaam uitdrukken in graden Celcius ('°C)."},
     {{2160, 7680, 9615, 495}, 0x0000C0, 15.75, "We tellen binnen hetzelfde vak ( + of - ) of eerst tot / vanaf 0 °C."},
 };

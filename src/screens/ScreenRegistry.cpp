@@ -44,3 +44,9 @@ void ScreenRegistry::closeAll() {
             form->closeScreen();
     open_.clear();
 }
+
+QStringList ScreenRegistry::names() const {
+    QStringList all = factories_.keys();
+    all.sort();
+    return all;
+}

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Knows every screen of the program by name and keeps at most one of each.
@@ -16,6 +17,8 @@ class ScreenRegistry {
     // Says how a screen is made; a later factory for the same name replaces the earlier one.
     void setFactory(const QString& name, Factory factory);
     bool knows(const QString& name) const { return factories_.contains(name); }
+    // Every screen the registry can make, by name in alphabetical order.
+    QStringList names() const;
 
     // The screen while it is open (shown or hidden), else null.
     Form* find(const QString& name) const;

@@ -81,6 +81,7 @@ QRect captionRoom(const QPushButton* button) {
 QPushButton* makeWrappingButton(QWidget* parent, const QString& name, const QString& text,
                                 const QRect& twips, const FontSpec& font) {
     auto* button = new WrappingButton(text, parent);
+    button->setProperty("wrapsCaption", true); // how anyone measuring its caption knows
     place(button, name, twips, font);
     button->setAutoDefault(false);
     return button;

@@ -25,7 +25,7 @@ void drawFactorArrow(QPainter& p, double x, double y, const QString& text) {
     p.drawLine(QPointF(x + 16, y), QPointF(x + 9, y - 6));
     p.drawLine(QPointF(x + 16, y), QPointF(x + 9, y + 6));
     p.setFont(boldFont(13));
-    p.drawText(QRectF(x - 30, y + 4, 60, 20), Qt::AlignCenter, text);
+    writeInBox(p, QStringLiteral("measuring bar"), QRectF(x - 30, y + 4, 60, 20), text);
 }
 
 struct Animal {
@@ -85,7 +85,7 @@ QImage drawMeasuringBar(const QStringList& units, int factor) {
         p.setBrush(stepColour(i, count));
         p.drawRoundedRect(box, 8, 8);
         p.setFont(boldFont(units[i].size() > 3 ? 19 : 22));
-        p.drawText(box, Qt::AlignCenter, units[i]);
+        writeInBox(p, QStringLiteral("measuring bar"), box, units[i]);
     }
     const QString text = QStringLiteral("x %1").arg(factor);
     for (int i = 0; i + 1 < count; ++i)

@@ -37,10 +37,13 @@ QString measureText(const Figure& f, int i) {
     return number(f.m[i]) + QLatin1Char(' ') + QString::fromLatin1(f.unit);
 }
 
-void label(QPainter& p, const QString& text, QPointF centre, double size = 13) {
+// The card's face, inside its border: where the measures of a block or rectangle must stay.
+const QRectF kCardFace(3, 3, kSide - 6, kSide - 6);
+
+void label(QPainter& p, TextPlacer& placer, const QString& text, QPointF centre) {
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawPath(centredText(text, boldFont(size), centre));
+    placer.write(p, text, boldFont(13), centre, kCardFace);
 }
 
 // A card the figure stands on, so that it reads well on any background.
@@ -82,10 +85,11 @@ QImage drawBlock(const Figure& f) {
                         front.bottomRight()}),
              kBlue.darker(125));
     drawFace(p, QPolygonF(front), kBlue);
-    label(p, measureText(f, 0), QPointF(front.center().x(), front.bottom() + 13));
-    label(p, measureText(f, 2), QPointF(front.left() - 23, front.center().y()));
+    TextPlacer placer(QString::fromLatin1(f.picture));
+    label(p, placer, measureText(f, 0), QPointF(front.center().x(), front.bottom() + 13));
+    label(p, placer, measureText(f, 2), QPointF(front.left() - 23, front.center().y()));
     const QPointF depthMiddle = front.bottomRight() + d / 2;
-    label(p, measureText(f, 1), depthMiddle + QPointF(22, 6));
+    label(p, placer, measureText(f, 1), depthMiddle + QPointF(22, 6));
     return image;
 }
 
@@ -100,8 +104,9 @@ QImage drawRectangle(const Figure& f, const QColor& fill) {
     p.setPen(QPen(kInk, 2));
     p.setBrush(fill);
     p.drawRect(box);
-    label(p, measureText(f, 0), QPointF(box.center().x(), box.bottom() + 14));
-    label(p, measureText(f, 1), QPointF(box.left() - 25, box.center().y()));
+    TextPlacer placer(QString::fromLatin1(f.picture));
+    label(p, placer, measureText(f, 0), QPointF(box.center().x(), box.bottom() + 14));
+    label(p, placer, measureText(f, 1), QPointF(box.left() - 25, box.center().y()));
     return image;
 }
 

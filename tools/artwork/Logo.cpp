@@ -59,7 +59,7 @@ void drawRuler(QPainter& p) {
         p.drawLine(QPointF(x, ruler.top()), QPointF(x, ruler.top() + length));
         if (i % 2 == 0) {
             p.setPen(kNavy);
-            p.drawText(QRectF(x - 8, ruler.top() + 13, 16, 14), Qt::AlignCenter,
+            writeInBox(p, QStringLiteral("logo ruler"), QRectF(x - 8, ruler.top() + 13, 16, 14),
                        QString::number(i / 2));
         }
     }

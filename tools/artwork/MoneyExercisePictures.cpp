@@ -118,7 +118,7 @@ QImage drawTillMan() {
     p.drawRoundedRect(QRectF(118, 102, 56, 26), 3, 3);
     p.setPen(QColor(0x40, 0xFF, 0x60));
     p.setFont(boldFont(15));
-    p.drawText(QRectF(118, 102, 56, 26), Qt::AlignCenter, QStringLiteral("3,47"));
+    writeInBox(p, QStringLiteral("till"), QRectF(118, 102, 56, 26), QStringLiteral("3,47"));
     p.setPen(Qt::NoPen);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 7; ++col) {

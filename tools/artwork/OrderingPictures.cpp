@@ -138,7 +138,7 @@ QImage drawLengthBackground() {
         p.setPen(QPen(QColor(0x8A, 0x6D, 0x1E), 1));
         p.drawLine(QPointF(x, rule.top()), QPointF(x, rule.top() + length));
         if (mm % 10 == 0 && mm > 0)
-            p.drawText(QRectF(x - 15, rule.top() + 14, 30, 18), Qt::AlignCenter,
+            writeInBox(p, QStringLiteral("ruler"), QRectF(x - 15, rule.top() + 14, 30, 18),
                        QString::number(mm / 10));
     }
     return image;

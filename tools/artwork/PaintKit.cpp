@@ -54,3 +54,41 @@ QColor menuSkyAt(double y) {
     return QColor(mix(top.red(), horizon.red()), mix(top.green(), horizon.green()),
                   mix(top.blue(), horizon.blue()));
 }
+
+QStringList& textMisfits() {
+    static QStringList misfits;
+    return misfits;
+}
+
+namespace {
+QString rectText(const QRectF& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
+}
+} // namespace
+
+void TextPlacer::write(QPainter& painter, const QString& text, const QFont& font, QPointF centre,
+                       const QRectF& part) {
+    const QPainterPath path = centredText(text, font, centre);
+    const QRectF ink = path.boundingRect();
+    if (!part.contains(ink))
+        textMisfits() << QStringLiteral("%1: \"%2\" at %3 leaves its part %4")
+                             .arg(picture_, text, rectText(ink), rectText(part));
+    for (const QRectF& other : written_)
+        if (other.intersects(ink))
+            textMisfits() << QStringLiteral("%1: \"%2\" at %3 touches a text at %4")
+                                 .arg(picture_, text, rectText(ink), rectText(other));
+    written_ << ink;
+    painter.drawPath(path);
+}
+
+void writeInBox(QPainter& painter, const QString& picture, const QRectF& box, const QString& text) {
+    const QRectF needed = QFontMetricsF(painter.font()).boundingRect(box, Qt::AlignCenter, text);
+    if (!box.contains(needed))
+        textMisfits() << QStringLiteral("%1: \"%2\" needs %3 in its box %4")
+                             .arg(picture, text, rectText(needed), rectText(box));
+    painter.drawText(box, Qt::AlignCenter, text);
+}

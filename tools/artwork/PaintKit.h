@@ -2,9 +2,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 
 // Shared helpers for drawing the pictures: canvases, fonts, outlined text and colours.
 
@@ -27,3 +29,25 @@ QPen roundPen(const QColor& colour, double width);
 constexpr int kMenuWidth = 1042;
 constexpr int kMenuHeight = 745;
 QColor menuSkyAt(double y);
+
+// Writes the measures and names that a picture carries, each into its own part of the picture.
+// A text that does not lie wholly inside its part, or that touches a text written before it in
+// the same picture, is a misfit: it is reported and the tool fails, so it never reaches a screen.
+class TextPlacer {
+  public:
+    explicit TextPlacer(QString picture) : picture_(std::move(picture)) {}
+    // Fills the text centred on `centre` (the middle of its ink) with the painter's brush.
+    void write(QPainter& painter, const QString& text, const QFont& font, QPointF centre,
+               const QRectF& part);
+
+  private:
+    QString picture_;
+    QList<QRectF> written_;
+};
+
+// Every misfit so far, one line each: picture, text, its ink and its part.
+QStringList& textMisfits();
+
+// Writes a text centred in a box of a picture with the painter's font and pen; a text that does
+// not fit the box whole is a misfit (see textMisfits).
+void writeInBox(QPainter& painter, const QString& picture, const QRectF& box, const QString& text);

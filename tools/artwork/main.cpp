@@ -14,8 +14,9 @@
 #include "InstrumentPictures.h"
 #include "MoneyExercisePictures.h"
 #include "MoneyPictures.h"
-#include "PercentExercisePictures.h"
 #include "OrderingPictures.h"
+#include "PaintKit.h"
+#include "PercentExercisePictures.h"
 #include "TimePictures.h"
 #include "Tunes.h"
 
@@ -62,5 +63,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zorvali_artwork: could not write the %s\n", part.what);
         ok = ok && part.written;
     }
-    return ok ? 0 : 1;
+    for (const QString& misfit : textMisfits())
+        std::fprintf(stderr, "zorvali_artwork: %s\n", qPrintable(misfit));
+    return ok && textMisfits().isEmpty() ? 0 : 1;
 }

@@ -58,9 +58,10 @@ CashRegisterExercise::CashRegisterExercise(const ExerciseEntry& entry, const Fra
     place(lblScore, {5040, 6000, 615, 615});
     place(lbl2, {5640, 6000, 975, 615});
     place(lblMaxScore, {6600, 6000, 735, 615});
+    // The countdown's number keeps a blank's room from "Je hebt nog".
     place(lblTijd3, {3840, 6840, 1815, 495});
-    place(lblTijd, {5640, 6720, 495, 495});
-    place(lblTijd2, {6240, 6840, 2295, 495});
+    place(lblTijd, {5730, 6720, 495, 495});
+    place(lblTijd2, {6330, 6840, 2295, 495});
     for (const char* name : {"txtPrijs", "txtBetaald", "txtTotaal", "txtTeveel", "txtDrag"})
         makeHiddenValue(this, QString::fromLatin1(name), QStringLiteral("0"));
     txtPrijs = findChild<QLineEdit*>(QStringLiteral("txtPrijs"));
@@ -87,7 +88,8 @@ void CashRegisterExercise::buildBill() {
     const Colours colours{kNavy, kBill};
     bill.push_back(makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("de rekening is :"),
                              {360, 1080, 2655, 375}, {15.75, true}, colours));
-    lblPrijs = makeLabel(this, QStringLiteral("lblPrijs"), QString(), {360, 1440, 1575, 495},
+    // The price keeps a blank's room before "euro".
+    lblPrijs = makeLabel(this, QStringLiteral("lblPrijs"), QString(), {360, 1440, 1470, 495},
                          {21.75, true}, {kRed, kBill}, Qt::AlignRight | Qt::AlignTop);
     bill.push_back(lblPrijs);
     bill.push_back(makeLabel(this, QStringLiteral("lblVraag4"), QStringLiteral("euro"),
@@ -123,7 +125,8 @@ void CashRegisterExercise::buildTill() {
     place(img3, {360, 3840, 3375, 3495});
     imgWagen = new ImageControl(this, QStringLiteral("imgWagen"));
     place(imgWagen, screen_.wagen);
-    img1->raise(); // the shopping picture lies over the cart until the first "Starten"
+    img1->raise();     // the shopping picture lies over the cart until the first "Starten"
+    lblTijd3->raise(); // but under the countdown's words
 }
 
 void CashRegisterExercise::buildMoney() {

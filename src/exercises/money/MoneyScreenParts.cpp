@@ -29,7 +29,7 @@ void PlusMinusSwitch::build(QWidget* screen) {
     shape1->setNoFill();
     shape1->setBorder(QColor(0x80, 0x80, 0x80), 2);
     lblPlusMin = makeLabel(screen, QStringLiteral("lblPlusMin"), QStringLiteral("+"),
-                           {4320, 6840, 615, 615}, {36, true}, {kBlue}, Qt::AlignCenter);
+                           {4320, 6960, 615, 615}, {36, true}, {kBlue}, Qt::AlignCenter);
     imgPlusMin = new ImageControl(screen, QStringLiteral("imgPlusMin"));
     place(imgPlusMin, {4320, 7560, 630, 630});
     imgPlusMin->setPicture(Pictures::design(QStringLiteral("plusmin.png")));

@@ -102,7 +102,7 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
     lblKeuze = makeLabel(this, QStringLiteral("lblKeuze"), QString(), {3960, 5280, 840, 510}, big,
                          {kDarkRed});
     lblKeuze6 = makeLabel(this, QStringLiteral("lblKeuze6"), QStringLiteral("%"),
-                          {4800, 5280, 375, 510}, big, {kDarkRed});
+                          {4800, 5280, 405, 510}, big, {kDarkRed});
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),
                   {360, 5880, 3855, 495}, text, {kChoice});
@@ -110,7 +110,7 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4380, 5760, 960, 510},
                             big, {kDarkRed});
     lblAntwoord3 = makeLabel(this, QStringLiteral("lblAntwoord3"), QStringLiteral("%"),
-                             {5340, 5760, 375, 510}, big, {kDarkRed});
+                             {5340, 5760, 405, 510}, big, {kDarkRed});
     for (QLabel* hidden : {lblKeuze5, lblKeuze6, lblAntwoord2, lblAntwoord, lblAntwoord3})
         hidden->hide();
     shownWithChoice = {lblKeuze6};
