@@ -15,8 +15,6 @@ struct FigureMeasureScreen {
     const char* wording2 = nullptr; // at level 2, or null
     const char* bank1 = "";
     const char* bank2 = ""; // "" without levels
-    // With levels the question, the answer box and the figure are hidden between series.
-    bool hideBetweenSeries = false;
 };
 
 // The figure measure exercise: a pictured figure, its volume or area typed into the yellow box
@@ -39,6 +37,8 @@ class FigureMeasureExercise : public ExerciseForm {
     void kindLevelChosen() override;
 
   private:
+    // With levels the question, the answer box and the figure are hidden between series.
+    bool hidesBetweenSeries() const { return options().levels; }
     void ClearAnswer();
     void showQuestion();
     QString wording() const;

@@ -14,7 +14,7 @@ const std::array<FigureMeasureScreen, 2> kScreens{{
      .figurePlace = {6120, 960, 2895, 2895},
      .wording1 = "Bereken de oppervlakte van de gekleurde figuur.",
      .wording2 = "Bereken de TOTALE oppervlakte van de 3 gekleurde vakken van de figuur.",
-     .bank1 = "vlakte6a.txt", .bank2 = "vlakte6b.txt", .hideBetweenSeries = true},
+     .bank1 = "vlakte6a.txt", .bank2 = "vlakte6b.txt"},
 }};
 // clang-format on
 } // namespace
