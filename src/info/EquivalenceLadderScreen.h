@@ -15,29 +15,29 @@ struct EquivalenceBars {
 // What makes each of the two equivalence ladders (cubic units = litre units, area units = land
 // units) its own.
 struct EquivalenceLadderConfig {
-    const char* name;
-    const char* caption;
-    const char* file;
-    int startLine;
-    std::array<const char*, 7> units;    // the unit row, largest first
-    int columnTop;                       // the top of the table's first box (second unit)
-    std::array<bool, 6> columnGreyed;    // the table's names drawn greyed, largest first
-    std::array<const char*, 6> partners; // the partner beside each unit of the table, or ""
-    std::array<QColor, 6> partnerFills;  //   and its fill
-    QRect label16;                       // "(gebruik de pijltjes)"
-    QRect lblMaat1;
-    QPoint arrowUp;
-    QPoint arrowDown;
+    const char* name = "";
+    const char* caption = "";
+    const char* file = "";
+    int startLine = 1;
+    std::array<const char*, 7> units{};    // the unit row, largest first
+    int columnTop = 0;                     // the top of the table's first box (second unit)
+    std::array<bool, 6> columnGreyed{};    // the table's names drawn greyed, largest first
+    std::array<const char*, 6> partners{}; // the partner beside each unit of the table, or ""
+    std::array<QColor, 6> partnerFills{};  //   and its fill
+    QRect label16{};                       // "(gebruik de pijltjes)"
+    QRect lblMaat1{};
+    QPoint arrowUp{};
+    QPoint arrowDown{};
     struct Text {
-        QRect place;
-        QColor colour;
-        const char* text;
+        QRect place{};
+        QColor colour{};
+        const char* text = "";
     };
-    std::array<Text, 4> explanations;
-    HatchedBar::Hatch lastBarHatch;      // the lines of bar 4
-    bool colourCurrentUnit;              // bar 1 coloured by ColourCurrentUnit (land units)
-    const char* note;                    // lblGebruikt at unit 3, or nullptr
-    std::array<EquivalenceBars, 3> bars; // by unit number 1 to 3
+    std::array<Text, 4> explanations{};
+    HatchedBar::Hatch lastBarHatch = HatchedBar::Hatch::Upright; // the lines of bar 4
+    bool colourCurrentUnit = false;        // bar 1 coloured by ColourCurrentUnit (land units)
+    const char* note = nullptr;            // lblGebruikt at unit 3, or nullptr
+    std::array<EquivalenceBars, 3> bars{}; // by unit number 1 to 3
 };
 
 const std::array<EquivalenceLadderConfig, 2>& equivalenceLadderConfigs();

@@ -26,68 +26,74 @@ constexpr std::array<const char*, 7> kRowShapes{"Shape2",  "Shape12", "Shape19",
 constexpr std::array<const char*, 7> kRowLabels{"Label1", "Label2", "Label12", "Label5",
                                                 "Label3", "Label4", "Label6"};
 
-// The standard places, and those that differ on some screens.
-constexpr QRect kLabel16(960, 1200, 2895, 495);
-constexpr QRect kLblMaat1(4560, 1080, 5055, 735);
-constexpr QRect kLblMaat2(10080, 2040, 1695, 495);
-constexpr QRect kLblMaat3(10080, 3240, 1815, 495);
-constexpr QRect kLblGebruikt(480, 2040, 9375, 495);
-
 // clang-format off
 const std::array<UnitLadderConfig, 5> kConfigs{{
-    {"frmSchaal1", "  ZORVALI : LENGTEMATEN", "schaal1.txt",
-     {"km", "hm", "dam", "m", "dm", "cm", "mm"},
-     nullptr, {}, false,
+    {.name = "frmSchaal1", .caption = "  ZORVALI : LENGTEMATEN", .file = "schaal1.txt",
+     .units = {"km", "hm", "dam", "m", "dm", "cm", "mm"},
+     .label10 =
      "Bij lengtematen spreken we over een lijn. De lengte van een lijn kan in verschillende "
      "eenheden worden uitgedrukt.",
+     .label13 =
      "Je kunt bijvoorbeeld de lengte van een zwembad uitdrukken in meters maar ook in "
      "centimeters.",
+     .label18 =
      "We maken stappen van 10 bij lengtematen : vermenigvuldig met 10 als je naar rechts gaat "
-     "en deel door 10 als je naar links gaat.",
-     kLabel16, kLblMaat1, kLblMaat2, kLblMaat3, 21.75, kLblGebruikt},
-    {"frmSchaal2", "  ZORVALI : INHOUDSMATEN  (L)", "schaal2.txt",
-     {"kl", "hl", "dal", "l", "dl", "cl", "ml"},
-     "de kl (ook wel TON genoemd) wordt weinig gebruikt", {7}, false,
+     "en deel door 10 als je naar links gaat."},
+    {.name = "frmSchaal2", .caption = "  ZORVALI : INHOUDSMATEN  (L)", .file = "schaal2.txt",
+     .units = {"kl", "hl", "dal", "l", "dl", "cl", "ml"},
+     .note = "de kl (ook wel TON genoemd) wordt weinig gebruikt", .noteUnits = {7},
+     .label10 =
      "Bij inhoudsmaten spreken we over een inhoud. De inhoud kan in verschillende eenheden "
      "worden uitgedrukt.",
+     .label13 =
      "Je kunt bijvoorbeeld de inhoud van een zwembad uitdrukken in liters maar ook in "
      "centiliters.",
+     .label18 =
      "We maken stappen van 10 bij inhoudsmaten : vermenigvuldig met 10 als je naar rechts gaat "
      "en deel door 10 als je naar links gaat.",
-     kLabel16, kLblMaat1, kLblMaat2, QRect(10080, 3240, 1575, 495), 21.75, kLblGebruikt},
-    {"frmSchaal3", "  ZORVALI : GEWICHTEN", "schaal3.txt",
-     {"kg", "hg", "dag", "g", "dg", "cg", "mg"},
-     "de hg en dag worden weinig gebruikt", {6, 5}, false,
+     .lblMaat3 = {10080, 3240, 1575, 495}},
+    {.name = "frmSchaal3", .caption = "  ZORVALI : GEWICHTEN", .file = "schaal3.txt",
+     .units = {"kg", "hg", "dag", "g", "dg", "cg", "mg"},
+     .note = "de hg en dag worden weinig gebruikt", .noteUnits = {6, 5},
+     .label10 =
      "Bij massa spreken we over gewichten. Het gewicht (de massa) van een voorwerp kan in "
      "verschillende eenheden worden uitgedrukt.",
+     .label13 =
      "Je kunt bijvoorbeeld het gewicht (de massa) van een bloemkool uitdrukken in kilogrammen "
      "maar ook in centigrammen.",
+     .label18 =
      "We maken stappen van 10 bij gewichten : vermenigvuldig met 10 als je naar rechts gaat en "
      "deel door 10 als je naar links gaat.",
-     kLabel16, kLblMaat1, kLblMaat2, QRect(10080, 3240, 1575, 495), 21.75,
-     QRect(600, 2040, 9255, 495)},
-    {"frmSchaal4", "  ZORVALI : OPPERVLAKTE  (O)", "schaal4.txt",
-     {"km²", "hm²", "dam²", "m²", "dm²", "cm²", "mm²"},
-     "de hm² en dam² worden weinig gebruikt", {6, 5}, false,
+     .lblMaat3 = {10080, 3240, 1575, 495}, .lblGebruikt = {600, 2040, 9255, 495}},
+    {.name = "frmSchaal4", .caption = "  ZORVALI : OPPERVLAKTE  (O)", .file = "schaal4.txt",
+     .units = {"km²", "hm²", "dam²", "m²", "dm²", "cm²", "mm²"},
+     .note = "de hm² en dam² worden weinig gebruikt", .noteUnits = {6, 5},
+     .label10 =
      "Bij vlaktematen spreken we over een oppervlakte ( de lengte x de breedte ). De "
      "oppervlakte kan in verschillende eenheden worden uitgedrukt.",
+     .label13 =
      "Je kunt bijvoorbeeld de oppervlakte van de speelplaats uitdrukken in vierkante meters "
      "maar ook in vierkante centimeters.",
+     .label18 =
      "We maken stappen van 100 bij vlaktematen : vermenigvuldig met 100 als je naar rechts "
      "gaat en deel door 100 als je naar links gaat.",
-     QRect(600, 1200, 2895, 495), QRect(4200, 1080, 7695, 735), kLblMaat2, kLblMaat3, 20.25,
-     kLblGebruikt},
-    {"frmSchaal2b", "  ZORVALI : INHOUDSMATEN  (K)", "schaal2b.txt",
-     {"km³", "hm³", "dam³", "m³", "dm³", "cm³", "mm³"},
-     "de maten groter dan de m³ worden weinig gebruikt", {7, 6, 5}, true,
+     .label16 = {600, 1200, 2895, 495}, .lblMaat1 = {4200, 1080, 7695, 735},
+     .lblMaat3Points = 20.25},
+    {.name = "frmSchaal2b", .caption = "  ZORVALI : INHOUDSMATEN  (K)", .file = "schaal2b.txt",
+     .units = {"km³", "hm³", "dam³", "m³", "dm³", "cm³", "mm³"},
+     .note = "de maten groter dan de m³ worden weinig gebruikt", .noteUnits = {7, 6, 5},
+     .leadsOn = true,
+     .label10 =
      "Bij inhoudsmaten spreken we over een inhoud ( lengte x breedte x hoogte ). De inhoud "
      "kan in verschillende eenheden worden uitgedrukt.",
+     .label13 =
      "Je kunt bijv. de inhoud van een zwembad uitdrukken in kubieke meters maar ook in "
      "kubieke centimeters. Deze inhoud noemen we volume.",
+     .label18 =
      "We maken stappen van 1.000 bij inhoudsmaten : vermenigvuldig met 1.000 als je naar "
      "rechts gaat en deel door 1.000 als je naar links gaat.",
-     kLabel16, QRect(4560, 1080, 7335, 735), QRect(10080, 2040, 1770, 510),
-     QRect(10080, 3120, 1845, 975), 20.25, kLblGebruikt},
+     .lblMaat1 = {4560, 1080, 7335, 735}, .lblMaat2 = {10080, 2040, 1770, 510},
+     .lblMaat3 = {10080, 3120, 1845, 975}, .lblMaat3Points = 20.25},
 }};
 // clang-format on
 

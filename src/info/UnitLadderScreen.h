@@ -11,23 +11,23 @@ class ShapeControl;
 // What makes each of the five seven-step ladder screens (length, litres, mass, area and cubic
 // units) its own; everything else they share.
 struct UnitLadderConfig {
-    const char* name;
-    const char* caption;
-    const char* file;
-    std::array<const char*, 7> units; // the unit row, largest (unit 7) first
-    const char* note;                 // the text of lblGebruikt, or nullptr: no such label
-    std::vector<int> noteUnits;       // the unit numbers at which the note shows
-    bool leadsOn;                     // the back button leads on to the next page
-    const char* label10;
-    const char* label13;
-    const char* label18;
-    // Places that differ from screen to screen, in twips.
-    QRect label16;
-    QRect lblMaat1;
-    QRect lblMaat2;
-    QRect lblMaat3;
-    double lblMaat3Points;
-    QRect lblGebruikt;
+    const char* name = "";
+    const char* caption = "";
+    const char* file = "";
+    std::array<const char*, 7> units{}; // the unit row, largest (unit 7) first
+    const char* note = nullptr;         // the text of lblGebruikt, or nullptr: no such label
+    std::vector<int> noteUnits{};       // the unit numbers at which the note shows
+    bool leadsOn = false;               // the back button leads on to the next page
+    const char* label10 = "";
+    const char* label13 = "";
+    const char* label18 = "";
+    // The standard places, and those that differ on some screens, in twips.
+    QRect label16{960, 1200, 2895, 495};
+    QRect lblMaat1{4560, 1080, 5055, 735};
+    QRect lblMaat2{10080, 2040, 1695, 495};
+    QRect lblMaat3{10080, 3240, 1815, 495};
+    double lblMaat3Points = 21.75;
+    QRect lblGebruikt{480, 2040, 9375, 495};
 };
 
 // The five unit ladder screens: one unit of the topic's seven at a time, as a coloured bar with

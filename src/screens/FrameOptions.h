@@ -25,7 +25,7 @@ struct FrameOptions {
     QPoint eyesPlace{};      // twips, where the screen has eyes
     bool calculator = false; // tool-bar buttons besides help, music and next
     bool information = true;
-    bool cheatSheet = false;
+    int cheatSheetCode = 0; // the code its cheat sheet button writes into the cheat sheet; 0: none
 };
 
 // The options of a screen, or null for a name that is not an exercise screen.

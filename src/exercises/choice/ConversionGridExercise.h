@@ -11,9 +11,9 @@ class QPushButton;
 
 // One conversion-grid screen's own values: its two banks.
 struct GridScreen {
-    const char* name;
-    const char* bank1; // "gemakkelijk"
-    const char* bank2; // "moeilijk"
+    const char* name = "";
+    const char* bank1 = ""; // "gemakkelijk"
+    const char* bank2 = ""; // "moeilijk"
 };
 
 // The conversion grid: a whole series of twenty questions on a grid of buttons over a random

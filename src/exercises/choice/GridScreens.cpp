@@ -4,11 +4,11 @@
 namespace {
 
 const std::array<GridScreen, 5> kGridScreens{{
-    {"frmLengte4", "lengte4a.txt", "lengte4b.txt"},
-    {"frmMassa5", "massa4a.txt", "massa4b.txt"},
-    {"frmInhoudL5", "inhoudL6a.txt", "inhoudL6b.txt"},
-    {"frmInhoudK3", "inhoudK3a.txt", "inhoudK3b.txt"},
-    {"frmVlakte3", "vlakte4a.txt", "vlakte4b.txt"},
+    {.name = "frmLengte4", .bank1 = "lengte4a.txt", .bank2 = "lengte4b.txt"},
+    {.name = "frmMassa5", .bank1 = "massa4a.txt", .bank2 = "massa4b.txt"},
+    {.name = "frmInhoudL5", .bank1 = "inhoudL6a.txt", .bank2 = "inhoudL6b.txt"},
+    {.name = "frmInhoudK3", .bank1 = "inhoudK3a.txt", .bank2 = "inhoudK3b.txt"},
+    {.name = "frmVlakte3", .bank1 = "vlakte4a.txt", .bank2 = "vlakte4b.txt"},
 }};
 
 } // namespace

@@ -10,24 +10,24 @@ class ShapeControl;
 // One unit-choice screen's own values: its bank, pictures and the places (twips) where it
 // differs from the others.
 struct UnitChoiceScreen {
-    const char* name;
-    const char* bank;
-    const char* picture; // img1, the child beside the exercise
-    const char* bar;     // imgOplossing, the measuring bar shown with the answer
-    QRect childPlace;    // img1
-    int questionWidth;   // lblVraag
-    std::array<int, 4> shapeLefts;
-    int shapeWidth;
-    std::array<int, 4> boxLefts;
-    int boxWidth;
-    int boxTop;       // shapes and labels alike
-    int countdownTop; // "Je hebt nog" and "seconden over"; the number 120 higher
-    int actionTop;    // the action buttons
-    int headingTop;   // lblAntwoord2
-    QRect answer;     // lblAntwoord
-    int barTop;       // imgOplossing
-    int markTop;      // imgControle
-    int scoreTop;     // lbl1; the score figures 360 lower
+    const char* name = "";
+    const char* bank = "";
+    const char* picture = ""; // img1, the child beside the exercise
+    const char* bar = "";     // imgOplossing, the measuring bar shown with the answer
+    QRect childPlace{};       // img1
+    int questionWidth = 0;    // lblVraag
+    std::array<int, 4> shapeLefts{360, 1800, 3240, 4680};
+    int shapeWidth = 1335;
+    std::array<int, 4> boxLefts{360, 1800, 3240, 4680};
+    int boxWidth = 1335;
+    int boxTop = 2520;       // shapes and labels alike
+    int countdownTop = 3600; // "Je hebt nog" and "seconden over"; the number 120 higher
+    int actionTop = 4200;    // the action buttons
+    int headingTop = 5040;   // lblAntwoord2
+    QRect answer{};          // lblAntwoord
+    int barTop = 6480;       // imgOplossing
+    int markTop = 6360;      // imgControle
+    int scoreTop = 6240;     // lbl1; the score figures 360 lower
 };
 
 // The text colours of the four boxes.

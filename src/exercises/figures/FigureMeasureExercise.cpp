@@ -89,7 +89,7 @@ FigureMeasureExercise::FigureMeasureExercise(const ExerciseEntry& entry,
     txtWoordA2 = makeHiddenValue(this, QStringLiteral("txtWoordA2"), QString());
     for (QLabel* l : {lblVraag2, lblVraag, lblVraag3, lblAntwoord2, lblAntwoord})
         l->hide();
-    if (screen.hideBetweenSeries) {
+    if (hidesBetweenSeries()) {
         txtAntwoord->hide();
         img2->hide();
     }
@@ -118,14 +118,14 @@ void FigureMeasureExercise::ClearAnswer() {
     lblAntwoord->clear();
     lblAntwoord->hide();
     lblAntwoord2->hide();
-    if (screen_.hideBetweenSeries)
+    if (hidesBetweenSeries())
         for (QWidget* w : {static_cast<QWidget*>(txtAntwoord), static_cast<QWidget*>(lblVraag),
                            static_cast<QWidget*>(lblVraag2), static_cast<QWidget*>(lblVraag3)})
             w->hide();
 }
 
 void FigureMeasureExercise::kindReset() {
-    if (screen_.hideBetweenSeries)
+    if (hidesBetweenSeries())
         img2->hide();
     ClearAnswer();
     lblVraag->setText(wording());
@@ -147,7 +147,7 @@ void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
 void FigureMeasureExercise::showQuestion() {
     for (QLabel* l : {lblVraag, lblVraag2, lblVraag3})
         l->show();
-    if (screen_.hideBetweenSeries) {
+    if (hidesBetweenSeries()) {
         img2->show();
         txtAntwoord->show();
         txtAntwoord->setFocus();
@@ -160,7 +160,7 @@ void FigureMeasureExercise::kindStart() {
 
 void FigureMeasureExercise::kindNext() {
     ClearAnswer();
-    if (screen_.hideBetweenSeries)
+    if (hidesBetweenSeries())
         showQuestion();
 }
 

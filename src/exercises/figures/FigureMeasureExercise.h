@@ -7,16 +7,14 @@ class QLineEdit;
 
 // One figure-measure screen's own values: its banks, question wording and places (twips).
 struct FigureMeasureScreen {
-    const char* name;
-    const char* decoration; // in Beeld
-    QRect decorationPlace;
-    QRect figurePlace;
-    const char* wording1; // the question at level 1 (the only one without levels)
-    const char* wording2; // at level 2, or null
-    const char* bank1;
-    const char* bank2; // "" without levels
-    // With levels the question, the answer box and the figure are hidden between series.
-    bool hideBetweenSeries;
+    const char* name = "";
+    const char* decoration = ""; // in Beeld
+    QRect decorationPlace{};
+    QRect figurePlace{};
+    const char* wording1 = "";      // the question at level 1 (the only one without levels)
+    const char* wording2 = nullptr; // at level 2, or null
+    const char* bank1 = "";
+    const char* bank2 = ""; // "" without levels
 };
 
 // The figure measure exercise: a pictured figure, its volume or area typed into the yellow box
@@ -39,6 +37,8 @@ class FigureMeasureExercise : public ExerciseForm {
     void kindLevelChosen() override;
 
   private:
+    // With levels the question, the answer box and the figure are hidden between series.
+    bool hidesBetweenSeries() const { return options().levels; }
     void ClearAnswer();
     void showQuestion();
     QString wording() const;

@@ -6,13 +6,15 @@
 namespace {
 // clang-format off
 const std::array<FigureMeasureScreen, 2> kScreens{{
-    {"frmInhoudK5", "kind27.wmf", {6240, 2880, 5535, 5415}, {5760, 960, 2895, 2895},
-     "Bereken de INHOUD van de BLAUW gekleurde figuur.", nullptr,
-     "inhoudK4.txt", "", false},
-    {"frmVlakte6", "kind24.wmf", {6240, 2040, 5535, 6255}, {6120, 960, 2895, 2895},
-     "Bereken de oppervlakte van de gekleurde figuur.",
-     "Bereken de TOTALE oppervlakte van de 3 gekleurde vakken van de figuur.",
-     "vlakte6a.txt", "vlakte6b.txt", true},
+    {.name = "frmInhoudK5", .decoration = "kind27.wmf", .decorationPlace = {6240, 2880, 5535, 5415},
+     .figurePlace = {5760, 960, 2895, 2895},
+     .wording1 = "Bereken de INHOUD van de BLAUW gekleurde figuur.",
+     .bank1 = "inhoudK4.txt"},
+    {.name = "frmVlakte6", .decoration = "kind24.wmf", .decorationPlace = {6240, 2040, 5535, 6255},
+     .figurePlace = {6120, 960, 2895, 2895},
+     .wording1 = "Bereken de oppervlakte van de gekleurde figuur.",
+     .wording2 = "Bereken de TOTALE oppervlakte van de 3 gekleurde vakken van de figuur.",
+     .bank1 = "vlakte6a.txt", .bank2 = "vlakte6b.txt"},
 }};
 // clang-format on
 } // namespace

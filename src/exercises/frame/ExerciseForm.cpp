@@ -211,7 +211,7 @@ void ExerciseForm::buildToolBar() {
          &ExerciseForm::imgRekenen_Click},
         {options_.information, "imgInfo", "INFORMATIE over deze MATEN", "informatie.png",
          &ExerciseForm::imgInfo_Click},
-        {options_.cheatSheet, "imgSpieken", "SPIEKEN : een beetje hulp", "spieken.png",
+        {options_.cheatSheetCode != 0, "imgSpieken", "SPIEKEN : een beetje hulp", "spieken.png",
          &ExerciseForm::imgSpieken_Click},
         {options_.settings, "imgInstellen", "INSTELLINGEN", "instellingen.png",
          &ExerciseForm::imgInstellen_Click},

@@ -126,7 +126,6 @@ class ExerciseForm : public Form {
     // After "gemakkelijk" or "moeilijk" was chosen in the settings.
     virtual void kindLevelChosen() {}
     // The code the cheat-sheet button writes; 0 where the screen has none.
-    virtual int cheatSheetCode() const { return 0; }
 
     QStringList QuestionFields;
     // A kind whose questions wait on the screen until the child picks one (the conversion

@@ -103,7 +103,7 @@ void ExerciseForm::imgInfo_Click() {
 }
 
 void ExerciseForm::imgSpieken_Click() {
-    Navigation::openCheatSheet(this, cheatSheetCode());
+    Navigation::openCheatSheet(this, options().cheatSheetCode);
 }
 
 void ExerciseForm::imgVerder_Click() {

@@ -12,18 +12,18 @@ class QLineEdit;
 
 // One twin of the cash register place: its money, its bank and where the till stands.
 struct CashRegisterScreen {
-    const char* name;
-    const char* bank;
-    std::vector<QRect> money; // piece 1 (1 cent) up to the last piece
-    const char* label6;
-    bool messageLine;         // lblBetalen2 beside the till
-    const char* firstArticle; // in Beeld: the article picture of the first question
-    QRect kassa;
-    QRect display;
-    QRect artikel;
-    QRect wagen;
-    QRect start; // img1
-    bool easy;
+    const char* name = "";
+    const char* bank = "";
+    std::vector<QRect> money{}; // piece 1 (1 cent) up to the last piece
+    const char* label6 = "";
+    bool messageLine = false;      // lblBetalen2 beside the till
+    const char* firstArticle = ""; // in Beeld: the article picture of the first question
+    QRect kassa{};
+    QRect display{};
+    QRect artikel{};
+    QRect wagen{};
+    QRect start{};     // img1
+    bool easy = false; // its own level is "gemakkelijk"
 };
 
 // Paying an article's price at the till: the child drags money onto the cash register, one piece

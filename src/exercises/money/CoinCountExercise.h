@@ -12,21 +12,21 @@ struct PileTable;
 
 // One twin of the coin counting place: the pile's slots, its tables and where the answer stands.
 struct CoinCountScreen {
-    const char* name;
-    std::vector<QPoint> coinSlots;
-    std::vector<QPoint> noteSlots;
-    const PileTable* coins;
-    const PileTable* notes; // null: coins only
-    const char* label7;
-    const char* label6;
-    QPoint answerBox;
-    QRgb answerBoxColour; // the colour that Label6 names
-    QPoint mark;
-    QPoint solutionWords;
-    QPoint solution;
-    QPoint actionPlace;
-    const char* decoration; // in Beeld, or ""
-    bool easy;              // its own level is "gemakkelijk"
+    const char* name = "";
+    std::vector<QPoint> coinSlots{};
+    std::vector<QPoint> noteSlots{};
+    const PileTable* coins = nullptr;
+    const PileTable* notes = nullptr; // null: coins only
+    const char* label7 = "";          // the instruction
+    const char* label6 = "";          // where to type the total
+    QPoint answerBox{};
+    QRgb answerBoxColour = 0; // the colour that Label6 names
+    QPoint mark{};
+    QPoint solutionWords{};
+    QPoint solution{};
+    QPoint actionPlace{};
+    const char* decoration = ""; // in Beeld, or ""
+    bool easy = false;           // its own level is "gemakkelijk"
 };
 
 // Counting a random pile of money: the child types what the pile is worth in euro, with two

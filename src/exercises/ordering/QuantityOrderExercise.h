@@ -10,14 +10,14 @@ class QMouseEvent;
 
 // One quantity-order screen's own values.
 struct QuantityOrderScreen {
-    const char* name;
-    const char* picture; // the child beside the board, in Beeld
-    const char* bank1;   // "gemakkelijk", in Data
-    const char* bank2;   // "moeilijk"
-    int slotTop;         // twips
-    QRect decoration;    // img1
-    bool img1Behind;     // the child lies behind everything; else in front of the shapes
-    bool shiftedLeft;    // the tool bar 120 to the left, the verdict and count at 4320
+    const char* name = "";
+    const char* picture = ""; // the child beside the board, in Beeld
+    const char* bank1 = "";   // "gemakkelijk", in Data
+    const char* bank2 = "";   // "moeilijk"
+    int slotTop = 0;          // twips
+    QRect decoration{};       // img1
+    bool img1Behind = false;  // the child lies behind everything; else in front of the shapes
+    bool shiftedLeft = false; // the tool bar 120 to the left, the verdict and count at 4320
 };
 
 // Seven green quantity blocks dragged into seven yellow slots, the largest into the leftmost

@@ -9,14 +9,14 @@ class QLabel;
 
 // One unit-order screen's own values.
 struct UnitOrderScreen {
-    const char* name;
-    const char* picture;                                  // the child beside the board, in Beeld
-    const char* bank;                                     // in Data
-    std::array<const char*, OrderRules::kPlaces> symbols; // largest first
-    QRect decoration;                                     // img1
-    bool img1Behind;        // the child lies behind everything; else in front of the block shapes
-    bool plantsInFront;     // the plants lie in front of the animated picture
-    const char* background; // a design picture of its own, or "" for the common one
+    const char* name = "";
+    const char* picture = "";                               // the child beside the board, in Beeld
+    const char* bank = "";                                  // in Data
+    std::array<const char*, OrderRules::kPlaces> symbols{}; // largest first
+    QRect decoration{};                                     // img1
+    bool img1Behind = false; // the child lies behind everything; else in front of the block shapes
+    bool plantsInFront = false;  // the plants lie in front of the animated picture
+    const char* background = ""; // a design picture of its own, or "" for the common one
 };
 
 // Seven unit blocks in a row, put in order from the largest unit to the smallest by moving the

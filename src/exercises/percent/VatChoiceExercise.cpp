@@ -24,8 +24,14 @@ const QColor kLiquids[6] = {QColor(0xFF, 0, 0),    QColor(0, 0xFF, 0),    QColor
                             QColor(0xFF, 0, 0xFF), QColor(0xFF, 0xFF, 0), QColor(0, 0xFF, 0xFF)};
 
 const VatScreen kScreens[] = {
-    {"frmProcent3", "procent3.txt", "kind14.wmf", {4200, 4680, 7455, 3615}},
-    {"frmInhoudL2", "inhoudL3.txt", "kind29.wmf", {4320, 4680, 7335, 3615}},
+    {.name = "frmProcent3",
+     .bank = "procent3.txt",
+     .decoration = "kind14.wmf",
+     .decorationPlace = {4200, 4680, 7455, 3615}},
+    {.name = "frmInhoudL2",
+     .bank = "inhoudL3.txt",
+     .decoration = "kind29.wmf",
+     .decorationPlace = {4320, 4680, 7335, 3615}},
 };
 
 FrameLayout screenLayout(const VatScreen& s) {

@@ -11,10 +11,10 @@ class ShapeControl;
 
 // What differs between the screens that show the six vats.
 struct VatScreen {
-    const char* name;
-    const char* bank;
-    const char* decoration;
-    QRect decorationPlace; // twips
+    const char* name = "";
+    const char* bank = "";
+    const char* decoration = ""; // the child beside the vats, in Beeld
+    QRect decorationPlace{};     // twips
 };
 
 // Six vats filled to their own levels and a question that means one of them: the click on a

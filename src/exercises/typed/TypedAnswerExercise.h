@@ -6,21 +6,20 @@
 class QLabel;
 class QLineEdit;
 
-// One typed-answer screen's own values: its picture, banks, cheat-sheet code and the places
+// One typed-answer screen's own values: its picture, banks and the places
 // where its labels differ from the reference screen (twips).
 struct TypedScreen {
-    const char* name;
-    const char* picture;
-    const char* bank1;
-    const char* bank2;  // "" on screens without levels
-    int cheatSheetCode; // 0: no cheat sheet
-    bool unitLabel;
-    bool keyFilter;
-    int shiftDown;             // answer box, countdown, buttons and mark lower by this much
-    QRect question;            // lblVraag
-    QRect explanation;         // lblAntwoord
-    int explanationHeadingTop; // lblAntwoord2
-    int label1Width;
+    const char* name = "";
+    const char* picture = "";
+    const char* bank1 = "";
+    const char* bank2 = ""; // "" on screens without levels
+    bool unitLabel = true;  // the unit beside the answer box
+    bool keyFilter = true;  // the answer box takes only the keys of a number
+    int shiftDown = 0;      // answer box, countdown, buttons and mark lower by this much
+    QRect question{360, 1800, 5895, 495}; // lblVraag
+    QRect explanation{};                  // lblAntwoord
+    int explanationHeadingTop = 4560;     // lblAntwoord2
+    int label1Width = 11415;
 };
 
 // The typed-answer drill: a question from the bank, the answer typed in the yellow box and
@@ -41,7 +40,6 @@ class TypedAnswerExercise : public ExerciseForm {
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
-    int cheatSheetCode() const override { return screen_.cheatSheetCode; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
