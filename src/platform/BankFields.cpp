@@ -45,6 +45,14 @@ bool meetsDigits(const QString& value, const Rule& rule) {
     return std::all_of(value.begin(), value.end(), isDigit);
 }
 
+bool meetsClockTime(const QString& value, const Rule& rule) {
+    if (value.size() != 4 || !std::all_of(value.begin(), value.end(), isDigit))
+        return false;
+    const int hours = value.left(2).toInt();
+    const int minutes = value.right(2).toInt();
+    return hours <= 23 && minutes <= 59 && minutes % rule.step == 0;
+}
+
 bool meetsAmount(const QString& value) {
     static const QRegularExpression shortest(
         QStringLiteral("^(0|[1-9][0-9]{0,8})(,[0-9]?[1-9])?$"));
@@ -88,6 +96,8 @@ bool meets(const QString& value, const Rule& rule) {
         return meetsFixedAmount(value);
     case Kind::Digits:
         return meetsDigits(value, rule);
+    case Kind::ClockTime:
+        return meetsClockTime(value, rule);
     }
     return false;
 }

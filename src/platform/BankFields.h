@@ -15,6 +15,8 @@ enum class Kind {
     Amount,      // euro as a paid sum prints: 3,5 or 12 or 0,05 (no trailing zero, no blanks)
     FixedAmount, // euro with two decimals: 15,75 or 3,00
     Digits,      // low to high characters, all of them digits
+    ClockTime,   // four digits as a 24-hour clock writes them, hours then minutes ("0705"),
+                 // the minutes on the grid of `step`
 };
 
 // One declaration: fields `first` to `last` (from 0) each hold a value of `kind`.
@@ -50,6 +52,11 @@ constexpr Rule fixedAmount(int field) {
 }
 constexpr Rule digits(int field, int shortest, int longest) {
     return {field, field, Kind::Digits, shortest, longest};
+}
+
+// A time a clock that steps its minutes by `minuteStep` can show, as four digits.
+constexpr Rule clockTime(int field, int minuteStep) {
+    return {field, field, Kind::ClockTime, 0, 0, minuteStep};
 }
 
 using Rules = std::span<const Rule>;

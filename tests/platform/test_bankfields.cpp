@@ -15,27 +15,30 @@ class TestBankFields : public QObject {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("accepted");
         // 0: integer 0..63; 1: vat cover 15..2415 on the 120 grid; 2: amount; 3: fixed amount;
-        // 4: two to four digits; 5: integer -30..30
+        // 4: two to four digits; 5: integer -30..30; 6: a clock time in five-minute steps
         const struct {
             int rule;
             const char* value;
             bool accepted;
         } cases[] = {
-            {0, "0", true},     {0, "63", true},    {0, "64", false},
-            {0, "-1", false},   {0, "", false},     {0, "abc", false},
-            {0, "07", false},   {0, " 7", false},   {0, "7 ", false},
-            {0, "7,0", false},  {0, "+7", false},   {0, "99999999999999", false},
-            {1, "15", true},    {1, "2415", true},  {1, "135", true},
-            {1, "700", false},  {1, "2535", false}, {1, "0", false},
-            {2, "3,5", true},   {2, "12", true},    {2, "0,05", true},
-            {2, "3,50", false}, {2, "abc", false},  {2, "3.5", false},
-            {2, "0", false},    {2, "-3", false},   {2, "1.200", false},
-            {2, "3,", false},   {2, ",5", false},   {2, "3,555", false},
-            {3, "15,75", true}, {3, "3,00", true},  {3, "3,5", false},
-            {3, "12", false},   {3, "0,00", false}, {4, "00", true},
-            {4, "0955", true},  {4, "0", false},    {4, "12345", false},
-            {4, "12a", false},  {5, "-29", true},   {5, "-0", false},
-            {5, "-31", false},  {5, "30", true},
+            {0, "0", true},      {0, "63", true},    {0, "64", false},
+            {0, "-1", false},    {0, "", false},     {0, "abc", false},
+            {0, "07", false},    {0, " 7", false},   {0, "7 ", false},
+            {0, "7,0", false},   {0, "+7", false},   {0, "99999999999999", false},
+            {1, "15", true},     {1, "2415", true},  {1, "135", true},
+            {1, "700", false},   {1, "2535", false}, {1, "0", false},
+            {2, "3,5", true},    {2, "12", true},    {2, "0,05", true},
+            {2, "3,50", false},  {2, "abc", false},  {2, "3.5", false},
+            {2, "0", false},     {2, "-3", false},   {2, "1.200", false},
+            {2, "3,", false},    {2, ",5", false},   {2, "3,555", false},
+            {3, "15,75", true},  {3, "3,00", true},  {3, "3,5", false},
+            {3, "12", false},    {3, "0,00", false}, {4, "00", true},
+            {4, "0955", true},   {4, "0", false},    {4, "12345", false},
+            {4, "12a", false},   {5, "-29", true},   {5, "-0", false},
+            {5, "-31", false},   {5, "30", true},    {6, "0000", true},
+            {6, "2355", true},   {6, "1205", true},  {6, "2400", false},
+            {6, "2460", false},  {6, "1207", false}, {6, "905", false},
+            {6, "09:05", false},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(c.rule).arg(c.value)))
@@ -46,9 +49,9 @@ class TestBankFields : public QObject {
         QFETCH(int, rule);
         QFETCH(QString, value);
         QFETCH(bool, accepted);
-        static const Rule kRules[] = {integer(0, 0, 63), integers(0, 0, 15, 2415, 120),
-                                      amount(0),         fixedAmount(0),
-                                      digits(0, 2, 4),   integer(0, -30, 30)};
+        static const Rule kRules[] = {
+            integer(0, 0, 63), integers(0, 0, 15, 2415, 120), amount(0),      fixedAmount(0),
+            digits(0, 2, 4),   integer(0, -30, 30),           clockTime(0, 5)};
         QCOMPARE(meets(value, kRules[rule]), accepted);
     }
 

@@ -70,6 +70,9 @@ void numberFieldOf(BankFields::Rules rules, Target& target) {
         case BankFields::Kind::Digits:
             outside = QString(rule.high + 1, QLatin1Char('1'));
             break;
+        case BankFields::Kind::ClockTime:
+            outside = QStringLiteral("2460");
+            break;
         }
         target.numberField = rule.first;
         target.outOfRange = outside;

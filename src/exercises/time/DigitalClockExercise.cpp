@@ -25,8 +25,9 @@ FrameLayout screenLayout() {
     return l;
 }
 
-// The clock picture, the time as the clock writes it (four digits), then what is shown.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0), BankFields::digits(1, 4, 4),
+// The clock picture, the time as the clock writes it (four digits, five-minute steps), then
+// what is shown.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0), BankFields::clockTime(1, 5),
                                            BankFields::text(2, 4)};
 
 BankSpec screenBank() {
