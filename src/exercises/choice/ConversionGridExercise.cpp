@@ -98,7 +98,7 @@ void ConversionGridExercise::buildGrid() {
 // The frame's score stands a little further left on these screens.
 void ConversionGridExercise::placeFrameControls() {
     moveTo(lbl1, 1080, 6360, 2415, 375);
-    moveTo(lblScore, 1200, 6720, 615, 615);
+    moveTo(lblScore, 1080, 6720, 735, 615);
     moveTo(lbl2, 1800, 6720, 975, 615);
     moveTo(lblMaxScore, 2760, 6720, 735, 615);
 }

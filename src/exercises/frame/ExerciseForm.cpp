@@ -126,9 +126,9 @@ void ExerciseForm::buildScore() {
     const int y = layout_.scorePlace.y();
     lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), {x, y, 2415, 375},
                      {15.75, true}, {kBlue}, Qt::AlignHCenter | Qt::AlignTop);
-    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
-                         {x + 120, y + 360, 615, 615}, {27.75, true}, {kBlue},
-                         Qt::AlignRight | Qt::AlignTop);
+    lblScore =
+        makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), {x, y + 360, 735, 615},
+                  {27.75, true}, {kBlue}, Qt::AlignRight | Qt::AlignTop);
     lbl2 =
         makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("op"), {x + 720, y + 360, 975, 615},
                   {24, true}, {kRed}, Qt::AlignHCenter | Qt::AlignTop);

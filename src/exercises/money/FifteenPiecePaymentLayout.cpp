@@ -71,7 +71,7 @@ FifteenPiecePayment::FifteenPiecePayment(const ExerciseEntry& entry, const Frame
     img1->hide();
     chkTijd->setText(QStringLiteral("40 seconden"));
     place(lbl1, {3720, 4920, 2175, 375});
-    place(lblScore, {3720, 5160, 615, 615});
+    place(lblScore, {3600, 5160, 735, 615});
     place(lbl2, {4320, 5160, 975, 615});
     place(lblMaxScore, {5280, 5160, 735, 615});
 

@@ -68,7 +68,7 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
     for (int k = 0; k < 4; ++k)
         lblKeuzeN[k] =
             makeLabel(this, QStringLiteral("lblKeuze%1").arg(k + 1), QString(),
-                      {3960, 1440 + 840 * k, 1695, 735}, {27.75, true}, {kChoice}, Qt::AlignCenter);
+                      {3960, 1440 + 840 * k, 1815, 735}, {27.75, true}, {kChoice}, Qt::AlignCenter);
     listenToChoices();
 
     lblKeuze5 =
