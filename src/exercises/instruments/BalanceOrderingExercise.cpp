@@ -70,9 +70,10 @@ BalanceOrderingExercise::BalanceOrderingExercise(const ExerciseEntry& entry,
     if (chkTijd) {
         chkTijd->setText(QStringLiteral("120 "));
         placeControl(chkTijd, {120, 360, 975, 420});
-        // "seconden" takes a little more room: "Sluiten" moves a step to the right for it.
+        // "seconden" takes a little more room: "Sluiten" moves a step to the right for it, and the
+        // word stands on the line of "120".
         makeLabel(fraInstellen, QStringLiteral("Label5"), QStringLiteral("seconden"),
-                  {1080, 480, 1500, 375}, {15.75, true}, {QColor(0xFF, 0, 0)});
+                  {1020, 390, 1500, 375}, {15.75, true}, {QColor(0xFF, 0, 0)});
         placeControl(cmdInstellen, {2580, 360, 1095, 495});
     }
 
