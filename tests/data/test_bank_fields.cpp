@@ -2,10 +2,10 @@
 // fields, so the child never meets the message that a bank is broken.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "screens/ScreenRegistry.h"
-#include "screens/ScreenTable.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "platform/TextFile.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 #include <QTest>
 

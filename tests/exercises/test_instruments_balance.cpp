@@ -73,7 +73,8 @@ class TestInstrumentsBalance : public QObject {
     // The settings frame shows "seconden" whole and clear of "Sluiten".
     void timeLimitWordsReadWhole() {
         AppFixture app;
-        auto* s = qobject_cast<BalanceOrderingExercise*>(screens().show(QStringLiteral("frmMassa2")));
+        auto* s =
+            qobject_cast<BalanceOrderingExercise*>(screens().show(QStringLiteral("frmMassa2")));
         QVERIFY(s);
         auto* seconds = control<QLabel>(s, "Label5");
         QVERIFY(showsTextWhole(seconds));

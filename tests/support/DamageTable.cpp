@@ -2,12 +2,12 @@
 
 #include "AppFixture.h"
 #include "FakeSeams.h"
-#include "screens/ScreenRegistry.h"
-#include "screens/ScreenTable.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "info/LadderScreen.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
 
 #include <QDir>
 #include <QDirIterator>
