@@ -11,7 +11,7 @@
 #include "exercises/money/CashRegisterExercise.h"
 #include "exercises/money/CoinCountExercise.h"
 #include "exercises/money/EightCoinPayment.h"
-#include "exercises/money/FifteenPiecePayment.h"
+#include "exercises/money/FifteenDenominationPayment.h"
 #include "exercises/ordering/QuantityOrderExercise.h"
 #include "exercises/ordering/UnitOrderExercise.h"
 #include "exercises/percent/PercentGridExercise.h"
@@ -71,8 +71,8 @@ Factory factoryFor(const ExerciseScreen& s) {
         return own<RectangleAreaExercise>(s);
     case K::EightCoinPayment:
         return own<EightCoinPayment>(s);
-    case K::FifteenPiecePayment:
-        return own<FifteenPiecePayment>(s);
+    case K::FifteenDenominationPayment:
+        return own<FifteenDenominationPayment>(s);
     case K::ClockPhrase:
         return own<ClockPhraseExercise>(s);
     case K::TimeWordProblem:

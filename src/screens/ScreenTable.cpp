@@ -233,7 +233,7 @@ constexpr std::array<ExerciseScreen, 50> kExercises{{
                .place = 1, .scoreCell = "txt29", .infoScreen = "frmSchaal6", .infoCode = 1,
                .next = "frmGeld2"},
      .frame = {.timeLimit = 15, .verdictSounds = false}},
-    {.kind = K::FifteenPiecePayment,
+    {.kind = K::FifteenDenominationPayment,
      .entry = {.name = "frmGeld2", .caption = "  ZORVALI : GELDWAARDEN  2", .topic = "Geld",
                .place = 2, .scoreCell = "txt30", .infoScreen = "frmSchaal6", .infoCode = 2,
                .next = "frmGeld3", .warning = W::NumberEntry, .bonus = B::LevelAndLimit},

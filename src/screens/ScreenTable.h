@@ -41,7 +41,7 @@ enum class ExerciseKind {
     CashRegister,
     VatChoice,
     EightCoinPayment,
-    FifteenPiecePayment,
+    FifteenDenominationPayment,
     ClockPhrase,
     TimeWordProblem,
     WeekdayCalendar,

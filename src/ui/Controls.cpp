@@ -105,23 +105,30 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-bool showsTextWhole(const QLabel* label) {
+namespace {
+// Whether the label's text, set in `font`, stands whole within the label.
+bool textWholeIn(const QLabel* label, const QFont& font) {
     const QRect room = label->contentsRect().marginsRemoved(
         QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
     return needed.width() <= room.width() && needed.height() <= room.height();
+}
+} // namespace
+
+bool showsTextWhole(const QLabel* label) {
+    return textWholeIn(label, label->font());
 }
 
 void fitFontToText(QLabel* label, double points) {
     constexpr double smallest = 6;
     QFont font = label->font();
-    for (double size = points; size >= smallest; size -= 0.25) {
+    for (double size = points;; size -= 0.25) {
         font.setPointSizeF(size);
-        label->setFont(font);
-        if (showsTextWhole(label))
-            return;
+        if (textWholeIn(label, font) || size - 0.25 < smallest)
+            break;
     }
+    label->setFont(font); // set once, at the size found
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,

@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
-#include "exercises/money/FifteenPiecePayment.h"
+#include "exercises/money/FifteenDenominationPayment.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
@@ -54,9 +54,10 @@ class TestMoneyPieces : public QObject {
     Q_OBJECT
 
     // The screen in a running series, at the level given.
-    FifteenPiecePayment* start(AppFixture& app, int level) {
+    FifteenDenominationPayment* start(AppFixture& app, int level) {
         app.fakes.random.values = {0.0};
-        auto* s = qobject_cast<FifteenPiecePayment*>(screens().show(QStringLiteral("frmGeld2")));
+        auto* s =
+            qobject_cast<FifteenDenominationPayment*>(screens().show(QStringLiteral("frmGeld2")));
         if (!s)
             return nullptr;
         if (level == 2) {
@@ -73,7 +74,7 @@ class TestMoneyPieces : public QObject {
     void easyLevelPagesTheCoins() {
         AppFixture app;
         PiecesFolder folder;
-        FifteenPiecePayment* s = start(app, 1);
+        FifteenDenominationPayment* s = start(app, 1);
         QVERIFY(s);
         QCOMPARE(s->denominationIndex(), 9);
         QCOMPARE(value(s, "txtNummer"), QStringLiteral("9"));
@@ -98,7 +99,7 @@ class TestMoneyPieces : public QObject {
     void difficultLevelPaysNotesAndCoins() {
         AppFixture app;
         PiecesFolder folder;
-        FifteenPiecePayment* s = start(app, 2);
+        FifteenDenominationPayment* s = start(app, 2);
         QVERIFY(s);
         QVERIFY(!shows(s, "img1") && shows(s, "lblGeld1") && shows(s, "line03"));
         QCOMPARE(text(s, "lblTijd"), QStringLiteral("40"));
@@ -146,7 +147,7 @@ class TestMoneyPieces : public QObject {
         QList<QByteArray> lines = list.readAll().split('\n');
         lines[9] = "abc" + lines[9].mid(lines[9].indexOf('|')); // 50 cent
         folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
-        FifteenPiecePayment* s = start(app, 1);
+        FifteenDenominationPayment* s = start(app, 1);
         QVERIFY(s);
         s->imgGeld_Click(); // 1 euro
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
@@ -167,7 +168,7 @@ class TestMoneyPieces : public QObject {
     void notesRefusedAtLevelOne() {
         AppFixture app;
         PiecesFolder folder;
-        FifteenPiecePayment* s = start(app, 2);
+        FifteenDenominationPayment* s = start(app, 2);
         QVERIFY(s);
         s->imgVorige_Click();
         s->imgVorige_Click(); // 5 euro
@@ -185,7 +186,7 @@ class TestMoneyPieces : public QObject {
     void timeOut() {
         AppFixture app;
         PiecesFolder folder;
-        FifteenPiecePayment* s = start(app, 1);
+        FifteenDenominationPayment* s = start(app, 1);
         QVERIFY(s);
         s->imgGeld_Click(); // 1 euro
         const int sounds = app.fakes.sound.synced.size();
@@ -202,7 +203,8 @@ class TestMoneyPieces : public QObject {
     void countdownLineByLevel() {
         AppFixture app;
         PiecesFolder folder;
-        auto* s = qobject_cast<FifteenPiecePayment*>(screens().show(QStringLiteral("frmGeld2")));
+        auto* s =
+            qobject_cast<FifteenDenominationPayment*>(screens().show(QStringLiteral("frmGeld2")));
         QVERIFY(s);
         TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
         control<QCheckBox>(s, QStringLiteral("chkTijd"))->click();
@@ -227,7 +229,7 @@ class TestMoneyPieces : public QObject {
         QFETCH(QString, score);
         AppFixture app;
         PiecesFolder folder;
-        FifteenPiecePayment* s = start(app, level);
+        FifteenDenominationPayment* s = start(app, level);
         QVERIFY(s);
         for (int i = 0; i < 2; ++i)
             s->imgGeld_Click();

@@ -98,7 +98,7 @@ void ConversionGridExercise::buildGrid() {
 // The frame's score stands a little further left on these screens.
 void ConversionGridExercise::placeFrameControls() {
     moveTo(lbl1, 1080, 6360, 2415, 375);
-    moveTo(lblScore, 1080, 6720, 735, 615);
+    placeScoreNumber(1200, 6720);
     moveTo(lbl2, 1800, 6720, 975, 615);
     moveTo(lblMaxScore, 2760, 6720, 735, 615);
 }

@@ -112,7 +112,7 @@ void UnitChoiceExercise::placeFrameControls() {
     moveTo(lblTijd2, 3480, c, 2415, 495);
     const int s = screen_.scoreTop;
     moveTo(lbl1, 1560, s, 2415, 375);
-    moveTo(lblScore, 1560, s + 360, 735, 615);
+    placeScoreNumber(1680, s + 360);
     moveTo(lbl2, 2280, s + 360, 975, 615);
     moveTo(lblMaxScore, 3240, s + 360, 735, 615);
     moveTo(chkTijd, 120, 360, 2295, 420);

@@ -121,14 +121,25 @@ void ExerciseForm::stackActionButtons() {
     cmdStarten->raise();
 }
 
+// The score's number at the place a screen gives it (a box 615 twips wide), widened 120 twips to
+// the left with its right edge kept, so that "10" to "20" read whole at its size.
+QRect ExerciseForm::scoreNumberTwips(int left, int top) {
+    return {left - 120, top, 735, 615};
+}
+
+void ExerciseForm::placeScoreNumber(int left, int top) {
+    const QRect r = scoreNumberTwips(left, top);
+    lblScore->setGeometry(Twips::rect(r.x(), r.y(), r.width(), r.height()));
+}
+
 void ExerciseForm::buildScore() {
     const int x = layout_.scorePlace.x();
     const int y = layout_.scorePlace.y();
     lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), {x, y, 2415, 375},
                      {15.75, true}, {kBlue}, Qt::AlignHCenter | Qt::AlignTop);
-    lblScore =
-        makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), {x, y + 360, 735, 615},
-                  {27.75, true}, {kBlue}, Qt::AlignRight | Qt::AlignTop);
+    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
+                         scoreNumberTwips(x + 120, y + 360), {27.75, true}, {kBlue},
+                         Qt::AlignRight | Qt::AlignTop);
     lbl2 =
         makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("op"), {x + 720, y + 360, 975, 615},
                   {24, true}, {kRed}, Qt::AlignHCenter | Qt::AlignTop);

@@ -125,7 +125,8 @@ class ExerciseForm : public Form {
     void bankFault(const QString& what, const QString& path = QString());
     // After "gemakkelijk" or "moeilijk" was chosen in the settings.
     virtual void kindLevelChosen() {}
-    // The code the cheat-sheet button writes; 0 where the screen has none.
+    // Puts the score's number at a screen's own place for it (left and top of its box).
+    void placeScoreNumber(int left, int top);
 
     QStringList QuestionFields;
     // A kind whose questions wait on the screen until the child picks one (the conversion
@@ -166,6 +167,7 @@ class ExerciseForm : public Form {
     void buildSettings();
     void buildToolBar();
     void showAction(QPushButton* button, bool shown);
+    static QRect scoreNumberTwips(int left, int top);
     void stackActionButtons();
     void writeSeconds(int seconds);
     bool timeLimitOn() const;

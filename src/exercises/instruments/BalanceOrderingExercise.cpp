@@ -60,7 +60,7 @@ BalanceOrderingExercise::BalanceOrderingExercise(const ExerciseEntry& entry,
                                                  const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     placeControl(lbl1, {8640, 3720, 2415, 375});
-    placeControl(lblScore, {8790, 4080, 735, 615});
+    placeScoreNumber(8910, 4080);
     placeControl(lbl2, {9480, 4080, 1095, 615}); // "op" centred between the two numbers
     placeControl(lblMaxScore, {10530, 4080, 735, 615});
     placeControl(imgControle, {8160, 4800, 855, 855});

@@ -48,7 +48,7 @@ ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
                                                      const FrameOptions& options)
     : ExerciseForm(entry, options, screenLayout(), bank()) {
     placeControl(lbl1, {1080, 6240, 2175, 375});
-    placeControl(lblScore, {960, 6600, 735, 615});
+    placeScoreNumber(1080, 6600);
     placeControl(lbl2, {1680, 6600, 975, 615});
     placeControl(lblMaxScore, {2640, 6600, 735, 615});
     placeControl(lblTijd3, {960, 3120, 1935, 375});

@@ -55,7 +55,7 @@ CashRegisterExercise::CashRegisterExercise(const ExerciseEntry& entry, const Fra
       drag_(new ManualDrag(this)) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     place(lbl1, {5040, 5640, 2175, 375});
-    place(lblScore, {4920, 6000, 735, 615});
+    placeScoreNumber(5040, 6000);
     place(lbl2, {5640, 6000, 975, 615});
     place(lblMaxScore, {6600, 6000, 735, 615});
     // The countdown's number keeps a blank's room from "Je hebt nog".

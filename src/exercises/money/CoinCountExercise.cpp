@@ -90,7 +90,7 @@ void CoinCountExercise::buildPile() {
 // The score and the countdown stand in a column of their own right of the pile.
 void CoinCountExercise::rearrangeFrame() {
     place(lbl1, {12240, 1560, 2175, 375});
-    place(lblScore, {12120, 1920, 735, 615});
+    placeScoreNumber(12240, 1920);
     place(lbl2, {12840, 1920, 975, 615});
     place(lblMaxScore, {13800, 1920, 735, 615});
     place(lblTijd3, {12240, 3120, 2175, 495});

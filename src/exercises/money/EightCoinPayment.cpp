@@ -70,7 +70,7 @@ EightCoinPayment::EightCoinPayment(const ExerciseEntry& entry, const FrameOption
     place(lblTijd, {9000, 4440, 495, 495});
     place(lblTijd2, {9600, 4560, 2415, 495});
     place(lbl1, {9360, 5160, 2175, 375});
-    place(lblScore, {9240, 5400, 735, 615});
+    placeScoreNumber(9360, 5400);
     place(lbl2, {9960, 5400, 975, 615});
     place(lblMaxScore, {10920, 5400, 735, 615});
 

@@ -140,7 +140,7 @@ void QuantityOrderExercise::placeFrameControls() {
     placeTwips(lblTijd, 2760, 4800, 495, 495);
     placeTwips(lblTijd2, 3360, 4920, 2415, 495);
     placeTwips(lbl1, 1920, 6360, 2415, 375);
-    placeTwips(lblScore, 1920, 6720, 735, 615);
+    placeScoreNumber(2040, 6720);
     placeTwips(lbl2, 2640, 6720, 975, 615);
     placeTwips(lblMaxScore, 3600, 6720, 735, 615);
     placeTwips(imgControle, screen_.shiftedLeft ? 4320 : 4680, 6360, 855, 855);

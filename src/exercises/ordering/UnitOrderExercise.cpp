@@ -142,7 +142,7 @@ void UnitOrderExercise::placeFrameControls() {
     placeTwips(lblTijd, 2640, 4080, 495, 495);
     placeTwips(lblTijd2, 3240, 4200, 2415, 495);
     placeTwips(lbl1, 1800, 6240, 2535, 375);
-    placeTwips(lblScore, 1920, 6600, 735, 615);
+    placeScoreNumber(2040, 6600);
     placeTwips(lbl2, 2640, 6600, 975, 615);
     placeTwips(lblMaxScore, 3600, 6600, 735, 615);
     placeTwips(imgControle, 2760, 5520, 615, 615);

@@ -26,7 +26,7 @@ void TimeExercise::placeCountdown(int left, int top) {
 
 void TimeExercise::placeScore(int left, int top) {
     lbl1->setGeometry(Twips::rect(left, top, 2415, 375));
-    lblScore->setGeometry(Twips::rect(left, top + 360, 735, 615));
+    placeScoreNumber(left + 120, top + 360);
     lbl2->setGeometry(Twips::rect(left + 720, top + 360, 975, 615));
     lblMaxScore->setGeometry(Twips::rect(left + 1680, top + 360, 735, 615));
 }

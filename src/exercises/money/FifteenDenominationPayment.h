@@ -13,10 +13,10 @@ class QLineEdit;
 
 // The second money screen: the child pays the amount exactly with all fifteen pieces, one piece
 // on show at a time, paged with two arrows. Level 1 pays with coins only, level 2 with notes too.
-class FifteenPiecePayment : public ExactPayment {
+class FifteenDenominationPayment : public ExactPayment {
     Q_OBJECT
   public:
-    FifteenPiecePayment(const ExerciseEntry& entry, const FrameOptions& options);
+    FifteenDenominationPayment(const ExerciseEntry& entry, const FrameOptions& options);
 
     // Paying.
     void imgGeld_Click();

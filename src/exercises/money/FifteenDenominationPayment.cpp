@@ -1,6 +1,6 @@
 // Screen code: frmGeld2
 // The fifteen-piece payment screen: its series, the pages of pieces, the levels and paying.
-#include "exercises/money/FifteenPiecePayment.h"
+#include "exercises/money/FifteenDenominationPayment.h"
 
 #include "exercises/money/MoneyAmounts.h"
 #include "info/MoneyLadderScreen.h"
@@ -25,17 +25,17 @@ Picture piecePicture(const QString& field) {
 }
 } // namespace
 
-bool FifteenPiecePayment::levelTwo() const {
+bool FifteenDenominationPayment::levelTwo() const {
     return DutchNumbers::leadingValue(txtNiveau->text()) == 2;
 }
 
-void FifteenPiecePayment::showLimit(int seconds) {
+void FifteenDenominationPayment::showLimit(int seconds) {
     lblTijd->setText(QString::number(seconds));
     lblTijd2->setText(QStringLiteral("seconden over"));
 }
 
 // The screen's own share of its Load: at the opening, after "Sluiten" and after every series.
-void FifteenPiecePayment::kindReset() {
+void FifteenDenominationPayment::kindReset() {
     imgVorige->setPicture(Pictures::fromBeeld(QStringLiteral("pijlO2.gif")));
     imgVolgende->setPicture(Pictures::fromBeeld(QStringLiteral("pijlB2.gif")));
     showQuestion(false);
@@ -49,7 +49,7 @@ void FifteenPiecePayment::kindReset() {
     ClearPayment();
 }
 
-void FifteenPiecePayment::kindLoadQuestion(const QStringList& fields) {
+void FifteenDenominationPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     lblVraag->setText(txtWoordA1->text() + QStringLiteral(" €"));
@@ -58,7 +58,7 @@ void FifteenPiecePayment::kindLoadQuestion(const QStringList& fields) {
     enableMoney(true);
 }
 
-void FifteenPiecePayment::kindStart() {
+void FifteenDenominationPayment::kindStart() {
     showQuestion(true);
     OpenDenominationList();
     ShowDenomination();
@@ -67,22 +67,22 @@ void FifteenPiecePayment::kindStart() {
     enableMoney(true);
 }
 
-void FifteenPiecePayment::kindNext() {
+void FifteenDenominationPayment::kindNext() {
     ClearPayment(); // the page stays where the child left it
 }
 
-void FifteenPiecePayment::showQuestion(bool shown) {
+void FifteenDenominationPayment::showQuestion(bool shown) {
     lblVraag->setVisible(shown);
     lblVraag2->setVisible(shown);
     lblVraag3->setVisible(shown);
 }
 
-void FifteenPiecePayment::enableMoney(bool enabled) {
+void FifteenDenominationPayment::enableMoney(bool enabled) {
     for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
         c->setEnabled(enabled);
 }
 
-void FifteenPiecePayment::ClearPayment() {
+void FifteenDenominationPayment::ClearPayment() {
     for (size_t i = 0; i < 15; ++i) {
         lblGeld[i]->setText(QStringLiteral("0"));
         lblGeldB[i]->setText(QStringLiteral("0"));
@@ -92,7 +92,7 @@ void FifteenPiecePayment::ClearPayment() {
     enableMoney(false);
 }
 
-void FifteenPiecePayment::imgGeld_Click() {
+void FifteenDenominationPayment::imgGeld_Click() {
     if (!imgGeld->isEnabled())
         return;
     // A piece whose line could not be read has no value: nothing is paid with it.
@@ -124,7 +124,7 @@ void FifteenPiecePayment::imgGeld_Click() {
     UpdatePaymentTotal();
 }
 
-void FifteenPiecePayment::UpdatePaymentTotal() {
+void FifteenDenominationPayment::UpdatePaymentTotal() {
     txtTotaal->setText(Money::FormatAmount(txtTotaal->text()));
     PlaySoundClip(BlipSound);
     const double total = Money::parseAmount(txtTotaal->text());
@@ -136,14 +136,14 @@ void FifteenPiecePayment::UpdatePaymentTotal() {
         txtAantalMunten->setText(QStringLiteral("0"));
 }
 
-void FifteenPiecePayment::cmdControle_Click() {
+void FifteenDenominationPayment::cmdControle_Click() {
     if (!questionOpen())
         return;
     RecordVerdict(txtWoordA1->text() == txtTotaal->text());
 }
 
 // After "Juist ?" and after a time-out: what was paid; a time-out shows the full limit again.
-void FifteenPiecePayment::kindShowSolution() {
+void FifteenDenominationPayment::kindShowSolution() {
     modeSwitch.showHints(false);
     lblAntwoord->setText(txtTotaal->text() + QStringLiteral(" €"));
     lblAntwoord->adjustSize();
@@ -155,13 +155,13 @@ void FifteenPiecePayment::kindShowSolution() {
         showLimit(secondsLeft()); // timed out: the full limit again
 }
 
-void FifteenPiecePayment::OpenDenominationList() {
+void FifteenDenominationPayment::OpenDenominationList() {
     listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
     DenominationIndex = 9;
     txtNummer->setText(QStringLiteral("9"));
 }
 
-void FifteenPiecePayment::ShowDenomination() {
+void FifteenDenominationPayment::ShowDenomination() {
     const int lineNumber = std::max(DenominationIndex, 1);
     const std::optional<QString> line = TextFile::readLine(listPath, lineNumber);
     const QStringList fields = line ? TextFile::splitFields(*line) : QStringList();
@@ -186,21 +186,21 @@ void FifteenPiecePayment::ShowDenomination() {
     img02->setPicture(piecePicture(fields.value(4)));
 }
 
-void FifteenPiecePayment::SetArrowLimits() {
+void FifteenDenominationPayment::SetArrowLimits() {
     imgVorige->setVisible(DenominationIndex != 1);
     imgVorige->setEnabled(DenominationIndex != 1);
     imgVolgende->setVisible(DenominationIndex != 15);
     imgVolgende->setEnabled(DenominationIndex != 15);
 }
 
-void FifteenPiecePayment::SetCoinArrowLimits() {
+void FifteenDenominationPayment::SetCoinArrowLimits() {
     imgVorige->setVisible(DenominationIndex != 8);
     imgVorige->setEnabled(DenominationIndex != 8);
     imgVolgende->setVisible(DenominationIndex != 15);
     imgVolgende->setEnabled(DenominationIndex != 15);
 }
 
-void FifteenPiecePayment::imgVorige_Click() {
+void FifteenDenominationPayment::imgVorige_Click() {
     if (!imgVorige->isEnabled() || imgVorige->isHidden())
         return;
     PlaySoundClip(ClickSound);
@@ -219,7 +219,7 @@ void FifteenPiecePayment::imgVorige_Click() {
         lblPijlen->hide();
 }
 
-void FifteenPiecePayment::imgVolgende_Click() {
+void FifteenDenominationPayment::imgVolgende_Click() {
     if (!imgVolgende->isEnabled() || imgVolgende->isHidden())
         return;
     PlaySoundClip(ClickSound);
@@ -231,7 +231,7 @@ void FifteenPiecePayment::imgVolgende_Click() {
         lblPijlen->show();
 }
 
-void FifteenPiecePayment::ShowNoteRows() {
+void FifteenDenominationPayment::ShowNoteRows() {
     const bool notes = levelTwo();
     for (size_t i = 0; i < 7; ++i)
         for (QLabel* l : {lblGeldB[i], lblGeldC[i], lblGeld[i], lblGeldD[i]})
@@ -243,7 +243,7 @@ void FifteenPiecePayment::ShowNoteRows() {
 
 // Only at level 2 does the countdown line follow the time-limit box; at level 1 it keeps what
 // it had.
-void FifteenPiecePayment::ShowTimeLabelsByLevel() {
+void FifteenDenominationPayment::ShowTimeLabelsByLevel() {
     if (levelTwo())
         countdownShown = chkTijd->isChecked();
     lblTijd3->setVisible(countdownShown);
@@ -251,13 +251,13 @@ void FifteenPiecePayment::ShowTimeLabelsByLevel() {
     lblTijd2->setVisible(countdownShown);
 }
 
-void FifteenPiecePayment::opt1_Level() {
+void FifteenDenominationPayment::opt1_Level() {
     opt1_Click();
     showLimit(25);
     ShowNoteRows();
 }
 
-void FifteenPiecePayment::opt2_Level() {
+void FifteenDenominationPayment::opt2_Level() {
     opt2_Click();
     showLimit(40);
     ShowNoteRows();

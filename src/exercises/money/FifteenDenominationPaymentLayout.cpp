@@ -1,6 +1,6 @@
 // Screen code: frmGeld2
 // The fifteen-piece payment screen: its controls and their places.
-#include "exercises/money/FifteenPiecePayment.h"
+#include "exercises/money/FifteenDenominationPayment.h"
 
 #include "exercises/money/MoneyAmounts.h"
 #include "services/AnimatedGifPlayer.h"
@@ -65,13 +65,14 @@ QRect sumPlace(int k) {
 
 } // namespace
 
-FifteenPiecePayment::FifteenPiecePayment(const ExerciseEntry& entry, const FrameOptions& options)
+FifteenDenominationPayment::FifteenDenominationPayment(const ExerciseEntry& entry,
+                                                       const FrameOptions& options)
     : ExactPayment(entry, options, geld2Layout(), geld2Bank()) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     img1->hide();
     chkTijd->setText(QStringLiteral("40 seconden"));
     place(lbl1, {3720, 4920, 2175, 375});
-    place(lblScore, {3600, 5160, 735, 615});
+    placeScoreNumber(3720, 5160);
     place(lbl2, {4320, 5160, 975, 615});
     place(lblMaxScore, {5280, 5160, 735, 615});
 
@@ -93,12 +94,12 @@ FifteenPiecePayment::FifteenPiecePayment(const ExerciseEntry& entry, const Frame
     disconnect(opt1, nullptr, this, nullptr);
     disconnect(opt2, nullptr, this, nullptr);
     disconnect(chkTijd, nullptr, this, nullptr);
-    connect(opt1, &QRadioButton::clicked, this, &FifteenPiecePayment::opt1_Level);
-    connect(opt2, &QRadioButton::clicked, this, &FifteenPiecePayment::opt2_Level);
-    connect(chkTijd, &QCheckBox::clicked, this, &FifteenPiecePayment::ShowTimeLabelsByLevel);
+    connect(opt1, &QRadioButton::clicked, this, &FifteenDenominationPayment::opt1_Level);
+    connect(opt2, &QRadioButton::clicked, this, &FifteenDenominationPayment::opt2_Level);
+    connect(chkTijd, &QCheckBox::clicked, this, &FifteenDenominationPayment::ShowTimeLabelsByLevel);
 }
 
-void FifteenPiecePayment::buildTexts() {
+void FifteenDenominationPayment::buildTexts() {
     const Colours instructions{kNavy, kPaleGreen};
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("Je krijgt 20 oefeningen. Gebruik het MINST aantal biljetten en "
@@ -120,7 +121,7 @@ void FifteenPiecePayment::buildTexts() {
     lblVraag->setWordWrap(false);
 }
 
-void FifteenPiecePayment::buildViewer() {
+void FifteenDenominationPayment::buildViewer() {
     imgVorige = new ImageControl(this, QStringLiteral("imgVorige"));
     place(imgVorige, {360, 2280, 735, 1455});
     img01 = new ImageControl(this, QStringLiteral("img01"));
@@ -137,14 +138,15 @@ void FifteenPiecePayment::buildViewer() {
     place(imgVolgende, {5280, 2280, 735, 1455});
     for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
         c->setEnabled(false);
-    connect(imgGeld, &ImageControl::Click, this, &FifteenPiecePayment::imgGeld_Click);
+    connect(imgGeld, &ImageControl::Click, this, &FifteenDenominationPayment::imgGeld_Click);
     // The second click of a double click pays nothing.
     connect(imgGeld, &ImageControl::DblClick, this, [] {});
-    connect(imgVorige, &ImageControl::Click, this, &FifteenPiecePayment::imgVorige_Click);
-    connect(imgVolgende, &ImageControl::Click, this, &FifteenPiecePayment::imgVolgende_Click);
+    connect(imgVorige, &ImageControl::Click, this, &FifteenDenominationPayment::imgVorige_Click);
+    connect(imgVolgende, &ImageControl::Click, this,
+            &FifteenDenominationPayment::imgVolgende_Click);
 }
 
-void FifteenPiecePayment::buildRows() {
+void FifteenDenominationPayment::buildRows() {
     const QColor navy = kNavy;
     new LineControl(this, QStringLiteral("lineTop"), 7560, 1320, 12000, 1320, navy, 4);
     new LineControl(this, QStringLiteral("lineLeft"), 7560, 1320, 7560, 4440, navy, 4);
@@ -173,7 +175,7 @@ void FifteenPiecePayment::buildRows() {
     }
 }
 
-void FifteenPiecePayment::buildFeedback() {
+void FifteenDenominationPayment::buildFeedback() {
     const FontSpec words{15.75, true};
     const Colours wordColours{kDarkGreen, kPaleGreen};
     const Colours valueColours{kRed, QColor(0xE0, 0xE0, 0xE0)};
