@@ -122,6 +122,11 @@ int integerValue(const QString& value) {
 QString faultWords(const Fault& fault, int line) {
     if (fault.kind == Fault::Kind::TooFewFields)
         return QStringLiteral("heeft op regel %1 te weinig gegevens").arg(line);
+    if (fault.kind == Fault::Kind::TextTooLong)
+        return QStringLiteral(
+                   "heeft op regel %1 een tekst die niet op het scherm past (gegeven %2)")
+            .arg(line)
+            .arg(fault.field + 1);
     return QStringLiteral("heeft op regel %1 een gegeven dat niet klopt (gegeven %2)")
         .arg(line)
         .arg(fault.field + 1);

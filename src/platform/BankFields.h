@@ -63,9 +63,9 @@ using Rules = std::span<const Rule>;
 
 // What is wrong with a line.
 struct Fault {
-    enum class Kind { TooFewFields, BadField };
+    enum class Kind { TooFewFields, BadField, TextTooLong };
     Kind kind;
-    int field = 0; // the first field at fault (BadField), from 0
+    int field = 0; // the first field at fault (BadField, TextTooLong), from 0
 };
 
 // The fields a line must hold: at least `fields`, and as many as the rules name.

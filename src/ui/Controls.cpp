@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/TextMeasure.h"
+#include "ui/TextRooms.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -22,6 +24,9 @@ QFont fontOf(const FontSpec& spec) {
 }
 
 namespace {
+
+// The size a label was made with, which fitting never goes above.
+const char* const kMadePoints = "madePoints";
 
 void place(QWidget* control, const QString& name, const QRect& twips, const FontSpec& font) {
     control->setObjectName(name);
@@ -98,6 +103,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = new QLabel(parent);
     place(label, name, twips, font);
     paint(label, colours);
+    label->setProperty(kMadePoints, font.points);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(alignment);
@@ -106,13 +112,25 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 }
 
 namespace {
-// Whether the label's text, set in `font`, stands whole within the label.
+// Whether the label's text, set in `font`, stands whole within the room Qt leaves it.
 bool textWholeIn(const QLabel* label, const QFont& font) {
-    const QRect room = label->contentsRect().marginsRemoved(
-        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    const TextRoom room = labelTextRoom(label, font);
+    return measureText(font, room.rect, room.flags, label->text()).fits();
+}
+
+// Sets the largest font from `largest` down to `smallest`, in quarter points, at which the
+// label's text is whole; false when it is whole at none.
+bool stepFontDown(QLabel* label, double largest, double smallest) {
+    QFont font = label->font();
+    bool whole = false;
+    for (double size = largest;; size -= 0.25) {
+        font.setPointSizeF(size);
+        whole = textWholeIn(label, font);
+        if (whole || size - 0.25 < smallest)
+            break;
+    }
+    label->setFont(font); // set once, at the size found
+    return whole;
 }
 } // namespace
 
@@ -121,14 +139,14 @@ bool showsTextWhole(const QLabel* label) {
 }
 
 void fitFontToText(QLabel* label, double points) {
-    constexpr double smallest = 6;
-    QFont font = label->font();
-    for (double size = points;; size -= 0.25) {
-        font.setPointSizeF(size);
-        if (textWholeIn(label, font) || size - 0.25 < smallest)
-            break;
-    }
-    label->setFont(font); // set once, at the size found
+    stepFontDown(label, points, 6);
+}
+
+bool setFileText(QLabel* label, const QString& text) {
+    const QVariant made = label->property(kMadePoints);
+    const double points = made.isValid() ? made.toDouble() : label->font().pointSizeF();
+    label->setText(text);
+    return stepFontDown(label, points, points * 0.75);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,

@@ -57,11 +57,15 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& twips, const FontSpec& font, const Colours& colours);
 // Whether the label shows its whole text at its present font: every word on its line, every
-// line within the label (inside its margin).
+// line within the room Qt leaves the text (inside its margin and automatic indent).
 bool showsTextWhole(const QLabel* label);
 // Gives the label the largest font, from `points` down in quarter points, at which its text is
 // whole. For texts whose length the child decides, such as a composed number or a name.
 void fitFontToText(QLabel* label, double points);
+// Shows a text read from a data file: wrapped where the label wraps, at the label's own size or
+// the least step down that shows it whole, to no less than three quarters of that size. False
+// when the text is not whole even then (it is shown at the smallest size).
+bool setFileText(QLabel* label, const QString& text);
 // Gives a control's text another colour (labels, text boxes and buttons alike) while it is
 // enabled; a disabled control shows its text greyed.
 void setTextColour(QWidget* control, const QColor& colour);

@@ -1,6 +1,6 @@
 #include "ScreenTexts.h"
 
-#include "ControlRooms.h"
+#include "ui/TextRooms.h"
 
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
@@ -40,7 +40,7 @@ QRect visibleArea(QWidget* control, QWidget* screen) {
 }
 
 std::optional<ShownText> measure(QWidget* screen, QWidget* control, const QString& text) {
-    const std::optional<Room> room = roomOf(control);
+    const std::optional<TextRoom> room = textRoomOf(control);
     if (!room || text.trimmed().isEmpty())
         return std::nullopt;
     const QPoint at = control->mapTo(screen, QPoint(0, 0));
@@ -151,7 +151,7 @@ std::vector<ShownText> shownTexts(QWidget* screen) {
     for (QWidget* control : controls) {
         if (!control->isVisibleTo(screen))
             continue;
-        std::optional<ShownText> shown = measure(screen, control, textOf(control));
+        std::optional<ShownText> shown = measure(screen, control, shownTextOf(control));
         if (shown) {
             shown->partlyHidden = underPanel(*shown, controls, screen);
             texts.push_back(*shown);

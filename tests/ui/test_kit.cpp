@@ -1,9 +1,12 @@
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -105,6 +108,49 @@ class TestKit : public QObject {
         QTest::mousePress(plain, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(plain, Qt::LeftButton, {}, QPoint(60, 60));
         QCOMPARE(plainClicks.size(), 2);
+    }
+
+    // A framed label keeps its text half an "x" off the side it is aligned to: a text as wide as
+    // the frame's inside is not whole there.
+    void aFramedLabelsIndentIsNoRoom() {
+        Form form(QStringLiteral("frmTest"), 6000, 4000);
+        QLabel* label = makeLabel(&form, QStringLiteral("lblDisplay"), QString(), {0, 0, 3000, 600},
+                                  {18, true}, {}, Qt::AlignRight | Qt::AlignVCenter);
+        label->setWordWrap(false);
+        label->setFrameShape(QFrame::Box);
+        const QFontMetrics metrics(label->font());
+        QString text = QStringLiteral("-");
+        while (metrics.horizontalAdvance(text + QLatin1Char('1')) <= label->contentsRect().width())
+            text += QLatin1Char('1');
+        label->setText(text);
+        QVERIFY(!showsTextWhole(label));
+        label->setFrameShape(QFrame::NoFrame);
+        label->setGeometry(label->geometry().adjusted(0, 0, -2 * label->lineWidth(), 0));
+        QVERIFY(showsTextWhole(label));
+    }
+
+    // A text from a data file steps its label's font down by the least that shows it whole, to
+    // three quarters of the size the label was made with, and is refused beyond that.
+    void fileTextsStepDownToThreeQuarters() {
+        Form form(QStringLiteral("frmTest"), 6000, 4000);
+        QLabel* label = makeLabel(&form, QStringLiteral("lblVraag"), QString(), {0, 0, 3000, 495},
+                                  {16, true}, {});
+        const QFontMetrics made(label->font());
+        QString text;
+        while (made.horizontalAdvance(text + QStringLiteral("ab ")) < label->width())
+            text += QStringLiteral("ab ");
+        QVERIFY(setFileText(label, text));
+        QCOMPARE(label->font().pointSizeF(), 16.0);
+
+        QVERIFY(setFileText(label, text + QStringLiteral("ab")));
+        const double smaller = label->font().pointSizeF();
+        QVERIFY(smaller < 16 && smaller >= 12);
+        QVERIFY(showsTextWhole(label));
+
+        QVERIFY(setFileText(label, text)); // the next question starts from the made size again
+        QCOMPARE(label->font().pointSizeF(), 16.0);
+        QVERIFY(!setFileText(label, text + text + text));
+        QCOMPARE(label->font().pointSizeF(), 12.0);
     }
 };
 

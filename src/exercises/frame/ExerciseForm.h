@@ -123,6 +123,9 @@ class ExerciseForm : public Form {
     virtual void kindSettingsOpened() {}
     // One message for a bank that cannot give its line, then the screen ready for "Starten".
     void bankFault(const QString& what, const QString& path = QString());
+    // Shows a text of the question's line (field `field`, from 0) in its label, fitted to it; a
+    // text that is not read whole even at the label's smallest size makes the line broken.
+    void showFileText(QLabel* label, const QString& text, int field);
     // After "gemakkelijk" or "moeilijk" was chosen in the settings.
     virtual void kindLevelChosen() {}
     // Puts the score's number at a screen's own place for it (left and top of its box).
@@ -190,4 +193,5 @@ class ExerciseForm : public Form {
     QByteArray WrongSound;
     bool questionOpen_ = false;
     bool settingsOpen_ = false;
+    int misfitField_ = -1; // the first field of the line being loaded that is not read whole
 };

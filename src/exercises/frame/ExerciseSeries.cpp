@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "screens/ScreenTable.h"
 #include "services/SoundClips.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
@@ -116,13 +117,24 @@ bool ExerciseForm::LoadQuestion() {
         bankFault(BankFields::faultWords(*fault, CurrentLine));
         return false;
     }
+    misfitField_ = -1;
     kindLoadQuestion(QuestionFields);
+    if (misfitField_ >= 0) {
+        bankFault(BankFields::faultWords({BankFields::Fault::Kind::TextTooLong, misfitField_},
+                                         CurrentLine));
+        return false;
+    }
     if (!kindLoadAnswerKey())
         return false;
     questionOpen_ = true;
     showAction(cmdControle, juistShown());
     showAction(cmdVolgende, false);
     return true;
+}
+
+void ExerciseForm::showFileText(QLabel* label, const QString& text, int field) {
+    if (!setFileText(label, text) && misfitField_ < 0)
+        misfitField_ = field;
 }
 
 // A bank that cannot give the question: one message, and the screen is ready for "Starten".

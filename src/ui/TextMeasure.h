@@ -1,0 +1,19 @@
+#pragma once
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// Where a text lies when Qt lays it out in a room: the font, the room (in pixels), and the
+// alignment and wrapping flags of QPainter::drawText. The one measure of whether a text is read
+// whole, for the controls that fit their texts and for anyone checking them.
+struct TextFit {
+    QRect room;
+    // Where the text lies in the room's coordinates: its widest line across, from the ink of the
+    // first line down to the ink of the last one.
+    QRect ink;
+    QList<QRect> lines; // each line's box, at its own width and place
+    bool fits() const { return room.contains(ink); }
+};
+
+TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text);
