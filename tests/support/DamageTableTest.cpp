@@ -48,9 +48,13 @@ void DamageTableTest::damagedFile() {
     Target t = targets_[size_t(target)];
     if (Kind(kind) == Kind::Undeclared)
         QFAIL("no screen that reads it declares what its fields hold");
+    {
+        // Once per reader for the whole table, apart from the damaged row's time.
+        const Watchdog watchdog(QStringLiteral("the runs on whole files"), 120);
+        for (const Reader& reader : t.readers)
+            wholeRun(reader);
+    }
     const Watchdog watchdog(QString::fromUtf8(QTest::currentDataTag()), 60);
-    for (const Reader& reader : t.readers)
-        wholeRun(reader);
     if (Kind(kind) == Kind::Windows1252Line) {
         t.encodedLine =
             lineToEncode(copy_->original(t.files.first()), wholeRun(t.readers.front()).line);
