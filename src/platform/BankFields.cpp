@@ -1,5 +1,7 @@
 #include "platform/BankFields.h"
 
+#include "platform/UnitSizes.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
@@ -76,12 +78,74 @@ bool eachOnce(const QStringList& fields, const Rule& rule) {
     return true;
 }
 
+bool comparesFields(const Rule& rule) {
+    return rule.kind == Kind::Choice || rule.kind == Kind::SizeRanks;
+}
+
+bool isChoice(const QStringList& fields, const Rule& rule, int field) {
+    const QString& answer = fields.at(field);
+    for (int i = rule.from; i <= rule.to; ++i)
+        if (fields.at(i) == answer)
+            return true;
+    return false;
+}
+
+// The first rank field that disagrees with the sizes of what it ranks, or nothing when all
+// agree; every rank field already holds a plain number in [low, high], each once.
+std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule) {
+    const QStringList ranked = fields.mid(rule.from, rule.to - rule.from + 1);
+    const std::optional<std::vector<double>> sizes = UnitSizes::sizesOf(ranked);
+    if (!sizes) { // one that has no size, or units of different measures
+        for (int i = 0; i < int(ranked.size()); ++i)
+            if (!UnitSizes::sizesOf({ranked.at(i)}))
+                return rule.from + i;
+        return rule.from;
+    }
+    for (int i = 0; i <= rule.last - rule.first; ++i) {
+        int smaller = 0;
+        int larger = 0;
+        for (double other : *sizes) {
+            smaller += other < (*sizes)[size_t(i)] ? 1 : 0;
+            larger += other > (*sizes)[size_t(i)] ? 1 : 0;
+        }
+        const int rank = rule.largest == Largest::Highest ? smaller : larger;
+        if (smaller + larger != int(sizes->size()) - 1 ||
+            integerValue(fields.at(rule.first + i)) != rule.low + rank)
+            return rule.first + i; // two the same size, or out of order
+    }
+    return std::nullopt;
+}
+
+// Whether the fields of a line that already meet their kinds give an answer the screen takes.
+std::optional<int> unanswerableField(const QStringList& fields, const Rule& rule) {
+    if (rule.kind == Kind::SizeRanks)
+        return rankAgainstSizes(fields, rule);
+    if (rule.kind != Kind::Choice)
+        return std::nullopt;
+    for (int i = rule.first; i <= rule.last; ++i)
+        if (!isChoice(fields, rule, i))
+            return i;
+    return std::nullopt;
+}
+
 } // namespace
 
 int fieldsNeeded(Rules rules, int fields) {
     for (const Rule& rule : rules)
-        fields = std::max(fields, rule.last + 1);
+        fields = std::max({fields, rule.last + 1, comparesFields(rule) ? rule.to + 1 : 0});
     return fields;
+}
+
+bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
+    if (answer.isEmpty() || answer.size() > boxLength)
+        return false;
+    for (QChar c : answer) {
+        if (c.unicode() < 0x20 || c.category() == QChar::Other_Control)
+            return false; // a control key types no character
+        if (filter && filter(c.unicode()) != c.unicode())
+            return false;
+    }
+    return true;
 }
 
 bool meets(const QString& value, const Rule& rule) {
@@ -98,6 +162,14 @@ bool meets(const QString& value, const Rule& rule) {
         return meetsDigits(value, rule);
     case Kind::ClockTime:
         return meetsClockTime(value, rule);
+    case Kind::Typed:
+        return typesAs(value, rule.keyFilter, rule.high);
+    case Kind::Choice:
+        return !value.isEmpty();
+    case Kind::SizeRanks:
+        return meetsInteger(value, rule);
+    case Kind::Composed:
+        return rule.composable && rule.composable(value);
     }
     return false;
 }
@@ -106,12 +178,17 @@ std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFi
     if (fields.size() < fieldsNeeded(rules, minimumFields))
         return Fault{Fault::Kind::TooFewFields};
     for (const Rule& rule : rules) {
+        const bool answer = rule.kind == Kind::Typed || rule.kind == Kind::Composed;
         for (int i = rule.first; i <= rule.last; ++i)
             if (!meets(fields.at(i), rule))
-                return Fault{Fault::Kind::BadField, i};
-        if (rule.eachOnce && !eachOnce(fields, rule))
+                return Fault{answer ? Fault::Kind::Unanswerable : Fault::Kind::BadField, i};
+        if ((rule.eachOnce || rule.kind == Kind::SizeRanks) && !eachOnce(fields, rule))
             return Fault{Fault::Kind::BadField, rule.first};
     }
+    // Only a line whose every field is of its kind is asked whether a child can answer it.
+    for (const Rule& rule : rules)
+        if (const std::optional<int> field = unanswerableField(fields, rule))
+            return Fault{Fault::Kind::Unanswerable, *field};
     return std::nullopt;
 }
 
@@ -120,15 +197,23 @@ int integerValue(const QString& value) {
 }
 
 QString faultWords(const Fault& fault, int line) {
-    if (fault.kind == Fault::Kind::TooFewFields)
+    QString what;
+    switch (fault.kind) {
+    case Fault::Kind::TooFewFields:
         return QStringLiteral("heeft op regel %1 te weinig gegevens").arg(line);
-    if (fault.kind == Fault::Kind::TextTooLong)
-        return QStringLiteral(
-                   "heeft op regel %1 een tekst die niet op het scherm past (gegeven %2)")
-            .arg(line)
-            .arg(fault.field + 1);
-    return QStringLiteral("heeft op regel %1 een gegeven dat niet klopt (gegeven %2)")
+    case Fault::Kind::BadField:
+        what = QStringLiteral("een gegeven dat niet klopt");
+        break;
+    case Fault::Kind::Unanswerable:
+        what = QStringLiteral("een antwoord dat een kind op dit scherm niet kan geven");
+        break;
+    case Fault::Kind::TextTooLong:
+        what = QStringLiteral("een tekst die niet op het scherm past");
+        break;
+    }
+    return QStringLiteral("heeft op regel %1 %2 (gegeven %3)")
         .arg(line)
+        .arg(what)
         .arg(fault.field + 1);
 }
 

@@ -17,7 +17,22 @@ enum class Kind {
     Digits,      // low to high characters, all of them digits
     ClockTime,   // four digits as a 24-hour clock writes them, hours then minutes ("0705"),
                  // the minutes on the grid of `step`
+    // How a child answers: what the line asks must be what the screen lets a child give.
+    Typed,     // typed in a box of `high` characters: not empty, and every character passes the
+               // box's key filter unchanged (the filter's "." to "," change included)
+    Choice,    // one of the choices the line shows in fields `from` to `to`, not empty
+    SizeRanks, // ranks low..high, each once, that agree with the sizes of the quantities or
+               // units the line shows from field `from` on
+    Composed,  // a text the screen's buttons can compose, as `composable` says
 };
+
+// The key filter of an answer box: the code a typed character becomes, 0 when it is refused.
+using KeyFilter = int (*)(int keyCode);
+// Whether a screen's own buttons can give this answer.
+using Composable = bool (*)(const QString& answer);
+
+// Which way ranks count: the largest quantity has the highest rank, or rank 0.
+enum class Largest { Highest, Lowest };
 
 // One declaration: fields `first` to `last` (from 0) each hold a value of `kind`.
 struct Rule {
@@ -29,6 +44,12 @@ struct Rule {
     int step = 1;
     // Integer fields that together hold every number of [low, high] exactly once.
     bool eachOnce = false;
+    // The fields the answer is compared with: the choices, or what the ranks order.
+    int from = 0;
+    int to = 0;
+    KeyFilter keyFilter = nullptr; // Typed: none where the box takes every key
+    Composable composable = nullptr;
+    Largest largest = Largest::Highest;
 };
 
 constexpr Rule text(int first, int last) {
@@ -59,19 +80,60 @@ constexpr Rule clockTime(int field, int minuteStep) {
     return {field, field, Kind::ClockTime, 0, 0, minuteStep};
 }
 
+// Answers typed into a box that takes `boxLength` characters through `filter` (null: every key).
+constexpr Rule typed(int first, int last, int boxLength, KeyFilter filter) {
+    Rule rule{first, last, Kind::Typed, 1, boxLength};
+    rule.keyFilter = filter;
+    return rule;
+}
+
+// The answer in `field` is one of the choices in fields firstChoice..lastChoice.
+constexpr Rule choice(int field, int firstChoice, int lastChoice) {
+    Rule rule{field, field, Kind::Choice};
+    rule.from = firstChoice;
+    rule.to = lastChoice;
+    return rule;
+}
+
+// Fields first..last rank, from 0, the quantities or units in the fields from `ranked` on: each
+// rank once, and the largest gets the highest or the lowest rank.
+constexpr Rule sizeRanks(int first, int last, int ranked, Largest largest) {
+    Rule rule{first, last, Kind::SizeRanks, 0, last - first};
+    rule.from = ranked;
+    rule.to = ranked + last - first;
+    rule.largest = largest;
+    return rule;
+}
+
+// An answer the screen's buttons compose; `composable` says which they can.
+constexpr Rule composed(int field, Composable composable) {
+    Rule rule{field, field, Kind::Composed};
+    rule.composable = composable;
+    return rule;
+}
+
 using Rules = std::span<const Rule>;
 
 // What is wrong with a line.
 struct Fault {
-    enum class Kind { TooFewFields, BadField, TextTooLong };
+    enum class Kind {
+        TooFewFields,
+        BadField,
+        Unanswerable, // well formed, but no child can give it on the screen
+        TextTooLong,  // a text its label cannot show whole, even at its smallest size
+    };
     Kind kind;
-    int field = 0; // the first field at fault (BadField, TextTooLong), from 0
+    int field = 0; // the first field at fault (all but TooFewFields), from 0
 };
 
 // The fields a line must hold: at least `fields`, and as many as the rules name.
 int fieldsNeeded(Rules rules, int fields);
-// Whether one text meets one kind of value.
+// Whether one text meets one kind of value; for the kinds that compare a field with others of
+// its line (Choice, SizeRanks) whether it is of a form they can take.
 bool meets(const QString& value, const Rule& rule);
+// Whether an answer typed through `filter` (null: every key) into a box of `boxLength`
+// characters comes out as the same text.
+bool typesAs(const QString& answer, KeyFilter filter, int boxLength);
 // The first fault of a split line, or nothing when it holds what the rules declare.
 std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFields = 0);
 // The integer value of a field that met an Integer rule.

@@ -22,14 +22,9 @@ QString asWindows1252(const QByteArray& bytes) {
 
 namespace TextFile {
 
-QString decode(const QByteArray& bytes) {
-    static const QByteArray utf8Bom("\xEF\xBB\xBF");
-    const QByteArray body = bytes.startsWith(utf8Bom) ? bytes.mid(utf8Bom.size()) : bytes;
-    const std::optional<QString> utf8 = asUtf8(body);
-    QString text = utf8 ? *utf8 : asWindows1252(body);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+QString decodeLine(const QByteArray& bytes) {
+    const std::optional<QString> utf8 = asUtf8(bytes);
+    return utf8 ? *utf8 : asWindows1252(bytes);
 }
 
 std::optional<QStringList> readLines(const QString& path) {
@@ -40,13 +35,17 @@ std::optional<QStringList> readLines(const QString& path) {
 }
 
 QStringList linesOf(const QByteArray& bytes) {
-    const QString text = decode(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
+    static const QByteArray utf8Bom("\xEF\xBB\xBF");
+    const QByteArray body = bytes.startsWith(utf8Bom) ? bytes.mid(utf8Bom.size()) : bytes;
+    QList<QByteArray> raw = body.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    QStringList lines;
+    lines.reserve(raw.size());
+    for (QByteArray& line : raw) {
+        if (line.endsWith('\r'))
             line.chop(1);
+        lines << decodeLine(line);
     }
     return lines;
 }

@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <optional>
 
-// Reads the program's text files: UTF-8 when the bytes are valid UTF-8, else Windows-1252;
-// a leading byte-order mark and the carriage return at a line's end are dropped.
+// Reads the program's text files line by line: each line is UTF-8 when its bytes are valid
+// UTF-8, else Windows-1252, so one line saved in another code page garbles no other line; a
+// leading byte-order mark and the carriage return at a line's end are dropped.
 namespace TextFile {
-QString decode(const QByteArray& bytes);
+// One line's bytes, without its line end, decoded.
+QString decodeLine(const QByteArray& bytes);
 // The lines of a file's bytes, decoded, without their line ends.
 QStringList linesOf(const QByteArray& bytes);
 // All lines of the file, or nothing when it cannot be read.

@@ -107,13 +107,19 @@ class NumberKeyFilter : public QObject {
 };
 } // namespace
 
-int FilterNumberKey(int keyCode) {
+int numberKeyDecision(int keyCode) {
     if (keyCode == Backspace || (keyCode >= '0' && keyCode <= '9'))
         return keyCode;
     if (keyCode == Comma || keyCode == Point)
         return Comma;
-    warnDigitsOnly();
     return 0;
+}
+
+int FilterNumberKey(int keyCode) {
+    const int result = numberKeyDecision(keyCode);
+    if (result == 0)
+        warnDigitsOnly();
+    return result;
 }
 
 void installNumberKeyFilter(QLineEdit* box) {

@@ -7,6 +7,10 @@ class QLineEdit;
 // backspace pass, a point becomes a comma, anything else is refused with a message box.
 int FilterNumberKey(int keyCode);
 
+// What FilterNumberKey decides for a key, without its message: the code to use instead, 0 for a
+// key it refuses. Pure, so the check of a bank's typed answers can ask it too.
+int numberKeyDecision(int keyCode);
+
 // Runs every key press on the box that types text through FilterNumberKey: a point is typed as
 // a comma, a refused key leaves the box as it was. Editing and moving keys (arrows, Delete,
 // Home, End, Tab, Enter …) pass untouched. Pasting by the context menu, the middle mouse button

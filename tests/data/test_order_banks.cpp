@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -71,7 +70,9 @@ class TestOrderBanks : public QObject {
             for (int i = 0; i < kBlocks; ++i) {
                 QVERIFY2(units.contains(f[i]), qPrintable(line));
                 captions.insert(f[i]);
-                const int rank = int(std::lround(std::log10(units[f[i]])));
+                int rank = 0; // the units of the topic that are smaller
+                for (double size : units)
+                    rank += size < units[f[i]] ? 1 : 0;
                 QCOMPARE(f[kBlocks + i], QString::number(rank));
                 ranks += f[kBlocks + i];
             }

@@ -17,21 +17,32 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using TestHelpers::control;
 
 namespace {
 
+const char* const kQuantityBanks[] = {"vlakte3a.txt", "vlakte3b.txt", "lengte3a.txt"};
+
+// Block 0 of line n of a bank: a length that names the bank and the line.
+QString firstBlock(const char* bank, int n) {
+    const int file = int(std::find(std::begin(kQuantityBanks), std::end(kQuantityBanks), bank) -
+                         std::begin(kQuantityBanks));
+    return QStringLiteral("%1 m").arg(1000 * (file + 1) + n);
+}
+
 // Line n of each bank: block 0 names the file and the line; block 2 is "3888 cm" and belongs in
-// slot 5; block i belongs in slot digits[i] + 1.
+// slot 5; block i belongs in slot digits[i] + 1, the largest length in slot 1.
 class QuantityBanks : public DataFolder {
   public:
     QuantityBanks() {
-        for (const char* name : {"vlakte3a.txt", "vlakte3b.txt", "lengte3a.txt"}) {
+        for (const char* name : kQuantityBanks) {
             QByteArray bank;
             for (int n = 1; n <= 15; ++n)
-                bank += QStringLiteral("%1 %2|b|3888 cm|d|e|f|g|1|2|4|0|3|5|6\n")
-                            .arg(QString::fromLatin1(name).section('.', 0, 0))
-                            .arg(n)
+                bank += QStringLiteral("%1|500 m|3888 cm|9 km|400 m|5 m|1 m|1|2|4|0|3|5|6\n")
+                            .arg(firstBlock(name, n))
                             .toUtf8();
             write(QString::fromLatin1(name), bank);
         }
@@ -134,7 +145,7 @@ class TestOrderingQuantities : public QObject {
         // The same block again replaces what a slot held.
         drop(s, 1, 5);
         QCOMPARE(answer(s), QStringLiteral("02"));
-        QCOMPARE(text(s, QStringLiteral("lblBlokjeB5")), QStringLiteral("b"));
+        QCOMPARE(text(s, QStringLiteral("lblBlokjeB5")), QStringLiteral("500 m"));
     }
 
     void nothingIsPickedUpBeforeStarten() {
@@ -225,7 +236,7 @@ class TestOrderingQuantities : public QObject {
         for (int q = 1; q <= 10; ++q) {
             lines << s->currentLine();
             QCOMPARE(text(s, QStringLiteral("lblBlokje_0")),
-                     QStringLiteral("vlakte3b %1").arg(s->currentLine()));
+                     firstBlock("vlakte3b.txt", s->currentLine()));
             click(s, "cmdControle");
             if (q < 10)
                 click(s, "cmdVolgende");

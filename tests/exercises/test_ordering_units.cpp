@@ -134,14 +134,39 @@ class TestOrderingUnits : public QObject {
         QCOMPARE(s->selectedBlock(), 1);
     }
 
+    // A school's line of mass units on the length screen can be ordered, but its units have no
+    // rung on the ladder: their blocks keep the fill of their places.
     void aCaptionOfNoUnitKeepsTheFillOfItsPlace() {
         AppFixture app;
-        UnitBank bank({"Km", "hm", "m", "dam", "dm", "cm", "kg"}, kMixedRanks);
+        UnitBank bank({"kg", "hg", "g", "dag", "dg", "cg", "mg"}, kMixedRanks);
         UnitOrderExercise* s = open(app);
         click(s, "cmdStarten");
-        QCOMPARE(centreColour(block(s, 0)), QColor(0xFF, 0xFF, 0xC0));
-        QCOMPARE(centreColour(block(s, 6)), QColor(0xFF, 0xFF, 0xC0));
-        QCOMPARE(centreColour(block(s, 1)), QColor(0x80, 0xFF, 0x80));
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+        for (int k : {0, 1, 6})
+            QCOMPARE(centreColour(block(s, k)), QColor(0xFF, 0xFF, 0xC0));
+    }
+
+    // A caption the child cannot size ("Km"), or ranks against the sizes, can never be put
+    // right: one message naming the line, and "Starten" again.
+    void aLineThatCannotBeOrderedIsRefused_data() {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("ranks");
+        QTest::newRow("no unit") << QStringList{"Km", "hm", "m", "dam", "dm", "cm", "mm"}
+                                 << kMixedRanks;
+        QTest::newRow("two ranks changed places")
+            << kMixed << QStringList{"6", "5", "4", "3", "2", "1", "0"};
+    }
+    void aLineThatCannotBeOrderedIsRefused() {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, ranks);
+        AppFixture app;
+        UnitBank bank(captions, ranks);
+        UnitOrderExercise* s = open(app);
+        click(s, "cmdStarten");
+        QCOMPARE(TestHelpers::oneDataWarning(app.fakes.boxes.shown, 0,
+                                             QStringLiteral("\"lengte1.txt\" heeft op regel")),
+                 QString());
+        QVERIFY(control<QPushButton>(s, QStringLiteral("cmdStarten"))->isVisible());
     }
 
     // Lines 8, 9, 10 and then 1 to 7; judged by the order string alone; the ladder after

@@ -36,6 +36,49 @@ class TimeLogicTest : public QObject {
         QCOMPARE(ClockPhrase::compose(number, phrase, ClockPhrase::phraseText(phrase)), shown);
     }
 
+    // A bank's phrase must be one the buttons compose: one of the six phrases, with a number the
+    // buttons 1 to 12 give by appending their digits (no button gives a lone 0).
+    void composablePhrases_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("composable");
+        const struct {
+            const char* phrase;
+            bool composable;
+        } cases[] = {
+            {"3 uur", true},
+            {"12 uur", true},
+            {"kwart over 4", true},
+            {"kwart voor 10", true},
+            {"half 8", true},
+            {"5 minuten over", true},
+            {"10 minuten voor", true},
+            {"25 minuten over", true},
+            {"110 minuten over", true},
+            {"20 minuten over", false},
+            {"20 minuten voor", false},
+            {"30 minuten over", false},
+            {"100 minuten voor", false},
+            {"0 uur", false},
+            {"kwart voor 0", false},
+            {"kwart voor", false},
+            {" 7", false},
+            {"7", false},
+            {"3  uur", false},
+            {"3 uur ", false},
+            {"drie uur", false},
+            {"half -1", false},
+            {"", false},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(*c.phrase ? c.phrase : "empty")
+                << QString::fromLatin1(c.phrase) << c.composable;
+    }
+    void composablePhrases() {
+        QFETCH(QString, phrase);
+        QFETCH(bool, composable);
+        QCOMPARE(ClockPhrase::canCompose(phrase), composable);
+    }
+
     void phrasesOfTimes_data() {
         QTest::addColumn<int>("hours");
         QTest::addColumn<int>("minutes");

@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
+#include "exercises/time/ClockPhrase.h"
 #include "exercises/time/ClockPhraseExercise.h"
 #include "exercises/time/DigitalClockExercise.h"
 #include "exercises/time/MonthCalendar.h"
@@ -22,17 +23,29 @@ namespace {
 
 using TestHelpers::control;
 
+// The hour of line n of the clock bank: n as the number buttons give it ("10" for a 0).
+QString hourOf(int n) {
+    return QString::number(n).replace(QLatin1Char('0'), QLatin1String("10"));
+}
+
+// The weekday of line n of the weekday bank, as its button shows it.
+QString weekdayOf(int n) {
+    static const char* const kWeekdays[7] = {"zondag",    "maandag", "dinsdag", "woensdag",
+                                             "donderdag", "vrijdag", "zaterdag"};
+    return QString::fromLatin1(kWeekdays[n % 7]);
+}
+
 // Banks whose line n can be told from the others.
 class TimeBanks : public DataFolder {
   public:
     TimeBanks() {
         QByteArray tijd1, tijd3, tijd4, tijd5;
         for (int n = 1; n <= 26; ++n)
-            tijd1 += QStringLiteral("klok%1.gif|%1 uur\n").arg(n).toUtf8();
+            tijd1 += QStringLiteral("klok%1.gif|%2 uur\n").arg(n).arg(hourOf(n)).toUtf8();
         for (int n = 1; n <= 21; ++n)
             tijd3 += QStringLiteral("p%1.gif|Vraag %1|%1|30\n").arg(n).toUtf8();
         for (int n = 1; n <= 26; ++n)
-            tijd4 += QStringLiteral("%1 september 2088|dag%1\n").arg(n).toUtf8();
+            tijd4 += QStringLiteral("%1 september 2088|%2\n").arg(n).arg(weekdayOf(n)).toUtf8();
         for (int n = 1; n <= 288; ++n)
             tijd5 += QStringLiteral("a%1.gif|%2|b.gif|t%1|deel%1\n")
                          .arg(n)
@@ -56,6 +69,28 @@ void press(QWidget* s, const QString& name) {
 }
 QString score(const char* cell) {
     return screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell(QString::fromLatin1(cell));
+}
+
+// Clicks the buttons a child clicks for a phrase: its number button by button ("10" on the
+// button 10, every other digit on its own), then its phrase button.
+void composeWithButtons(ClockPhraseExercise* s, const QString& phrase) {
+    for (int p = 1; p <= 6; ++p) {
+        const QString words = ClockPhrase::phraseText(p);
+        const bool before = p <= 3;
+        if (before ? !phrase.startsWith(words + QLatin1Char(' '))
+                   : !phrase.endsWith(QLatin1Char(' ') + words))
+            continue;
+        const QString number =
+            before ? phrase.mid(words.size() + 1) : phrase.left(phrase.size() - words.size() - 1);
+        for (int i = 0; i < number.size(); ++i) {
+            const bool ten = number.mid(i, 2) == QLatin1String("10");
+            s->cmdTijd1_Click(ten ? 9 : number.at(i).digitValue() - 1);
+            i += ten ? 1 : 0;
+        }
+        s->cmdTijd2_Click(p - 1);
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no phrase button fits \"%1\"").arg(phrase)));
 }
 
 template <class T> T* open(AppFixture& app, const char* name, double draw = 0.0) {
@@ -95,7 +130,7 @@ class TimeScreensTest : public QObject {
             if (q == 20)
                 break;
             QVERIFY(shows(s, "lblAntwoord") && shows(s, "lblAntwoord2"));
-            QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("%1 uur").arg(lines.last()));
+            QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("%1 uur").arg(hourOf(lines.last())));
             press(s, "cmdVolgende");
             QCOMPARE(text(s, "lblKeuze"), QString());
         }
@@ -109,6 +144,27 @@ class TimeScreensTest : public QObject {
         TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
         QCOMPARE(score("txt25"), QStringLiteral("2"));
         QCOMPARE(AppFixture::visibleScreens(), QStringList{QStringLiteral("frmTijd2")});
+    }
+
+    // Every phrase of the shipped bank can be composed with the buttons: a whole series answered
+    // right scores 20 op 20.
+    void shippedClockSeriesCanBeWon() {
+        AppFixture app;
+        auto* s = open<ClockPhraseExercise>(app, "frmTijd1", 0.5);
+        press(s, "cmdStarten");
+        QStringList lines;
+        QCOMPARE(TestHelpers::readShippedData(QStringLiteral("tijd1.txt"), &lines), QString());
+        for (int q = 1; q <= 20; ++q) {
+            const QString phrase = lines.at(s->currentLine() - 1).section(QLatin1Char('|'), 1);
+            composeWithButtons(s, phrase);
+            QCOMPARE(text(s, "lblKeuze"), phrase);
+            press(s, "cmdControle");
+            QCOMPARE(s->correctAnswers(), q);
+            if (q < 20)
+                press(s, "cmdVolgende");
+        }
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("20"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("20"));
     }
 
     void clockButtonsKeepOnlyTheLastGreen() {
@@ -276,11 +332,11 @@ class TimeScreensTest : public QObject {
                  QColor(0, 0, 0x80));
         QCOMPARE(control<QLabel>(s, "lblWeekdag_5")->palette().color(QPalette::WindowText),
                  QColor(0x80, 0, 0));
-        press(s, "cmdControle"); // "vrijdag" is not "dag16"
+        press(s, "cmdControle"); // "vrijdag" is not "dinsdag"
         QCOMPARE(s->questionsAsked(), 1);
         QCOMPARE(s->correctAnswers(), 0);
         QCOMPARE(text(s, "lblAntwoord3"), QStringLiteral("16 september 2088"));
-        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("dag16"));
+        QCOMPARE(text(s, "lblAntwoord"), weekdayOf(16));
         QVERIFY(shows(s, "lblAntwoord4") && shows(s, "lblAntwoord2"));
         press(s, "cmdVolgende");
         QCOMPARE(s->currentLine(), 17);

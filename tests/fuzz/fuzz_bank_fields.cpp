@@ -2,6 +2,7 @@
 // declarations of the kinds the banks use.
 #include "platform/BankFields.h"
 #include "platform/TextFile.h"
+#include "services/NumberKeyFilter.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -12,12 +13,20 @@ namespace {
 using namespace BankFields;
 
 const Rule kOrdering[] = {text(0, 6), ranks(7, 13, 0, 6)};
+const Rule kUnitOrder[] = {text(0, 6), sizeRanks(7, 13, 0, Largest::Highest)};
+const Rule kQuantityOrder[] = {text(0, 6), sizeRanks(7, 13, 0, Largest::Lowest)};
+const Rule kTyped[] = {text(0, 1), typed(2, 3, 7, numberKeyDecision), text(4, 4)};
+const Rule kUnitChoice[] = {text(0, 5), choice(6, 1, 4)};
+const Rule kComposed[] = {text(0, 0),
+                          composed(1, [](const QString& answer) { return answer.size() == 3; })};
 const Rule kVats[] = {text(0, 0), integers(1, 6, 15, 2415, 120), integer(7, 1, 6), text(8, 8)};
 const Rule kMoney[] = {text(0, 0), amount(1)};
 const Rule kExactPayment[] = {fixedAmount(0), text(1, 1)};
 const Rule kClock[] = {text(0, 0), digits(1, 4, 4), text(2, 4)};
 const Rule kThermometers[] = {text(0, 0), integers(1, 3, 1, 27), integer(4, 1, 3)};
-const Rules kDeclarations[] = {kOrdering, kVats, kMoney, kExactPayment, kClock, kThermometers};
+const Rules kDeclarations[] = {kOrdering,     kUnitOrder, kQuantityOrder, kTyped,
+                               kUnitChoice,   kComposed,  kVats,          kMoney,
+                               kExactPayment, kClock,     kThermometers};
 
 } // namespace
 
@@ -29,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const Rules rules : kDeclarations) {
             const std::optional<Fault> fault = check(fields, rules, 2);
             if (fault) {
-                if (fault->kind == Fault::Kind::BadField &&
+                if (fault->kind != Fault::Kind::TooFewFields &&
                     (fault->field < 0 || fault->field >= fields.size()))
                     __builtin_trap(); // a fault must name a field the line holds
                 (void)faultWords(*fault, 1);

@@ -1,6 +1,7 @@
 // The typed reading of question-bank lines: what each kind of field accepts, and which fault a
 // line gives first.
 #include "platform/BankFields.h"
+#include "services/NumberKeyFilter.h"
 
 #include <QTest>
 
@@ -86,6 +87,79 @@ class TestBankFields : public QObject {
         QCOMPARE(found->field, fault);
     }
 
+    // What a child can give on the screen: typed through the box's filter into its length, one
+    // of the choices shown, ranks in the order of the sizes shown, a phrase the buttons compose.
+    void answerable_data() {
+        QTest::addColumn<int>("rule"); // index into kRules below
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("fault"); // -1 none, else the field at fault
+        const struct {
+            const char* name;
+            int rule;
+            const char* line;
+            int fault;
+        } cases[] = {
+            {"typed: comma", 0, "vraag|4,67", -1},
+            {"typed: seven characters", 0, "vraag|1234,56", -1},
+            {"typed: a point the filter turns into a comma", 0, "vraag|4.67", 1},
+            {"typed: a leading blank", 0, "vraag| 4,67", 1},
+            {"typed: a minus sign", 0, "vraag|-4,67", 1},
+            {"typed: too long for the box", 0, "vraag|12345,67", 1},
+            {"typed: empty", 0, "vraag|", 1},
+            {"typed without a filter: signs and blanks", 1, "vraag|+ 3", -1},
+            {"typed without a filter: too long", 1, "vraag|- 123456", 1},
+            {"typed without a filter: a control character", 1, "vraag|3\t", 1},
+            {"chosen: one of the choices", 2, "km|m|cm|mm|m", -1},
+            {"chosen: a trailing blank", 2, "km|m|cm|mm|m ", 4},
+            {"chosen: in no choice", 2, "km|m|cm|mm|dm", 4},
+            {"chosen: empty, like an empty choice", 2, "km||cm|mm|", 4},
+            {"unit ranks: the largest highest", 3, "km|mm|m|2|0|1", -1},
+            {"unit ranks: out of order", 3, "km|mm|m|2|1|0", 4},
+            {"unit ranks: an unknown unit", 3, "km|mijl|m|2|0|1", 1},
+            {"unit ranks: two measures", 3, "km|kg|m|2|0|1", 0},
+            {"unit ranks: a rank twice", 3, "km|mm|m|2|2|1", 3},
+            {"quantity ranks: the largest 0", 4, "7,5 m|85 dam|1 km|2|1|0", -1},
+            {"quantity ranks: the largest last", 4, "7,5 m|85 dam|1 km|0|1|2", 3},
+            {"quantity ranks: the same size twice", 4, "1 dm³|1000 cm³|1 m³|1|2|0", 3},
+            {"quantity ranks: \"dag\" a mass", 4, "5 g|3 dag|1 kg|2|1|0", -1},
+            {"quantity ranks: \"dag\" a time", 4, "5 u|3 dag|1 week|2|1|0", -1},
+            {"quantity ranks: no blank before the unit", 4, "5g|3 dag|1 kg|2|1|0", 0},
+            {"composed: a phrase the buttons give", 5, "plaatje|ja", -1},
+            {"composed: one they cannot give", 5, "plaatje|nee", 1},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.name) << c.rule << QString::fromUtf8(c.line) << c.fault;
+    }
+
+    void answerable() {
+        QFETCH(int, rule);
+        QFETCH(QString, line);
+        QFETCH(int, fault);
+        static const Rule kTyped[] = {text(0, 0), typed(1, 1, 7, numberKeyDecision)};
+        static const Rule kUnfiltered[] = {text(0, 0), typed(1, 1, 7, nullptr)};
+        static const Rule kChoice[] = {text(0, 3), choice(4, 0, 3)};
+        static const Rule kUnitRanks[] = {text(0, 2), sizeRanks(3, 5, 0, Largest::Highest)};
+        static const Rule kQuantityRanks[] = {text(0, 2), sizeRanks(3, 5, 0, Largest::Lowest)};
+        static const Rule kComposed[] = {
+            text(0, 0), composed(1, [](const QString& a) { return a == QLatin1String("ja"); })};
+        const Rules rules[] = {kTyped, kUnfiltered, kChoice, kUnitRanks, kQuantityRanks, kComposed};
+        const std::optional<Fault> found = check(line.split(QLatin1Char('|')), rules[rule]);
+        if (fault == -1) {
+            QVERIFY2(!found, found ? qPrintable(faultWords(*found, 1)) : "");
+            return;
+        }
+        QVERIFY(found);
+        QCOMPARE(found->field, fault);
+    }
+
+    // A line that the choices or ranks cannot hold is short before it is unanswerable.
+    void comparedFieldsAreNeeded() {
+        static const Rule kChoice[] = {choice(0, 1, 4)};
+        QCOMPARE(fieldsNeeded(kChoice, 0), 5);
+        QCOMPARE(check({QStringLiteral("m"), QStringLiteral("m")}, kChoice)->kind,
+                 Fault::Kind::TooFewFields);
+    }
+
     void minimumFieldsCountBesideTheRules() {
         QVERIFY(check({QStringLiteral("a"), QStringLiteral("b")}, {}, 3));
         QVERIFY(!check({QStringLiteral("a"), QStringLiteral("b"), QString()}, {}, 3));
@@ -96,6 +170,9 @@ class TestBankFields : public QObject {
                  QStringLiteral("heeft op regel 7 te weinig gegevens"));
         QCOMPARE(faultWords({Fault::Kind::BadField, 1}, 12),
                  QStringLiteral("heeft op regel 12 een gegeven dat niet klopt (gegeven 2)"));
+        QCOMPARE(faultWords({Fault::Kind::Unanswerable, 2}, 9),
+                 QStringLiteral("heeft op regel 9 een antwoord dat een kind op dit scherm niet "
+                                "kan geven (gegeven 3)"));
     }
 };
 

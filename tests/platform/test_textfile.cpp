@@ -6,8 +6,8 @@
 class TestTextFile : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void decode_data();
-    void decode();
+    void decodeLine_data();
+    void decodeLine();
     void lines_data();
     void lines();
     void readLineCountsFromOne();
@@ -24,23 +24,20 @@ class TestTextFile : public QObject {
     }
 };
 
-void TestTextFile::decode_data() {
+void TestTextFile::decodeLine_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringLiteral("café €");
     QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << QStringLiteral("café €");
-    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf"
-                                                              "caf\xc3\xa9")
-                                                << QStringLiteral("café");
     QTest::newRow("mostly UTF-8, one stray byte")
         << QByteArray("\xc3\xa9\xe9") << QStringLiteral("Ã©é");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
-void TestTextFile::decode() {
+void TestTextFile::decodeLine() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(TextFile::decode(bytes), text);
+    QCOMPARE(TextFile::decodeLine(bytes), text);
 }
 
 void TestTextFile::lines_data() {
@@ -56,6 +53,15 @@ void TestTextFile::lines_data() {
     QTest::newRow("byte-order mark and Windows-1252") << QByteArray("\xef\xbb\xbf"
                                                                     "\xe9\r\n")
                                                       << QStringList{"é"};
+    QTest::newRow("byte-order mark and UTF-8") << QByteArray("\xef\xbb\xbf"
+                                                             "caf\xc3\xa9\n")
+                                               << QStringList{"café"};
+    // Each line is decoded on its own: one line re-saved in Windows-1252 garbles no other.
+    QTest::newRow("one Windows-1252 line among UTF-8 lines")
+        << QByteArray("5 m\xc2\xb3|1\r\n7 m\xb3|2\r\n9 m\xc2\xb3|3\r\n")
+        << QStringList{"5 m³|1", "7 m³|2", "9 m³|3"};
+    QTest::newRow("one UTF-8 line among Windows-1252 lines")
+        << QByteArray("caf\xe9\n\xe2\x82\xac 5\n\x80 5\n") << QStringList{"café", "€ 5", "€ 5"};
 }
 
 void TestTextFile::lines() {

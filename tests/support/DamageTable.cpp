@@ -9,13 +9,17 @@
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTimer>
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +62,12 @@ void numberFieldOf(BankFields::Rules rules, Target& target) {
         switch (rule.kind) {
         case BankFields::Kind::Text:
             continue;
+        case BankFields::Kind::Typed:
+        case BankFields::Kind::Choice:
+        case BankFields::Kind::Composed:
+            continue; // answers: their own damages break them
         case BankFields::Kind::Integer:
+        case BankFields::Kind::SizeRanks:
             outside = QString::number(rule.high + std::max(rule.step, 1));
             break;
         case BankFields::Kind::Amount:
@@ -91,20 +100,26 @@ std::map<QString, Target> dataFileTargets() {
         t.readers.push_back(reader);
         return t;
     };
+    // A file read by an exercise: what its screen declares of its fields.
+    auto addRead = [&add](const ExerciseForm& form, const QString& file, int level) {
+        Target& t = add(file, {form.objectName(), level});
+        t.rules = form.rulesOf(file);
+        t.declared = !t.rules.empty();
+        numberFieldOf(t.rules, t);
+    };
     for (const QString& name : exerciseScreenNames()) {
         auto* form = qobject_cast<ExerciseForm*>(screens().load(name));
         if (!form)
             continue;
         const BankSpec& bank = form->bankSpec();
         if (!bank.level1File.isEmpty())
-            numberFieldOf(bank.rules, add(bank.level1File, {name, 1}));
+            addRead(*form, bank.level1File, 1);
         if (!bank.level2File.isEmpty() && form->options().levels)
-            numberFieldOf(bank.rules2.empty() ? bank.rules : bank.rules2,
-                          add(bank.level2File, {name, 2}));
+            addRead(*form, bank.level2File, 2);
         for (const QString& file : form->otherDataFiles()) {
-            add(file, {name, 1});
+            addRead(*form, file, 1);
             if (form->options().levels)
-                add(file, {name, 2});
+                addRead(*form, file, 2);
         }
         screens().closeAll();
         AppFixture::settle();
@@ -119,6 +134,10 @@ std::map<QString, Target> dataFileTargets() {
         AppFixture::settle();
     }
     return targets;
+}
+
+bool isTextFile(const Target& t) {
+    return t.text && t.files.first().endsWith(QLatin1String(".txt"));
 }
 
 bool readByExercise(const Target& t) {
@@ -170,6 +189,83 @@ void takeTitles(const FakeSeams& fakes, qsizetype& from, QStringList& titles) {
         titles << fakes.boxes.shown[from].title;
 }
 
+// What a screen shows in its labels, buttons and boxes, each under its control's name.
+QStringList shownTexts(QWidget* form) {
+    QStringList texts;
+    auto take = [&texts, form](QWidget* w, const QString& text) {
+        if (w->isVisibleTo(form) && !text.isEmpty())
+            texts << w->objectName() + QLatin1Char('=') + text;
+    };
+    for (QLabel* l : form->findChildren<QLabel*>())
+        take(l, l->text());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        take(b, b->text());
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        take(e, e->text());
+    texts.sort();
+    return texts;
+}
+
+// The first rule of the declarations of the kind, if any.
+const BankFields::Rule* ruleOf(const Target& target, BankFields::Kind kind,
+                               bool withFilter = false) {
+    for (const BankFields::Rule& rule : target.rules)
+        if (rule.kind == kind && (!withFilter || rule.keyFilter))
+            return &rule;
+    return nullptr;
+}
+
+// Every line with one answer made unanswerable the way `kind` says.
+QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& target) {
+    using BankFields::Kind;
+    const BankFields::Rule* rule = nullptr;
+    std::function<void(QStringList&)> edit;
+    switch (kind) {
+    case Damage::Kind::RefusedByFilter:
+        rule = ruleOf(target, Kind::Typed, true);
+        edit = [rule](QStringList& f) { f[rule->first] = QStringLiteral("1.5"); };
+        break;
+    case Damage::Kind::TooLongForBox:
+        rule = ruleOf(target, Kind::Typed);
+        edit = [rule](QStringList& f) { f[rule->first] = QString(rule->high + 1, u'1'); };
+        break;
+    case Damage::Kind::InNoChoice:
+        rule = ruleOf(target, Kind::Choice);
+        edit = [rule](QStringList& f) { f[rule->first] = f[rule->from] + QLatin1Char(' '); };
+        break;
+    case Damage::Kind::RanksDisagree:
+        rule = ruleOf(target, Kind::SizeRanks);
+        edit = [rule](QStringList& f) { f.swapItemsAt(rule->first, rule->first + 1); };
+        break;
+    case Damage::Kind::NotComposable:
+        rule = ruleOf(target, Kind::Composed);
+        edit = [rule](QStringList& f) { f[rule->first] = QStringLiteral("20 minuten over"); };
+        break;
+    default:
+        return original;
+    }
+    const int needed = BankFields::fieldsNeeded(target.rules, 0);
+    return rewriteLines(
+               original,
+               [&](QStringList& fields) {
+                   if (rule && fields.size() >= needed)
+                       edit(fields);
+               },
+               100000)
+        .toUtf8();
+}
+
+// The file with line `line` (from 1) saved in Windows-1252, the others as they were.
+QByteArray encodedInWindows1252(const QByteArray& original, int line) {
+    QList<QByteArray> lines = original.split('\n');
+    if (line < 1 || line > lines.size())
+        return original;
+    QStringEncoder encoder("windows-1252");
+    QByteArray& bytes = lines[line - 1];
+    bytes = encoder.encode(QString::fromUtf8(bytes));
+    return lines.join('\n');
+}
+
 void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, qsizetype& box) {
     auto button = [e](const char* name) {
         return e->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -186,6 +282,9 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
     e->imgHelp_Click();
     if (usable(button("cmdStarten")))
         button("cmdStarten")->click();
+    if (e->questionOpen() && !e->bankSpec().level1File.isEmpty())
+        run.line = e->currentLine();
+    run.texts = shownTexts(e);
     if (usable(button("cmdControle")))
         button("cmdControle")->click();
     else if (e->questionOpen() && e->findChild<QTimer*>(QStringLiteral("tmrTijd")))
@@ -202,8 +301,20 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
 } // namespace
 
 QString kindName(Kind kind) {
-    static const char* const names[] = {"missing",      "empty",        "truncated", "random bytes",
-                                        "not a number", "out of range", "long line"};
+    static const char* const names[] = {"missing",
+                                        "empty",
+                                        "truncated",
+                                        "random bytes",
+                                        "not a number",
+                                        "out of range",
+                                        "long line",
+                                        "refused by the key filter",
+                                        "too long for the box",
+                                        "in no choice",
+                                        "ranks that disagree",
+                                        "not composable",
+                                        "one line in Windows-1252",
+                                        "undeclared"};
     return QString::fromLatin1(names[int(kind)]);
 }
 
@@ -247,14 +358,49 @@ std::vector<Kind> damagesFor(const Target& target) {
     }
     if (target.text)
         kinds.push_back(Kind::LongLine);
+    using Rule = BankFields::Kind;
+    const std::pair<Rule, Kind> answers[] = {{Rule::Typed, Kind::TooLongForBox},
+                                             {Rule::Choice, Kind::InNoChoice},
+                                             {Rule::SizeRanks, Kind::RanksDisagree},
+                                             {Rule::Composed, Kind::NotComposable}};
+    if (ruleOf(target, Rule::Typed, true))
+        kinds.push_back(Kind::RefusedByFilter);
+    for (const auto& [rule, kind] : answers)
+        if (ruleOf(target, rule))
+            kinds.push_back(kind);
+    if (isTextFile(target))
+        kinds.push_back(Kind::Windows1252Line);
+    if (!target.declared)
+        kinds.push_back(Kind::Undeclared);
     return kinds;
 }
 
 bool mustBeReported(const Target& target, Kind kind) {
     // A ladder shows a unit number outside its ladder without colours, as it is meant to.
     const bool refused = kind == Kind::Missing || kind == Kind::Empty || kind == Kind::NotANumber ||
-                         (kind == Kind::OutOfRange && readByExercise(target));
-    return target.text && target.files.first().endsWith(QLatin1String(".txt")) && refused;
+                         (kind == Kind::OutOfRange && readByExercise(target)) ||
+                         kind == Kind::RefusedByFilter || kind == Kind::TooLongForBox ||
+                         kind == Kind::InNoChoice || kind == Kind::RanksDisagree ||
+                         kind == Kind::NotComposable;
+    return isTextFile(target) && refused;
+}
+
+bool changesNothingShown(Kind kind) {
+    return kind == Kind::Windows1252Line;
+}
+
+int lineToEncode(const QByteArray& original, int shownLine) {
+    const QStringList lines = TextFile::linesOf(original);
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString& line = lines[n - 1];
+        const bool beyondAscii =
+            std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() > 0x7F; });
+        QStringEncoder encoder("windows-1252");
+        const QByteArray encoded = encoder.encode(line);
+        if (n != shownLine && beyondAscii && !encoder.hasError())
+            return n;
+    }
+    return 0;
 }
 
 bool reports(const Run& whole, const Run& damaged) {
@@ -293,6 +439,16 @@ QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, 
         return rewriteLines(
                    original, [](QStringList& fields) { fields[0] += QString(100000, u'w'); }, 30)
             .toUtf8();
+    case Kind::RefusedByFilter:
+    case Kind::TooLongForBox:
+    case Kind::InNoChoice:
+    case Kind::RanksDisagree:
+    case Kind::NotComposable:
+        return unanswerable(original, kind, target);
+    case Kind::Windows1252Line:
+        return encodedInWindows1252(original, target.encodedLine);
+    case Kind::Undeclared:
+        break;
     }
     return original;
 }
@@ -337,6 +493,11 @@ void StageCopy::damage(const Target& target, Kind kind) {
     }
 }
 
+QByteArray StageCopy::original(const QString& file) const {
+    QFile in(QDir(stage_).filePath(file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
 void StageCopy::restore() {
     for (const QString& file : std::as_const(damaged_)) {
         QFile::remove(dir_.filePath(file));
@@ -357,6 +518,7 @@ Run runReader(const Reader& reader, FakeSeams& fakes) {
         ladder->imgB1_Click();
         ladder->imgO1_Click();
         ladder->imgO1_Click();
+        run.texts = shownTexts(ladder);
     }
     takeTitles(fakes, box, run.boxTitles);
     screens().closeAll();
@@ -387,6 +549,21 @@ QString judge(const Run& whole, const Run& damaged) {
         return onScreen;
     const QString leaving = judgeBoxes(whole.leaveTitles, damaged.leaveTitles);
     return leaving.isEmpty() ? QString() : QStringLiteral("leaving: ") + leaving;
+}
+
+QString judgeUnchanged(const Run& whole, const Run& damaged) {
+    if (!damaged.failure.isEmpty())
+        return damaged.failure;
+    if (damaged.boxTitles != whole.boxTitles || damaged.leaveTitles != whole.leaveTitles)
+        return QStringLiteral("message boxes: %1").arg(damaged.boxTitles.join(u", "));
+    for (const QString& text : damaged.texts)
+        if (!whole.texts.contains(text))
+            return QStringLiteral("shows \"%1\"").arg(text);
+    if (damaged.texts.size() != whole.texts.size())
+        return QStringLiteral("shows %1 texts, not %2")
+            .arg(damaged.texts.size())
+            .arg(whole.texts.size());
+    return {};
 }
 
 struct Watchdog::State {

@@ -13,7 +13,25 @@ class FakeSeams;
 // staged folder, and the screens that read it run through a question each.
 namespace Damage {
 
-enum class Kind { Missing, Empty, Truncated, RandomBytes, NotANumber, OutOfRange, LongLine };
+enum class Kind {
+    Missing,
+    Empty,
+    Truncated,
+    RandomBytes,
+    NotANumber,
+    OutOfRange,
+    LongLine,
+    // What the declarations say a child can answer, broken on every line.
+    RefusedByFilter, // a typed answer the box's key filter refuses
+    TooLongForBox,   // a typed answer longer than its box takes
+    InNoChoice,      // a chosen answer that none of the choices shows
+    RanksDisagree,   // ranks against the order of the sizes they rank
+    NotComposable,   // an answer the screen's buttons cannot give
+    // One line saved in Windows-1252 among UTF-8 lines: read right, and no message.
+    Windows1252Line,
+    // A file whose fields nobody declares: a gap in the table, never a pass.
+    Undeclared,
+};
 QString kindName(Kind kind);
 
 // A screen that reads a file, at the level where it reads it (1 where it has no levels).
@@ -28,7 +46,10 @@ struct Target {
     QStringList files; // relative to the staged folder, e.g. "Data/geld4a.txt"
     bool text = false; // lines and fields apply
     int numberField = -1;
-    QString outOfRange; // a number of the right form that lies outside its range
+    QString outOfRange;      // a number of the right form that lies outside its range
+    BankFields::Rules rules; // what the screens declare of its fields (one shared declaration)
+    bool declared = true;    // false: a bank whose readers declare nothing of its fields
+    int encodedLine = 0;     // Windows1252Line: the line (from 1) saved in Windows-1252
     std::vector<Reader> readers;
 };
 
@@ -43,6 +64,8 @@ std::vector<Kind> damagesFor(const Target& target);
 // Whether a screen that reads the target must say that it is broken: a data file that is
 // missing, empty or holds a bad number everywhere cannot give a question.
 bool mustBeReported(const Target& target, Kind kind);
+// Whether a damage must leave what the child sees as it was: no message, the same texts.
+bool changesNothingShown(Kind kind);
 // The damaged bytes of one file; nothing for Missing.
 QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, uint seed);
 
@@ -56,6 +79,8 @@ class StageCopy {
     bool valid() const { return dir_.isValid(); }
     void damage(const Target& target, Kind kind);
     void restore();
+    // The bytes of a staged file as they ship.
+    QByteArray original(const QString& file) const;
 
   private:
     QTemporaryDir dir_;
@@ -69,6 +94,8 @@ struct Run {
     QStringList boxTitles;   // while the screen is open
     QStringList leaveTitles; // when it is left and the next screen opens
     QString failure;
+    int line = 0;      // the bank line of the first question, 0 where no bank gave one
+    QStringList texts; // what the screen shows with its first question
 };
 // Opens the screen, chooses its level, presses "Starten", answers one question and leaves.
 Run runReader(const Reader& reader, FakeSeams& fakes);
@@ -77,6 +104,11 @@ bool reports(const Run& whole, const Run& damaged);
 // Compares a damaged run with the run on whole files: at most one box more, titled "Zorvali",
 // on the screen and on the screen it leaves to.
 QString judge(const Run& whole, const Run& damaged);
+// For a damage that must change nothing a child sees: no box more, the same texts shown.
+QString judgeUnchanged(const Run& whole, const Run& damaged);
+// The line to save in Windows-1252: one with letters outside ASCII other than `shownLine`, so
+// the line shown stays UTF-8; 0 when the file has none.
+int lineToEncode(const QByteArray& original, int shownLine);
 
 // Ends the process when a row takes longer than `seconds`: a hang fails instead of waiting.
 class Watchdog {

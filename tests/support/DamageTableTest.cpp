@@ -45,10 +45,22 @@ void DamageTableTest::damagedFile_data() {
 void DamageTableTest::damagedFile() {
     QFETCH(int, target);
     QFETCH(int, kind);
-    const Target& t = targets_[size_t(target)];
+    Target t = targets_[size_t(target)];
+    if (Kind(kind) == Kind::Undeclared)
+        QFAIL("no screen that reads it declares what its fields hold");
+    {
+        // Once per reader for the whole table, apart from the damaged row's time.
+        const Watchdog watchdog(QStringLiteral("the runs on whole files"), 120);
+        for (const Reader& reader : t.readers)
+            wholeRun(reader);
+    }
     const Watchdog watchdog(QString::fromUtf8(QTest::currentDataTag()), 60);
-    for (const Reader& reader : t.readers)
-        wholeRun(reader);
+    if (Kind(kind) == Kind::Windows1252Line) {
+        t.encodedLine =
+            lineToEncode(copy_->original(t.files.first()), wholeRun(t.readers.front()).line);
+        if (t.encodedLine == 0)
+            QSKIP("no line with a letter outside ASCII besides the one shown");
+    }
     copy_->damage(t, Kind(kind));
     QStringList failures;
     bool reported = false;
@@ -56,7 +68,8 @@ void DamageTableTest::damagedFile() {
         const Run& whole = wholeRun(reader);
         const Run damaged = runReader(reader, app_->fakes);
         reported = reported || reports(whole, damaged);
-        const QString failure = judge(whole, damaged);
+        const QString failure = changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
+                                                                : judge(whole, damaged);
         if (!failure.isEmpty())
             failures << QStringLiteral("%1 (level %2): %3")
                             .arg(reader.screen)

@@ -30,6 +30,19 @@ FrameLayout layoutOf() {
     return layout;
 }
 
+constexpr int kAnswerLength = 7; // the yellow box
+
+// A caption and its answer for every button, the answer typed through the number-key filter.
+constexpr auto kLineRules = [] {
+    std::array<BankFields::Rule, 2 * ConversionGrid::kButtons> rules{};
+    for (int k = 0; k < ConversionGrid::kButtons; ++k) {
+        rules[size_t(2 * k)] = BankFields::text(2 * k, 2 * k);
+        rules[size_t(2 * k + 1)] =
+            BankFields::typed(2 * k + 1, 2 * k + 1, kAnswerLength, numberKeyDecision);
+    }
+    return rules;
+}();
+
 BankSpec bankOf(const GridScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank1);
@@ -37,7 +50,7 @@ BankSpec bankOf(const GridScreen& s) {
     bank.a = 3;
     bank.b = 1;
     bank.lastLine = 3;
-    bank.fields = 2 * ConversionGrid::kButtons;
+    bank.rules = kLineRules;
     return bank;
 }
 
@@ -67,7 +80,7 @@ ConversionGridExercise::ConversionGridExercise(const ExerciseEntry& entry,
               {kNavy});
     txtAntwoord = makeTextBox(this, QStringLiteral("txtAntwoord"), {1320, 2760, 1935, 615},
                               {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
-    txtAntwoord->setMaxLength(7);
+    txtAntwoord->setMaxLength(kAnswerLength);
     installNumberKeyFilter(txtAntwoord);
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord is :"),

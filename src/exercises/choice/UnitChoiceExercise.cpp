@@ -27,13 +27,17 @@ FrameLayout layoutOf(const UnitChoiceScreen& s) {
     return layout;
 }
 
+// The sentence, the four units of the boxes, the sentence worked out, and the right unit: one
+// of the four boxes.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 5), BankFields::choice(6, 1, 4)};
+
 BankSpec bankOf(const UnitChoiceScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank);
     bank.a = 16;
     bank.b = 2;
     bank.lastLine = 25;
-    bank.fields = 7;
+    bank.rules = kLineRules;
     return bank;
 }
 

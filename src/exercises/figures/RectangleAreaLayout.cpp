@@ -26,6 +26,10 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The two sides and their units, the four choices, the right one among them, the area's unit.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 7), BankFields::choice(8, 4, 7),
+                                           BankFields::text(9, 9)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("vlakte5a.txt");
@@ -33,7 +37,7 @@ BankSpec bank() {
     b.a = 16;
     b.b = 2;
     b.lastLine = 25;
-    b.fields = 10;
+    b.rules = kLineRules;
     return b;
 }
 

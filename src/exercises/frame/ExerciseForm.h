@@ -100,6 +100,9 @@ class ExerciseForm : public Form {
     const BankSpec& bankSpec() const { return bank_; }
     // The files of the Data folder that the kind reads beside its bank.
     virtual QStringList otherDataFiles() const { return {}; }
+    // What the fields of a line of `file` hold, for the bank and for the other files the kind
+    // reads; nothing declared for a file the screen does not read.
+    virtual BankFields::Rules rulesOf(const QString& file) const;
     bool questionOpen() const { return questionOpen_; }
     int timeLimit() const;
 

@@ -137,6 +137,14 @@ void ExerciseForm::showFileText(QLabel* label, const QString& text, int field) {
         misfitField_ = field;
 }
 
+BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
+    if (file == bank_.level2File && !bank_.rules2.empty())
+        return bank_.rules2;
+    if (file == bank_.level1File || file == bank_.level2File)
+        return bank_.rules;
+    return {};
+}
+
 // A bank that cannot give the question: one message, and the screen is ready for "Starten".
 void ExerciseForm::bankFault(const QString& what, const QString& path) {
     if (tmrTijd)

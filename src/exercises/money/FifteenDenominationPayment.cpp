@@ -161,6 +161,12 @@ void FifteenDenominationPayment::OpenDenominationList() {
     txtNummer->setText(QStringLiteral("9"));
 }
 
+BankFields::Rules FifteenDenominationPayment::rulesOf(const QString& file) const {
+    if (file == QLatin1String("schaal6.txt"))
+        return Money::kDenominationRules;
+    return ExerciseForm::rulesOf(file);
+}
+
 void FifteenDenominationPayment::ShowDenomination() {
     const int lineNumber = std::max(DenominationIndex, 1);
     const std::optional<QString> line = TextFile::readLine(listPath, lineNumber);

@@ -24,6 +24,7 @@ class FifteenDenominationPayment : public ExactPayment {
     void ClearPayment();
     void cmdControle_Click() override;
     QStringList otherDataFiles() const override { return {QStringLiteral("schaal6.txt")}; }
+    BankFields::Rules rulesOf(const QString& file) const override;
 
     // The pages of pieces and the level.
     void OpenDenominationList();

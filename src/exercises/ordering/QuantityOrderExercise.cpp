@@ -37,11 +37,12 @@ FrameLayout layoutOf(const QuantityOrderScreen& s) {
     return layout;
 }
 
-// Seven quantities, then the slot digit of each block: 0 for the leftmost slot up to 6.
+// Seven quantities, then the slot digit of each block: 0 for the leftmost slot up to 6, so the
+// largest quantity has 0.
 constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, OrderRules::kPlaces - 1),
-                                           BankFields::ranks(OrderRules::kPlaces,
-                                                             2 * OrderRules::kPlaces - 1, 0,
-                                                             OrderRules::kPlaces - 1)};
+                                           BankFields::sizeRanks(OrderRules::kPlaces,
+                                                                 2 * OrderRules::kPlaces - 1, 0,
+                                                                 BankFields::Largest::Lowest)};
 
 BankSpec bankOf(const QuantityOrderScreen& s) {
     BankSpec bank;
@@ -50,7 +51,6 @@ BankSpec bankOf(const QuantityOrderScreen& s) {
     bank.a = 10;
     bank.b = 2;
     bank.lastLine = 15;
-    bank.fields = 14;
     bank.rules = kLineRules;
     return bank;
 }

@@ -38,11 +38,11 @@ FrameLayout layoutOf(const UnitOrderScreen& s) {
     return layout;
 }
 
-// Seven unit symbols, then the rank digit of each block: 6 for the largest down to 0.
+// Seven unit symbols, then the rank digit of each block: 6 for the largest unit down to 0.
 constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, OrderRules::kPlaces - 1),
-                                           BankFields::ranks(OrderRules::kPlaces,
-                                                             2 * OrderRules::kPlaces - 1, 0,
-                                                             OrderRules::kPlaces - 1)};
+                                           BankFields::sizeRanks(OrderRules::kPlaces,
+                                                                 2 * OrderRules::kPlaces - 1, 0,
+                                                                 BankFields::Largest::Highest)};
 
 BankSpec bankOf(const UnitOrderScreen& s) {
     BankSpec bank;
@@ -50,7 +50,6 @@ BankSpec bankOf(const UnitOrderScreen& s) {
     bank.a = 8;
     bank.b = 1;
     bank.lastLine = 10;
-    bank.fields = 14;
     bank.rules = kLineRules;
     return bank;
 }

@@ -36,11 +36,20 @@ FrameLayout screenLayout() {
     return l;
 }
 
+constexpr int kAnswerLength = 7; // each yellow box
+
+// The two articles (name, price, discount), then the worked answer in five lines.
+constexpr BankFields::Rule kQuestionRules[] = {BankFields::text(0, 10)};
+// The three answers as the child types them into the three boxes, then an accepted other form
+// of each ("45" or "45,00").
+constexpr BankFields::Rule kAnswerKeyRules[] = {
+    BankFields::typed(0, 5, kAnswerLength, numberKeyDecision)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("procent5a.txt");
     b.level2File = QStringLiteral("procent5b.txt");
-    b.fields = 11;
+    b.rules = kQuestionRules;
     return b;
 }
 
@@ -125,7 +134,7 @@ void SaleDiscountExercise::buildQuestion() {
         boxes[i] =
             makeTextBox(this, QString::fromLatin1(boxNames[i]), {5520, boxTops[i], 1575, 525},
                         {18, true}, {kNavy, kYellowBox}, Qt::AlignHCenter);
-        boxes[i]->setMaxLength(7);
+        boxes[i]->setMaxLength(kAnswerLength);
         installNumberKeyFilter(boxes[i]);
         exerciseControls.push_back(boxes[i]);
         word(euroNames[i], QStringLiteral("€"), {7200, boxTops[i] + 240, 375, 375}, kDarkRed);
@@ -246,6 +255,12 @@ QStringList SaleDiscountExercise::otherDataFiles() const {
     return {answerKeyOf(bankSpec().level1File), answerKeyOf(bankSpec().level2File)};
 }
 
+BankFields::Rules SaleDiscountExercise::rulesOf(const QString& file) const {
+    if (otherDataFiles().contains(file))
+        return kAnswerKeyRules;
+    return ExerciseForm::rulesOf(file);
+}
+
 bool SaleDiscountExercise::kindLoadAnswerKey() {
     AnswerKeyPath = answerKeyOf(questionBankPath());
     CurrentAnswerLine = currentLine();
@@ -255,7 +270,7 @@ bool SaleDiscountExercise::kindLoadAnswerKey() {
         return false;
     }
     const QStringList fields = TextFile::splitFields(*line);
-    if (const auto fault = BankFields::check(fields, {}, 6)) {
+    if (const auto fault = BankFields::check(fields, kAnswerKeyRules)) {
         bankFault(BankFields::faultWords(*fault, CurrentAnswerLine), AnswerKeyPath);
         return false;
     }

@@ -26,6 +26,7 @@ class SaleDiscountExercise : public ExerciseForm {
     QString answerKeyPath() const { return AnswerKeyPath; }
     int currentAnswerLine() const { return CurrentAnswerLine; }
     QStringList otherDataFiles() const override;
+    BankFields::Rules rulesOf(const QString& file) const override;
 
   protected:
     void kindReset() override;

@@ -43,4 +43,28 @@ QString forTime(int hours, int minutes) {
     return QStringLiteral("%1 minuten voor").arg(60 - minutes);
 }
 
+bool canComposeNumber(const QString& number) {
+    if (number.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const QChar c = number.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        if (c == QLatin1Char('0') && (i == 0 || number.at(i - 1) != QLatin1Char('1')))
+            return false;
+    }
+    return true;
+}
+
+bool canCompose(const QString& phrase) {
+    for (int phraseNumber = 1; phraseNumber <= 6; ++phraseNumber) {
+        const QString words = phraseText(phraseNumber);
+        const QString number = phraseNumber <= 3 ? phrase.mid(words.size() + 1)
+                                                 : phrase.left(phrase.size() - words.size() - 1);
+        if (canComposeNumber(number) && compose(number, phraseNumber, words) == phrase)
+            return true;
+    }
+    return false;
+}
+
 } // namespace ClockPhrase

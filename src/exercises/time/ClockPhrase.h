@@ -22,4 +22,12 @@ QString compose(const QString& number, int phraseNumber, const QString& phrase);
 // "10 minuten voor". Hours count from 1 to 12.
 QString forTime(int hours, int minutes);
 
+// Whether the number buttons (1 to 12, each appending its digits) can give this number: no
+// "0" but the one of "10".
+bool canComposeNumber(const QString& number);
+
+// Whether the buttons can compose this phrase: one of the six phrases with a number before or
+// after it as `compose` writes it, the number one the number buttons can give.
+bool canCompose(const QString& phrase);
+
 } // namespace ClockPhrase

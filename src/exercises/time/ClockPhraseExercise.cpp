@@ -37,13 +37,17 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// The clock's picture, then its phrase as the buttons compose it.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0),
+                                           BankFields::composed(1, ClockPhrase::canCompose)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd1.txt");
     b.a = 15;
     b.b = 2;
     b.lastLine = 25;
-    b.fields = 2;
+    b.rules = kLineRules;
     return b;
 }
 

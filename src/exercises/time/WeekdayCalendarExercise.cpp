@@ -31,13 +31,25 @@ FrameLayout screenLayout() {
     return l;
 }
 
+// Whether a weekday is the caption of one of the seven buttons.
+bool isWeekdayButton(const QString& answer) {
+    for (const char* weekday : kWeekdays)
+        if (answer == QLatin1String(weekday))
+            return true;
+    return false;
+}
+
+// The date, then its weekday as a button shows it.
+constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0),
+                                           BankFields::composed(1, isWeekdayButton)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd4.txt");
     b.a = 15;
     b.b = 2;
     b.lastLine = 25;
-    b.fields = 2;
+    b.rules = kLineRules;
     return b;
 }
 

@@ -23,11 +23,32 @@ FrameLayout layoutOf(const TypedScreen& s) {
     return layout;
 }
 
+constexpr int kAnswerLength = 7; // the yellow box
+
+// The question and its explanation, two accepted answers as the child types them (through the
+// screen's key filter, where it has one), then the unit beside the box.
+constexpr BankFields::Rule kFilteredWithUnit[] = {
+    BankFields::text(0, 1), BankFields::typed(2, 3, kAnswerLength, numberKeyDecision),
+    BankFields::text(4, 4)};
+constexpr BankFields::Rule kFiltered[] = {
+    BankFields::text(0, 1), BankFields::typed(2, 3, kAnswerLength, numberKeyDecision)};
+constexpr BankFields::Rule kUnfilteredWithUnit[] = {BankFields::text(0, 1),
+                                                    BankFields::typed(2, 3, kAnswerLength, nullptr),
+                                                    BankFields::text(4, 4)};
+constexpr BankFields::Rule kUnfiltered[] = {BankFields::text(0, 1),
+                                            BankFields::typed(2, 3, kAnswerLength, nullptr)};
+
+BankFields::Rules rulesOf(const TypedScreen& s) {
+    if (s.keyFilter)
+        return s.unitLabel ? BankFields::Rules(kFilteredWithUnit) : BankFields::Rules(kFiltered);
+    return s.unitLabel ? BankFields::Rules(kUnfilteredWithUnit) : BankFields::Rules(kUnfiltered);
+}
+
 BankSpec bankOf(const TypedScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank1);
     bank.level2File = QString::fromLatin1(s.bank2);
-    bank.fields = s.unitLabel ? 5 : 4;
+    bank.rules = rulesOf(s);
     return bank;
 }
 } // namespace
@@ -52,7 +73,7 @@ TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const Frame
     const int shift = screen.shiftDown;
     txtAntwoord = makeTextBox(this, QStringLiteral("txtAntwoord"), {1560, 2400 + shift, 1935, 615},
                               {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
-    txtAntwoord->setMaxLength(7);
+    txtAntwoord->setMaxLength(kAnswerLength);
     if (screen.keyFilter)
         installNumberKeyFilter(txtAntwoord);
     txtAntwoord->installEventFilter(this);

@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// What the units of measure the exercises use are worth: each in the smallest unit of its
+// measure, so every size is a whole number. One symbol may name units of two measures ("dag" is
+// a decagram and a day). Pure data.
+namespace UnitSizes {
+
+enum class Measure { Length, Mass, Volume, Area, Time };
+
+struct Unit {
+    const char* symbol; // UTF-8
+    Measure measure;
+    double size;
+};
+
+// clang-format off
+inline constexpr Unit kUnits[] = {
+    {"mm", Measure::Length, 1}, {"cm", Measure::Length, 1e1}, {"dm", Measure::Length, 1e2},
+    {"m", Measure::Length, 1e3}, {"dam", Measure::Length, 1e4}, {"hm", Measure::Length, 1e5},
+    {"km", Measure::Length, 1e6},
+    {"mg", Measure::Mass, 1}, {"cg", Measure::Mass, 1e1}, {"dg", Measure::Mass, 1e2},
+    {"g", Measure::Mass, 1e3}, {"dag", Measure::Mass, 1e4}, {"hg", Measure::Mass, 1e5},
+    {"kg", Measure::Mass, 1e6},
+    {"mm³", Measure::Volume, 1}, {"cm³", Measure::Volume, 1e3}, {"ml", Measure::Volume, 1e3},
+    {"cl", Measure::Volume, 1e4}, {"dl", Measure::Volume, 1e5}, {"dm³", Measure::Volume, 1e6},
+    {"l", Measure::Volume, 1e6}, {"dal", Measure::Volume, 1e7}, {"hl", Measure::Volume, 1e8},
+    {"m³", Measure::Volume, 1e9}, {"kl", Measure::Volume, 1e9},
+    {"mm²", Measure::Area, 1}, {"cm²", Measure::Area, 1e2}, {"dm²", Measure::Area, 1e4},
+    {"m²", Measure::Area, 1e6}, {"ca", Measure::Area, 1e6}, {"dam²", Measure::Area, 1e8},
+    {"a", Measure::Area, 1e8}, {"hm²", Measure::Area, 1e10}, {"ha", Measure::Area, 1e10},
+    {"km²", Measure::Area, 1e12},
+    {"s", Measure::Time, 1}, {"min", Measure::Time, 60}, {"u", Measure::Time, 3600},
+    {"dag", Measure::Time, 86400}, {"dagen", Measure::Time, 86400},
+    {"week", Measure::Time, 604800}, {"weken", Measure::Time, 604800},
+};
+// clang-format on
+
+// The size of the unit `symbol` of `measure`, if the table knows it.
+std::optional<double> sizeOf(const QString& symbol, Measure measure);
+
+// The sizes of quantities as a screen shows them, "7,5 m" (a number, one blank, a unit) or a
+// bare unit "km", all in the smallest unit of one measure that every one of them names;
+// nothing when a text is neither or the units share no measure.
+std::optional<std::vector<double>> sizesOf(const QStringList& quantities);
+
+} // namespace UnitSizes
