@@ -4,6 +4,7 @@
 #include "ui/TextRooms.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
@@ -92,9 +93,25 @@ QPushButton* makeWrappingButton(QWidget* parent, const QString& name, const QStr
     return button;
 }
 
+namespace {
+const QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
+                                          QPalette::ButtonText};
+} // namespace
+
 void setTextColour(QWidget* control, const QColor& colour) {
     QPalette p = control->palette();
     colourText(p, colour);
+    const QPalette plain = QApplication::palette(control);
+    for (QPalette::ColorRole role : kTextRoles) // a chosen colour that it held is forgotten
+        p.setColor(QPalette::Disabled, role, plain.color(QPalette::Disabled, role));
+    control->setPalette(p);
+}
+
+void setChosenColour(QWidget* control, const QColor& colour) {
+    QPalette p = control->palette();
+    colourText(p, colour);
+    for (QPalette::ColorRole role : kTextRoles)
+        p.setColor(QPalette::Disabled, role, colour);
     control->setPalette(p);
 }
 

@@ -69,6 +69,10 @@ bool setFileText(QLabel* label, const QString& text);
 // Gives a control's text another colour (labels, text boxes and buttons alike) while it is
 // enabled; a disabled control shows its text greyed.
 void setTextColour(QWidget* control, const QColor& colour);
+// Gives a choice's text the colour that shows it was chosen, or how it was judged: it keeps
+// that colour when the choice is disabled, so a closed choice still shows what was chosen while
+// the other choices grey. setTextColour forgets it again.
+void setChosenColour(QWidget* control, const QColor& colour);
 
 // A hidden text box that holds a small value of the screen, such as a setting.
 QLineEdit* makeHiddenValue(QWidget* parent, const QString& name, const QString& value);

@@ -135,6 +135,10 @@ void ManualDrag::pointerReleased(QPoint global) {
 bool ManualDrag::eventFilter(QObject* watched, QEvent* event) {
     if (!isDragging() || !watched->isWidgetType())
         return false;
+    if (event->type() == QEvent::EnabledChange && watched == source_ && !source_->isEnabled()) {
+        cancel(); // what is carried was taken away (its question closed): nothing is dropped
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         // A press during a drag means its release went astray (to a message box): drop nothing.
         cancel();

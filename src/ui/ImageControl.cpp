@@ -1,8 +1,11 @@
 #include "ui/ImageControl.h"
 
+#include <QIcon>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 ImageControl::ImageControl(QWidget* parent, const QString& name, bool stretch)
     : QWidget(parent), stretch_(stretch) {
@@ -14,6 +17,7 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, bool stretch)
 void ImageControl::setPicture(const Picture& picture) {
     picture_ = picture;
     shown_ = QPixmap();
+    greyed_ = QPixmap();
     if (!stretch_ && !picture_.isNull())
         resize(picture_.size());
     update();
@@ -24,15 +28,36 @@ void ImageControl::setStretch(bool stretch) {
     setPicture(picture_);
 }
 
+void ImageControl::setKeepsLookWhenDisabled(bool keeps) {
+    keepsLook_ = keeps;
+    update();
+}
+
+// Drawings and stretched pictures are rendered once for each size they are shown at, and
+// greyed once when they are first shown disabled.
+const QPixmap& ImageControl::pixmapAt(QSize size) {
+    if (shown_.size() != size) {
+        shown_ = QPixmap::fromImage(picture_.toImage(size));
+        greyed_ = QPixmap();
+    }
+    if (isEnabled() || keepsLook_)
+        return shown_;
+    if (greyed_.isNull() && !shown_.isNull()) {
+        // Greyed towards a neutral grey, whatever colour the screen behind it has.
+        QStyleOption option;
+        option.initFrom(this);
+        option.palette.setColor(QPalette::Disabled, QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+        greyed_ = style()->generatedIconPixmap(QIcon::Disabled, shown_, &option);
+    }
+    return greyed_;
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
-    // Drawings and stretched pictures are rendered once for each size they are shown at.
-    const QSize size = stretch_ ? this->size() : picture_.size();
-    if (shown_.size() != size)
-        shown_ = QPixmap::fromImage(picture_.toImage(size));
+    const QPixmap& pixmap = pixmapAt(stretch_ ? size() : picture_.size());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shown_);
+    painter.drawPixmap(0, 0, pixmap);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

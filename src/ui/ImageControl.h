@@ -6,7 +6,8 @@
 
 // A picture on a screen that the child can point at and click. A click comes when the button is
 // released over the picture. When something listens to DblClick, a double click gives Click and
-// then DblClick; otherwise it gives two Clicks.
+// then DblClick; otherwise it gives two Clicks. A disabled picture is drawn greyed, unless it
+// keeps its look.
 class ImageControl : public QWidget {
     Q_OBJECT
   public:
@@ -16,6 +17,9 @@ class ImageControl : public QWidget {
     const Picture& picture() const { return picture_; }
     // Without stretching the control takes the picture's own size.
     void setStretch(bool stretch);
+    // A measuring instrument looks the same whether it takes clicks or not.
+    void setKeepsLookWhenDisabled(bool keeps);
+    bool keepsLookWhenDisabled() const { return keepsLook_; }
 
   Q_SIGNALS:
     void Click();
@@ -30,9 +34,13 @@ class ImageControl : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    const QPixmap& pixmapAt(QSize size);
+
     Picture picture_;
-    QPixmap shown_; // the picture drawn once at the size it is shown
+    QPixmap shown_;  // the picture drawn once at the size it is shown
+    QPixmap greyed_; // the same, greyed, drawn once when it is first shown disabled
     bool stretch_;
+    bool keepsLook_ = false;
     bool pressed_ = false;
     bool swallowRelease_ = false;
 };

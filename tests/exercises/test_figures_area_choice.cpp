@@ -37,8 +37,9 @@ class AreaBanks : public DataFolder {
     }
 };
 
+// The colour a box is given, which it shows while the choices are open.
 QColor textColour(QWidget* form, const QString& box) {
-    return control<QLabel>(form, box)->palette().color(QPalette::WindowText);
+    return control<QLabel>(form, box)->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 } // namespace

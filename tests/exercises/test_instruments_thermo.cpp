@@ -125,18 +125,22 @@ class TestInstrumentsThermo : public QObject {
         QCOMPARE(app.fakes.boxes.shown[0].title, QStringLiteral("Oeps ! Een foutje !"));
         QCOMPARE(index(s), QStringLiteral("15")); // not moved to the right place
         QVERIFY(shows(s, "imgControle") && shows(s, "cmdVolgende") && !shows(s, "cmdControle"));
-        s->imgB1_MouseDown();
-        s->tmrBewegen_Timer(); // moving after the verdict changes nothing of it
-        s->arrow_MouseUp();
+        // After the verdict the arrows are greyed and move nothing.
+        auto* up = control<ImageControl>(s, "imgB1");
+        QVERIFY(!up->isEnabled());
+        QTest::mousePress(up, Qt::LeftButton);
+        s->tmrBewegen_Timer();
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("15"));
         QCOMPARE(s->correctAnswers(), 0);
 
-        control<QPushButton>(s, "cmdVolgende")->click(); // line 3: index 18, from 16
-        QVERIFY(!shows(s, "imgControle"));
-        QCOMPARE(index(s), QStringLiteral("16"));
-        s->imgB1_MouseDown();
-        s->tmrBewegen_Timer();
-        s->tmrBewegen_Timer();
-        s->arrow_MouseUp();
+        control<QPushButton>(s, "cmdVolgende")->click(); // line 3: index 18, from 15
+        QVERIFY(!shows(s, "imgControle") && up->isEnabled());
+        QCOMPARE(index(s), QStringLiteral("15"));
+        QTest::mousePress(up, Qt::LeftButton);
+        for (int step = 0; step < 3; ++step)
+            s->tmrBewegen_Timer();
+        QTest::mouseRelease(up, Qt::LeftButton);
         s->cmdControle_Click();
         QCOMPARE(s->correctAnswers(), 1);
         QCOMPARE(app.fakes.boxes.shown.size(), 1);

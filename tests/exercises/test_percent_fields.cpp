@@ -130,8 +130,9 @@ class TestPercentFields : public QObject {
         FieldBanks banks;
         auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         QVERIFY(!shows(s, "cmdControle"));
-        s->ChoiceClicked(1); // before "Starten": nothing to judge
+        QTest::mouseClick(label(s, "lblKeuze1"), Qt::LeftButton); // before "Starten": no choice
         QCOMPARE(s->questionsAsked(), 0);
+        QVERIFY(!shows(s, "lblKeuze5"));
         button(s, "cmdStarten")->click();
         QVERIFY(shows(s, "cmdControle"));
         s->ChoiceClicked(1);
@@ -146,11 +147,13 @@ class TestPercentFields : public QObject {
         QVERIFY(shows(s, "lblAntwoord") && shows(s, "lblAntwoord2"));
         QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("R2"));
         QVERIFY(!shows(s, "cmdControle") && shows(s, "cmdVolgende"));
-        // A later click shows another choice and counts nothing; the verdicts were silent.
-        s->ChoiceClicked(2);
-        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("A2"));
+        // The choices close with the verdict: a later click shows nothing else and counts
+        // nothing; the verdicts were silent.
+        QVERIFY(!label(s, "lblKeuze2")->isEnabled());
+        QTest::mouseClick(label(s, "lblKeuze2"), Qt::LeftButton);
+        QCOMPARE(text(s, "lblKeuze"), QStringLiteral("R2"));
         QCOMPARE(s->questionsAsked(), 1);
-        QCOMPARE(app.fakes.sound.synced.size(), 5); // the five blips
+        QCOMPARE(app.fakes.sound.synced.size(), 3); // the three blips
 
         button(s, "cmdVolgende")->click();
         QCOMPARE(s->currentLine(), 3);
@@ -238,10 +241,12 @@ class TestPercentFields : public QObject {
         QVERIFY(!label(s, "lblKeuze2")->isEnabled());
         QCOMPARE(TestHelpers::control<QLineEdit>(s, "txtActief")->text(), QStringLiteral("0"));
         QVERIFY(shows(s, "cmdVolgende") && shows(s, "lblAntwoord"));
-        s->ChoiceClicked(rightChoice(s));
+        QTest::mouseClick(label(s, QStringLiteral("lblKeuze%1").arg(rightChoice(s))),
+                          Qt::LeftButton);
         QCOMPARE(s->questionsAsked(), 1);
         QCOMPARE(s->correctAnswers(), 0);
-        QVERIFY(app.fakes.sound.synced.size() <= 1); // no clip for the time-out
+        QCOMPARE(text(s, "lblKeuze"), QString());
+        QVERIFY(app.fakes.sound.synced.isEmpty()); // no clip for the time-out, no blip after it
     }
 
     void aSeriesOfTwentyClicksAndLeaving_data() {
@@ -358,28 +363,50 @@ class TestPercentFields : public QObject {
         QVERIFY(s->cellGreen(20)); // the colours stay until the next question
     }
 
+    // The round buttons are choices only while a question is open: before "Starten" and after
+    // the verdict they are greyed, and a click on them, on the rim beside the label too, shows
+    // no choice and counts nothing.
     void gridButtonsAfterTheVerdict() {
         AppFixture app;
         FieldBanks banks;
         auto* s = open<PercentGridExercise>(app, "frmProcent2", {0.0, 0.0});
-        // Before "Starten" at level 2 a click greys the choices and counts nothing.
         chooseLevelTwo(s);
-        Q_EMIT TestHelpers::control<ImageControl>(s, "imgKeuze2")->Click();
+        auto picture = [s](int k) {
+            return TestHelpers::control<ImageControl>(s, QStringLiteral("imgKeuze%1").arg(k));
+        };
+        auto clickRim = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); };
+        QVERIFY(!picture(2)->isEnabled());
+        clickRim(picture(2));
         QCOMPARE(s->questionsAsked(), 0);
-        QVERIFY(shows(s, "lblKeuze5") && shows(s, "lblKeuze6"));
-        QVERIFY(!label(s, "lblKeuze1")->isEnabled());
+        QVERIFY(!shows(s, "lblKeuze5") && !shows(s, "lblKeuze6"));
         button(s, "cmdStarten")->click();
-        QVERIFY(label(s, "lblKeuze1")->isEnabled());
+        QVERIFY(label(s, "lblKeuze1")->isEnabled() && picture(2)->isEnabled());
         const int right = rightChoice(s);
-        Q_EMIT TestHelpers::control<ImageControl>(s, QStringLiteral("imgKeuze%1").arg(right))
-            ->Click();
+        clickRim(picture(right));
         QCOMPARE(s->correctAnswers(), 1);
-        QVERIFY(shows(s, "lblAntwoord3"));
-        Q_EMIT TestHelpers::control<ImageControl>(s, QStringLiteral("imgKeuze%1").arg(right))
-            ->Click();
+        QVERIFY(shows(s, "lblAntwoord3") && shows(s, "lblKeuze5"));
+        QVERIFY(!picture(right)->isEnabled() && !picture(wrongChoice(s))->isEnabled());
+        clickRim(picture(wrongChoice(s)));
         QCOMPARE(s->questionsAsked(), 1);
         QCOMPARE(s->correctAnswers(), 1);
         QCOMPARE(text(s, "lblKeuze"), QStringLiteral("R2"));
+    }
+
+    // At level 2 the click that ends a series leaves no "Je hebt gekozen voor :" behind.
+    void theLastClickOfASeriesLeavesNoEmptyChoice() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<PercentGridExercise>(app, "frmProcent2", {0.0, 0.0});
+        chooseLevelTwo(s);
+        button(s, "cmdStarten")->click();
+        for (int q = 1; q <= 20; ++q) {
+            QTest::mouseClick(label(s, QStringLiteral("lblKeuze%1").arg(rightChoice(s))),
+                              Qt::LeftButton);
+            if (q < 20)
+                button(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QVERIFY(!shows(s, "lblKeuze5") && !shows(s, "lblKeuze6"));
     }
 };
 

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QStringDecoder>
 #include <QTest>
+#include <algorithm>
 
 namespace TestHelpers {
 
@@ -31,6 +33,17 @@ QString text(QWidget* form, const QString& name) {
 void clickPicture(QWidget* form, const QString& name) {
     QTest::mouseClick(control<ImageControl>(form, name), Qt::LeftButton);
     AppFixture::settle();
+}
+
+int colourfulness(const QImage& image) {
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::max({c.red(), c.green(), c.blue()}) -
+                                      std::min({c.red(), c.green(), c.blue()}));
+        }
+    return most;
 }
 
 Form* shownScreen() {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 class Form;
+class QImage;
 class QWidget;
 struct MessageBoxRequest;
 
@@ -37,6 +38,10 @@ QString readShippedData(const QString& file, QStringList* lines);
 // warning of broken data, titled "Zorvali", whose text holds `words`.
 QString oneDataWarning(const QList<MessageBoxRequest>& shown, qsizetype before,
                        const QString& words);
+
+// How colourful the most colourful pixel of an image is (its highest channel less its lowest):
+// 0 for an image in pure greys.
+int colourfulness(const QImage& image);
 
 // The folder where tests leave pictures of screens: build-test/screens.
 QString screensFolder();

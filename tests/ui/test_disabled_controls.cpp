@@ -1,4 +1,5 @@
 // A control's state is what it shows: a disabled control is greyed and takes no mouse.
+#include "TestHelpers.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
@@ -85,6 +86,16 @@ int pixelsOf(QWidget* w, const QColor& colour) {
     return count;
 }
 
+// A picture in four bright colours, one in each quarter.
+Picture brightPicture() {
+    QImage image(40, 40, QImage::Format_ARGB32);
+    const QColor colours[] = {Qt::red, Qt::yellow, Qt::blue, QColor(0, 0xC0, 0)};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.setPixelColor(x, y, colours[(y / 20) * 2 + x / 20]);
+    return Picture(image);
+}
+
 } // namespace
 
 class TestDisabledControls : public QObject {
@@ -129,6 +140,39 @@ class TestDisabledControls : public QObject {
         QSignalSpy clicks(s.picture, &ImageControl::Click);
         QTest::mouseClick(s.picture, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(clicks.size(), 1);
+    }
+
+    // A disabled picture is drawn greyed, and enabled again in its colours; a measuring
+    // instrument keeps its look.
+    void aDisabledPictureIsDrawnGreyed() {
+        Screen s;
+        s.picture->setPicture(brightPicture());
+        const QImage live = s.picture->grab().toImage();
+        QVERIFY(TestHelpers::colourfulness(live) > 200);
+        s.picture->setEnabled(false);
+        const QImage greyed = s.picture->grab().toImage();
+        QVERIFY(greyed != live);
+        QVERIFY2(TestHelpers::colourfulness(greyed) <= 8, "the greyed picture keeps its colours");
+        QVERIFY(greyed.pixelColor(5, 5) != greyed.pixelColor(35, 35)); // still a picture
+        s.picture->setEnabled(true);
+        QCOMPARE(s.picture->grab().toImage(), live);
+
+        s.picture->setKeepsLookWhenDisabled(true);
+        s.picture->setEnabled(false);
+        QCOMPARE(s.picture->grab().toImage(), live);
+    }
+
+    // A choice's chosen colour stays when the choice closes; the other choices grey, and a
+    // plain colour given later forgets the chosen one.
+    void aClosedChoiceKeepsItsChosenColour() {
+        Screen s;
+        const QColor chosen(0x80, 0, 0);
+        setChosenColour(s.label, chosen);
+        s.label->setEnabled(false);
+        QVERIFY(pixelsOf(s.label, chosen) > 20);
+        setTextColour(s.label, Qt::blue);
+        QCOMPARE(pixelsOf(s.label, chosen), 0);
+        QCOMPARE(pixelsOf(s.label, Qt::blue), 0);
     }
 
     // The colour a screen gives a text shows only while the control is enabled.

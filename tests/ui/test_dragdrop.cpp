@@ -72,6 +72,19 @@ class TestDragDrop : public QObject {
         QCOMPARE(clicks.size(), 0); // the release belongs to the drag
     }
 
+    // A source disabled during its drag (its question closed) is dropped nowhere.
+    void aSourceDisabledDuringItsDragDropsNothing() {
+        DragScreen s;
+        QSignalSpy drops(&s.drag, &ManualDrag::DragDrop);
+        QTest::mousePress(s.block, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(s.slot, QPoint(20, 30));
+        s.block->setEnabled(false);
+        QVERIFY(!s.drag.isDragging());
+        QVERIFY(!s.icon() || !s.icon()->isVisible());
+        QTest::mouseRelease(s.slot, Qt::LeftButton, {}, QPoint(20, 30));
+        QCOMPARE(drops.size(), 0);
+    }
+
     void theIconFollowsThePointerAndGoesAtTheEnd() {
         DragScreen s;
         QTest::mousePress(s.block, Qt::LeftButton, {}, QPoint(5, 5));

@@ -93,6 +93,7 @@ void UnitChoiceExercise::buildBoxes() {
         lblKnop[i]->setWordWrap(false);
         lblKnop[i]->installEventFilter(this);
     }
+    addChoiceControls(lblKnop);
 }
 
 void UnitChoiceExercise::buildAnswer() {
@@ -123,11 +124,15 @@ void UnitChoiceExercise::placeFrameControls() {
 }
 
 QColor UnitChoiceExercise::boxColour(int index) const {
-    return lblKnop.at(index)->palette().color(QPalette::WindowText);
+    return lblKnop.at(index)->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
+// The chosen box keeps its colour when the choices close; the others grey.
 void UnitChoiceExercise::setBoxColour(int index, const QColor& colour) {
-    setTextColour(lblKnop.at(index), colour);
+    if (colour == UnitChoiceColours::kNotChosen)
+        setTextColour(lblKnop.at(index), colour);
+    else
+        setChosenColour(lblKnop.at(index), colour);
 }
 
 // A box is a choice only while a question is open and the box shows a unit.

@@ -146,7 +146,7 @@ void RectangleAreaExercise::lblKnop_Click(int index) {
         setTextColour(box, kChoiceYellow);
     txtAntwoord->setText(lblKnop[index]->text());
     ChosenBox = index;
-    setTextColour(lblKnop[index], kChosen);
+    setChosenColour(lblKnop[index], kChosen);
 }
 
 // At level 2 a miss puts the conversion bar in place of the shapes panel, with the hint on
@@ -166,7 +166,7 @@ void RectangleAreaExercise::cmdControle_Click() {
         return;
     const bool right = txtAntwoord->text() == txtOplossing->text();
     if (ChosenBox >= 0) // with no box chosen no box is coloured
-        setTextColour(lblKnop[ChosenBox], right ? kRight : kWrong);
+        setChosenColour(lblKnop[ChosenBox], right ? kRight : kWrong);
     if (!right)
         showConversionHelp();
     judgedByClick_ = true;

@@ -114,6 +114,7 @@ void RectangleAreaExercise::buildChoices() {
         lblVraagN[8 + k] = label(this, QStringLiteral("lblVraag%1").arg(8 + k),
                                  {7440, 1800 + 840 * k, 1095, 495}, QColor(0, 0, 0xFF));
     }
+    addChoiceControls(lblKnop);
 }
 
 void RectangleAreaExercise::buildAnswer() {

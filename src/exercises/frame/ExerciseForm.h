@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 struct ExerciseEntry;
@@ -137,7 +139,18 @@ class ExerciseForm : public Form {
     QStringList QuestionFields;
     // A kind whose questions wait on the screen until the child picks one (the conversion
     // grid) opens the picked one itself; nothing opens while the settings are open.
-    void openQuestion() { questionOpen_ = !settingsOpen_; }
+    void openQuestion() { setQuestionOpen(!settingsOpen_); }
+
+    // The kind's choice controls: whatever a click, drag or key on them chooses counts only
+    // while a question is open, so they are enabled only then. Before "Starten", after the
+    // verdict or the time-out and while the settings are open they are disabled: greyed, and
+    // deaf to the mouse. A kind that locks a choice while its question is open may disable it
+    // itself; the next question enables it again.
+    void addChoiceControls(std::initializer_list<QWidget*> controls);
+    template <class Controls> void addChoiceControls(const Controls& controls) {
+        for (QWidget* control : controls)
+            addChoiceControl(control);
+    }
 
     // The frame's controls, under their own names.
     QPushButton* cmdStarten;
@@ -177,6 +190,8 @@ class ExerciseForm : public Form {
     void stackActionButtons();
     void writeSeconds(int seconds);
     bool timeLimitOn() const;
+    void setQuestionOpen(bool open);
+    void addChoiceControl(QWidget* control);
 
     const ExerciseEntry& entry_;
     const FrameOptions& options_;
@@ -197,4 +212,5 @@ class ExerciseForm : public Form {
     bool questionOpen_ = false;
     bool settingsOpen_ = false;
     int misfitField_ = -1; // the first field of the line being loaded that is not read whole
+    std::vector<QPointer<QWidget>> choiceControls_;
 };

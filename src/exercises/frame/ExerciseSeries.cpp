@@ -29,6 +29,27 @@ void ExerciseForm::showAction(QPushButton* button, bool shown) {
     button->setVisible(shown);
 }
 
+void ExerciseForm::addChoiceControls(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls)
+        addChoiceControl(control);
+}
+
+void ExerciseForm::addChoiceControl(QWidget* control) {
+    if (!control)
+        return;
+    choiceControls_.emplace_back(control);
+    control->setEnabled(questionOpen_ && !settingsOpen_);
+}
+
+// The one place where a question opens and closes, and with it every choice of the screen.
+void ExerciseForm::setQuestionOpen(bool open) {
+    questionOpen_ = open;
+    const bool choosing = questionOpen_ && !settingsOpen_;
+    for (const QPointer<QWidget>& control : choiceControls_)
+        if (control)
+            control->setEnabled(choosing);
+}
+
 void ExerciseForm::ResetExercise(bool keepScore) {
     if (eyes)
         eyes->computeGeometry();
@@ -45,7 +66,7 @@ void ExerciseForm::ResetExercise(bool keepScore) {
     if (lblTijd)
         writeSeconds(SecondsLeft);
     txtStart->setText(QStringLiteral("0"));
-    questionOpen_ = false;
+    setQuestionOpen(false);
     kindReset();
     GoodSound = LoadSoundFile(QStringLiteral("goed.wav"));
     WrongSound = LoadSoundFile(QStringLiteral("fout.wav"));
@@ -100,7 +121,7 @@ bool ExerciseForm::LoadQuestion() {
         // No bank: the screen makes the question itself.
         QuestionFields.clear();
         kindLoadQuestion(QuestionFields);
-        questionOpen_ = true;
+        setQuestionOpen(true);
         showAction(cmdControle, true);
         showAction(cmdVolgende, false);
         return true;
@@ -126,7 +147,7 @@ bool ExerciseForm::LoadQuestion() {
     }
     if (!kindLoadAnswerKey())
         return false;
-    questionOpen_ = true;
+    setQuestionOpen(true);
     showAction(cmdControle, juistShown());
     showAction(cmdVolgende, false);
     return true;
@@ -149,7 +170,7 @@ BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
 void ExerciseForm::bankFault(const QString& what, const QString& path) {
     if (tmrTijd)
         tmrTijd->stop();
-    questionOpen_ = false;
+    setQuestionOpen(false);
     const QString file = (path.isEmpty() ? QuestionBankPath : path).section(QLatin1Char('/'), -1);
     showMessage(QStringLiteral("Het vragenbestand \"%1\" %2. Vraag je juf of meester om hulp.")
                     .arg(file, what),
@@ -163,7 +184,7 @@ void ExerciseForm::bankFault(const QString& what, const QString& path) {
 void ExerciseForm::RecordVerdict(bool right) {
     if (!questionOpen_)
         return; // a question is judged once, and only while it is open
-    questionOpen_ = false;
+    setQuestionOpen(false);
     ++QuestionsAsked;
     lblMaxScore->setText(QString::number(QuestionsAsked));
     if (tmrTijd)
@@ -242,7 +263,7 @@ void ExerciseForm::tmrTijd_Timer() {
 void ExerciseForm::TimeOutAnswer() {
     if (!questionOpen_)
         return;
-    questionOpen_ = false;
+    setQuestionOpen(false);
     SecondsLeft = static_cast<qint16>(timeLimit());
     ++QuestionsAsked;
     lblMaxScore->setText(QString::number(QuestionsAsked));

@@ -31,7 +31,7 @@ void ExerciseForm::imgInstellen_Click() {
         fraInstellen3->raise();
     }
     settingsOpen_ = true;
-    questionOpen_ = false; // a waiting question can no longer be judged
+    setQuestionOpen(false); // a waiting question can no longer be judged
     HideActionButtons();
     kindSettingsOpened();
 }

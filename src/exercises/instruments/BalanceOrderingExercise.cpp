@@ -130,6 +130,7 @@ void BalanceOrderingExercise::buildBoard() {
         placeControl(imgBlokje[i], {kColumnLeft[i], 1680, 1575, 765});
         txtBlokje[i] = makeHiddenValue(this, QStringLiteral("txtBlokje_%1").arg(i), QString());
     }
+    addChoiceControls(imgBlokje);
 }
 
 void BalanceOrderingExercise::buildBoxes() {
@@ -171,11 +172,6 @@ void BalanceOrderingExercise::buildResult() {
         l->hide();
 }
 
-void BalanceOrderingExercise::enableBlocks(bool enabled) {
-    for (ImageControl* b : imgBlokje)
-        b->setEnabled(enabled);
-}
-
 QStringList BalanceOrderingExercise::boxTexts() const {
     QStringList texts;
     for (QLineEdit* t : txtBlokjeB)
@@ -187,12 +183,7 @@ QStringList BalanceOrderingExercise::boxTexts() const {
 
 void BalanceOrderingExercise::kindReset() {
     imgWeegschaal->setPicture(beeld(QStringLiteral("weegschaal1.gif")));
-    enableBlocks(false);
     ClearBlockBoard();
-}
-
-void BalanceOrderingExercise::kindStart() {
-    enableBlocks(true);
 }
 
 void BalanceOrderingExercise::kindNext() {

@@ -37,7 +37,6 @@ class BalanceOrderingExercise : public ExerciseForm {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
-    void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
 
@@ -46,7 +45,6 @@ class BalanceOrderingExercise : public ExerciseForm {
     void buildBoxes();
     void buildAnswerRow();
     void buildResult();
-    void enableBlocks(bool enabled);
     void buildDrag();
     void drag_DragDrop(QWidget* target);
     QStringList boxTexts() const;

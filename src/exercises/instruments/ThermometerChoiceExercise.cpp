@@ -71,11 +71,13 @@ ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
     for (int k = 0; k < 3; ++k) {
         imgTemp[k] = new ImageControl(this, QStringLiteral("imgTemp%1").arg(k + 1));
         placeControl(imgTemp[k], {kThermometerLeft[k], 1680, 615, 5295});
+        imgTemp[k]->setKeepsLookWhenDisabled(true); // a closed thermometer looks the same
         connect(imgTemp[k], &ImageControl::Click, this, [this, k] { imgTemp_Click(k + 1); });
         imgControleer[k] = new ImageControl(this, QStringLiteral("imgControleer%1").arg(k + 1));
         placeControl(imgControleer[k], {kThermometerLeft[k] + 120, 6960, 495, 495});
         imgControleer[k]->hide();
     }
+    addChoiceControls(imgTemp);
     imgControle1 = new ImageControl(this, QStringLiteral("imgControle1"));
     imgControle1->setPicture(Pictures::design(QStringLiteral("fout.png")));
     imgControle1->hide();
@@ -89,18 +91,12 @@ ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
     txtAntwoord = makeHiddenValue(this, QStringLiteral("txtAntwoord"), QString());
 }
 
-void ThermometerChoiceExercise::enableThermometers(bool enabled) {
-    for (ImageControl* t : imgTemp)
-        t->setEnabled(enabled);
-}
-
 // The reset leaves the question and the marks of a finished series in view until "Starten".
 void ThermometerChoiceExercise::kindReset() {
     txtAntwoord->clear();
     for (ImageControl* t : imgTemp)
         t->setPicture(
             Pictures::fromBeeld(Thermometers::choicePictureFile(0), QStringLiteral("Beeld2")));
-    enableThermometers(false);
     goodSound_ = LoadSoundFile(QStringLiteral("goed.wav"));
     wrongSound_ = LoadSoundFile(QStringLiteral("fout.wav"));
 }
@@ -114,7 +110,6 @@ void ThermometerChoiceExercise::kindLoadQuestion(const QStringList& fields) {
         ShowChoiceThermometer(k);
     for (ImageControl* mark : imgControleer)
         mark->hide();
-    enableThermometers(true);
 }
 
 void ThermometerChoiceExercise::ShowChoiceThermometer(int thermometer) {
@@ -147,14 +142,13 @@ void ThermometerChoiceExercise::CheckThermometerChoice() {
 }
 
 // After a click or a time-out: the smiling or the sad face with its clip (this screen plays
-// them itself, after the face is up), the marks under the thermometers, and no more clicks.
+// them itself, after the face is up), and the marks under the thermometers.
 void ThermometerChoiceExercise::kindShowSolution() {
     const bool right = judgingClick_ && clickRight_;
     imgControle->setPicture(Pictures::design(right ? QStringLiteral("gezicht_blij.png")
                                                    : QStringLiteral("gezicht_droef.png")));
     PlaySoundClip(right ? goodSound_ : wrongSound_);
     MarkChoiceThermometers();
-    enableThermometers(false);
 }
 
 void ThermometerChoiceExercise::MarkChoiceThermometers() {

@@ -29,7 +29,6 @@ class ThermometerChoiceExercise : public ExerciseForm {
 
   private:
     void ShowChoiceThermometer(int thermometer);
-    void enableThermometers(bool enabled);
 
     QLabel* lblVraag2;
     QLabel* lblVraag;

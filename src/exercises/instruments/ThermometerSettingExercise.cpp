@@ -124,6 +124,7 @@ void ThermometerSettingExercise::buildQuestion() {
     imgO1->setPicture(Pictures::design(QStringLiteral("pijl_omlaag.png")));
     for (ImageControl* arrow : {imgB1, imgO1})
         arrow->installEventFilter(this);
+    addChoiceControls({imgB1, imgO1});
 }
 
 void ThermometerSettingExercise::buildScale() {
@@ -185,7 +186,12 @@ void ThermometerSettingExercise::arrow_MouseUp() {
     tmrBewegen->stop();
 }
 
+// A held arrow moves the thermometer only while the question is open.
 void ThermometerSettingExercise::tmrBewegen_Timer() {
+    if (!questionOpen()) {
+        tmrBewegen->stop();
+        return;
+    }
     if (MovingUp)
         step(1);
     if (MovingDown)

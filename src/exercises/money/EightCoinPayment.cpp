@@ -119,6 +119,7 @@ void EightCoinPayment::buildCoins() {
                                Qt::AlignRight | Qt::AlignTop);
         txtGeld[i] = makeHiddenValue(this, QStringLiteral("txtGeld") + n, QStringLiteral("0"));
     }
+    addChoiceControls(imgGeld);
 }
 
 void EightCoinPayment::buildFeedback() {
@@ -159,13 +160,7 @@ void EightCoinPayment::showQuestion(bool shown) {
     lblVraag3->setVisible(shown);
 }
 
-void EightCoinPayment::enableCoins(bool enabled) {
-    for (ImageControl* coin : imgGeld)
-        coin->setEnabled(enabled);
-}
-
 void EightCoinPayment::ClearPayment() {
-    enableCoins(false);
     for (size_t i = 0; i < kCoins.size(); ++i) {
         lblGeld[i]->clear();
         txtGeld[i]->setText(QStringLiteral("0"));
@@ -178,7 +173,6 @@ void EightCoinPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     setGrowingText(lblVraag, txtWoordA1->text() + QStringLiteral(" €"));
-    enableCoins(true);
 }
 
 void EightCoinPayment::kindStart() {
@@ -241,5 +235,4 @@ void EightCoinPayment::kindShowSolution() {
     lblAntwoord3->setText(txtAantalMunten->text());
     showFeedback(true);
     img1->hide();
-    enableCoins(false);
 }

@@ -35,7 +35,6 @@ class EightCoinPayment : public ExactPayment {
     void buildCoins();
     void buildFeedback();
     void showQuestion(bool shown);
-    void enableCoins(bool enabled);
 
     std::array<ImageControl*, 8> imgGeld{};
     std::array<QLabel*, 8> lblGeld{};

@@ -77,8 +77,9 @@ void FifteenDenominationPayment::showQuestion(bool shown) {
     lblVraag3->setVisible(shown);
 }
 
+// The pieces on view lie under the clear picture that takes their clicks, and grey with it.
 void FifteenDenominationPayment::enableMoney(bool enabled) {
-    for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
+    for (ImageControl* c : {imgGeld, img01, img02, imgVorige, imgVolgende})
         c->setEnabled(enabled);
 }
 

@@ -136,8 +136,7 @@ void FifteenDenominationPayment::buildViewer() {
     imgGeld->setCursor(Qt::PointingHandCursor);
     imgVolgende = new ImageControl(this, QStringLiteral("imgVolgende"));
     place(imgVolgende, {5280, 2280, 735, 1455});
-    for (ImageControl* c : {imgGeld, imgVorige, imgVolgende})
-        c->setEnabled(false);
+    enableMoney(false);
     connect(imgGeld, &ImageControl::Click, this, &FifteenDenominationPayment::imgGeld_Click);
     // The second click of a double click pays nothing.
     connect(imgGeld, &ImageControl::DblClick, this, [] {});

@@ -119,6 +119,7 @@ void QuantityOrderExercise::buildBoard() {
     lblDrag = makeLabel(this, QStringLiteral("lblDrag"), QString(), {0, 0, kBlockSize, kBlockSize},
                         {}, {Qt::black});
     lblDrag->hide();
+    addChoiceControls(lblBlokje); // blocks are placed only while a question is open
 }
 
 void QuantityOrderExercise::buildCount() {

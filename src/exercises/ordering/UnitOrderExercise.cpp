@@ -112,6 +112,7 @@ void UnitOrderExercise::buildBoard() {
     imgRechts->setPicture(Pictures::design(QStringLiteral("pijl_rechts.png")));
     connect(imgLinks, &ImageControl::Click, this, &UnitOrderExercise::imgLinks_Click);
     connect(imgRechts, &ImageControl::Click, this, &UnitOrderExercise::imgRechts_Click);
+    addChoiceControls({imgLinks, imgRechts}); // blocks move only while a question is open
 }
 
 // The ladder of the right order, fixed at design.

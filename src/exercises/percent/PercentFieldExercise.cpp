@@ -27,6 +27,7 @@ void PercentFieldExercise::listenToChoices() {
         label->installEventFilter(this);
         label->setMouseTracking(true);
     }
+    addChoiceControls(lblKeuzeN);
 }
 
 bool PercentFieldExercise::levelTwo() const {
@@ -73,10 +74,9 @@ void PercentFieldExercise::ShuffleChoices() {
         lblKeuzeN[k]->setText(shown[k]);
 }
 
+// The choices themselves are enabled by the frame as the question opens.
 void PercentFieldExercise::EnableChoices() {
     txtActief->setText(QStringLiteral("1"));
-    for (QLabel* label : lblKeuzeN)
-        label->setEnabled(true);
 }
 
 void PercentFieldExercise::kindNext() {
@@ -94,11 +94,12 @@ void PercentFieldExercise::ChoiceClicked(int n) {
     choiceChosen(n);
     PlaySoundClip(BlipSound);
     lblKeuze->setText(lblKeuzeN[n - 1]->text());
-    if (levelTwo())
-        LockChoices();
+    // Shown before the verdict: a verdict that ends the series empties the screen after it.
     lblKeuze5->show();
     for (QLabel* label : shownWithChoice)
         label->show();
+    if (levelTwo())
+        LockChoices();
 }
 
 void PercentFieldExercise::LockChoices() {
@@ -126,11 +127,8 @@ void PercentFieldExercise::kindShowSolution() {
     lblAntwoord2->show();
     for (QLabel* label : shownWithAnswer)
         label->show();
-    if (levelTwo()) {
-        for (QLabel* label : lblKeuzeN)
-            label->setEnabled(false);
+    if (levelTwo())
         txtActief->setText(QStringLiteral("0"));
-    }
 }
 
 bool PercentFieldExercise::eventFilter(QObject* watched, QEvent* event) {

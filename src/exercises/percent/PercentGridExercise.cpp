@@ -94,6 +94,7 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
                       {27.75, true}, {kChoices[k].colour}, Qt::AlignCenter);
     }
     listenToChoices();
+    addChoiceControls(imgKeuze);
 
     const FontSpec big(21.75, true);
     lblKeuze5 =

@@ -64,6 +64,7 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
         face->setGeometry(Twips::rect(3960, 1440 + 840 * k, 1815, 750));
         face->setPicture(Pictures::design(QStringLiteral("keuzeknop.png")));
         face->setAttribute(Qt::WA_TransparentForMouseEvents);
+        addChoiceControls({face}); // greyed with the choice that lies on it
     }
     for (int k = 0; k < 4; ++k)
         lblKeuzeN[k] =

@@ -118,6 +118,7 @@ void VatChoiceExercise::buildVats() {
         imgVat[i]->setCursor(Qt::PointingHandCursor);
         connect(imgVat[i], &ImageControl::Click, this, [this, i] { ChooseVat(i + 1); });
     }
+    addChoiceControls(imgVat);
 }
 
 // Three scales with a tick every 10 % of a vat.
@@ -146,7 +147,6 @@ void VatChoiceExercise::kindReset() {
     lblVraag2->hide();
     for (int i = 0; i < 6; ++i)
         setCover(i, PercentLogic::kEmptyCover);
-    DisableVats();
 }
 
 // A cover outside the vat is kept within it.
@@ -160,7 +160,6 @@ void VatChoiceExercise::kindLoadQuestion(const QStringList& fields) {
                                PercentLogic::kEmptyCover));
     }
     chosenRight_ = false;
-    EnableVats();
 }
 
 void VatChoiceExercise::kindStart() {
@@ -175,21 +174,10 @@ void VatChoiceExercise::kindNext() {
     lblAntwoord2->hide();
 }
 
-void VatChoiceExercise::EnableVats() {
-    for (ImageControl* vat : imgVat)
-        vat->setEnabled(true);
-}
-
-void VatChoiceExercise::DisableVats() {
-    for (ImageControl* vat : imgVat)
-        vat->setEnabled(false);
-}
-
 void VatChoiceExercise::ChooseVat(int n) {
     if (!questionOpen() || n < 1 || n > 6)
         return;
     txtAntwoord->setText(QString::number(n));
-    DisableVats();
     CheckVat();
 }
 
@@ -204,7 +192,6 @@ void VatChoiceExercise::kindShowSolution() {
     lblAntwoord->setText(txtWoordA[8]->text());
     lblAntwoord->show();
     lblAntwoord2->show();
-    DisableVats();
     if (chosenRight_ && !seriesEnding())
         tmrVullen->start();
     else
@@ -239,5 +226,4 @@ void VatChoiceExercise::offerVolgende() {
 
 void VatChoiceExercise::kindSettingsOpened() {
     tmrVullen->stop();
-    DisableVats();
 }

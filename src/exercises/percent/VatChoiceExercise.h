@@ -26,8 +26,6 @@ class VatChoiceExercise : public ExerciseForm {
                       const VatScreen& screen);
 
     void ChooseVat(int n); // n from 1 to 6
-    void EnableVats();
-    void DisableVats();
     void CheckVat();
     void FillChosenVat();
     void tmrVullen_Timer() { FillChosenVat(); }

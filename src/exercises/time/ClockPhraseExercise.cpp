@@ -144,6 +144,9 @@ void ClockPhraseExercise::buildButtons() {
     cmdWissen = makeButton(this, QStringLiteral("cmdWissen"), QStringLiteral("Wissen"),
                            {3480, 5640, 1575, 735}, {18, true}, QColor(0xFF, 0xC0, 0x80));
     connect(cmdWissen, &QPushButton::clicked, this, &ClockPhraseExercise::cmdWissen_Click);
+    addChoiceControls(cmdTijd1);
+    addChoiceControls(cmdTijd2);
+    addChoiceControls({cmdWissen});
 }
 
 void ClockPhraseExercise::cmdTijd1_Click(int index) {
@@ -208,17 +211,8 @@ void ClockPhraseExercise::tmrInfo_Timer() {
     imgInfo2->setVisible(firstShown);
 }
 
-void ClockPhraseExercise::setClockButtonsEnabled(bool enabled) {
-    for (QPushButton* b : cmdTijd1)
-        b->setEnabled(enabled);
-    for (QPushButton* b : cmdTijd2)
-        b->setEnabled(enabled);
-}
-
 void ClockPhraseExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("klok1.gif"), QStringLiteral("Beeld5")));
-    setClockButtonsEnabled(false);
-    cmdWissen->setEnabled(false);
     cmdWissen->hide();
     cmdWissen_Click();
     lblAntwoord->clear();
@@ -233,9 +227,7 @@ void ClockPhraseExercise::kindLoadQuestion(const QStringList& fields) {
 }
 
 void ClockPhraseExercise::kindStart() {
-    setClockButtonsEnabled(true);
     cmdWissen->show();
-    cmdWissen->setEnabled(true);
 }
 
 void ClockPhraseExercise::kindNext() {

@@ -32,7 +32,6 @@ class ClockPhraseExercise : public TimeExercise {
   private:
     void buildButtons();
     void ComposeClockAnswer();
-    void setClockButtonsEnabled(bool enabled);
 
     std::array<QPushButton*, 12> cmdTijd1{};
     std::array<QPushButton*, 6> cmdTijd2{};

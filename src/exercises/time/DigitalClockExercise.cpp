@@ -108,6 +108,7 @@ DigitalClockExercise::DigitalClockExercise(const ExerciseEntry& entry, const Fra
         arrow->setGeometry(Twips::rect(fx + a.x, fy + a.y, 465, 435));
         arrow->setPicture(Pictures::design(QString::fromLatin1(a.picture)));
         connect(arrow, &ImageControl::Click, this, a.click);
+        addChoiceControls({arrow}); // the clock is set only while a question is open
     }
     txtDigitaal = makeHiddenValue(this, QStringLiteral("txtDigitaal"), QStringLiteral("0000"));
     txtAnaloog = makeHiddenValue(this, QStringLiteral("txtAnaloog"), QString());

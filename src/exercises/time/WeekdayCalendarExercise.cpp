@@ -86,6 +86,7 @@ WeekdayCalendarExercise::WeekdayCalendarExercise(const ExerciseEntry& entry,
         shpWeekdag[static_cast<size_t>(i)] = shape;
         lblWeekdag[static_cast<size_t>(i)] = label;
     }
+    addChoiceControls(lblWeekdag);
 
     lblVraag2 = makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("Dit is de opgave :"),
                           {360, 1320, 2655, 375}, {15.75, true, true}, {kDarkBlue});
@@ -137,14 +138,9 @@ void WeekdayCalendarExercise::lblWeekdag_Click(int index) {
     if (!label->isEnabled())
         return;
     ResetWeekdayButtons();
-    setTextColour(label, kBrown);
+    setChosenColour(label, kBrown);
     shpWeekdag[static_cast<size_t>(index)]->setFill(kPaleYellow);
     txtAntwoord->setText(label->text());
-}
-
-void WeekdayCalendarExercise::setWeekdaysEnabled(bool enabled) {
-    for (QLabel* l : lblWeekdag)
-        l->setEnabled(enabled);
 }
 
 // The question mark stands 80 twips behind the date, however long the date is.
@@ -161,7 +157,6 @@ void WeekdayCalendarExercise::kindReset() {
         l->hide();
     txtAntwoord->clear();
     calendar_->setUp();
-    setWeekdaysEnabled(false);
     ResetWeekdayButtons();
 }
 
@@ -177,7 +172,6 @@ void WeekdayCalendarExercise::kindStart() {
     for (QLabel* l : {lblVraag, lblVraag2, lblVraag3, lblVraag4})
         l->show();
     placeQuestionMark();
-    setWeekdaysEnabled(true);
 }
 
 void WeekdayCalendarExercise::kindNext() {

@@ -31,7 +31,6 @@ class WeekdayCalendarExercise : public TimeExercise {
 
   private:
     void placeQuestionMark();
-    void setWeekdaysEnabled(bool enabled);
 
     MonthCalendar* calendar_;
     std::array<QLabel*, 7> lblWeekdag{};
