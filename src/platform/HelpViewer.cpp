@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kGap = 8; // between the window and what it stands beside, and from the screen's edge
+const QSize kFrameAllowance(8, 32); // a window manager's title bar and borders
 
 int area(const QRect& r) {
     return r.isValid() ? r.width() * r.height() : 0;
@@ -66,8 +67,12 @@ void QtHelpViewer::showContents(const QString& path, const QRect& place) {
     }
     window_->setSource(QUrl::fromLocalFile(path));
     shown_ = path;
-    if (!window_->isVisible())
-        window_->setGeometry(place);
+    if (!window_->isVisible()) {
+        // `place` holds the whole window: a window manager's title bar and borders go round the
+        // text, so the frame is put at the place and the text keeps room for them below it.
+        window_->resize((place.size() - kFrameAllowance).expandedTo(QSize(1, 1)));
+        window_->move(place.topLeft());
+    }
     window_->show();
     window_->raise();
 }

@@ -10,8 +10,9 @@ class QTextBrowser;
 class HelpViewer {
   public:
     virtual ~HelpViewer() = default;
-    // Opens the document at its contents in `place` (screen pixels), or raises the window where
-    // it stands when it already shows it. Failures are ignored.
+    // Opens the document at its contents in `place` (screen pixels, the whole window with the
+    // frame a window manager puts round it), or raises the window where it stands when it
+    // already shows it. Failures are ignored.
     virtual void showContents(const QString& path, const QRect& place) = 0;
 
     static constexpr QSize kSize{760, 640};  // what the window asks for

@@ -57,17 +57,20 @@ class TestHelpViewer : public QObject {
         viewer.showContents(dir.filePath(QStringLiteral("missing.html")), QRect(1, 1, 500, 400));
         QVERIFY(!helpWindow() || !helpWindow()->isVisible());
 
-        viewer.showContents(path, QRect(300, 40, 500, 400));
+        const QRect place(300, 40, 500, 400);
+        viewer.showContents(path, place);
         QTextBrowser* window = helpWindow();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->geometry(), QRect(300, 40, 500, 400));
+        QCOMPARE(window->frameGeometry().topLeft(), place.topLeft());
+        QVERIFY(place.contains(window->frameGeometry()));
+        QVERIFY(window->width() > 480 && window->height() > 350);
         window->move(100, 100);
         const QRect moved = window->geometry();
-        viewer.showContents(path, QRect(300, 40, 500, 400));
+        viewer.showContents(path, place);
         QCOMPARE(window->geometry(), moved);
         window->hide(); // closed by the child: the next opening is at its place again
-        viewer.showContents(path, QRect(320, 60, 500, 400));
-        QCOMPARE(window->geometry(), QRect(320, 60, 500, 400));
+        viewer.showContents(path, place.translated(20, 20));
+        QCOMPARE(window->frameGeometry().topLeft(), QPoint(320, 60));
     }
 };
 
