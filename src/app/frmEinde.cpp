@@ -12,7 +12,10 @@
 
 namespace {
 constexpr double kNamePoints = 21.75;
-}
+constexpr QRect kNameLine{5400, 6120, 8190, 495}; // the name may run to the window's right edge
+constexpr int kTwoLinesHigh = 1035;
+constexpr QPoint kClosingPlace{3960, 6600};
+} // namespace
 
 frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
     setCaption(QStringLiteral("  ZORVALI"));
@@ -21,16 +24,14 @@ frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
     imgKat->setGeometry(Twips::rect(4080, 120, 4575, 5775));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,  "), {3960, 6240, 1455, 375},
               {15.75, true}, {red});
-    // The name may run to the right edge of the window; a longer one gets a smaller font.
-    lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"),
-                        {5400, 6120, 8190, 495}, {kNamePoints, true}, {QColor(0, 0, 0xC0)});
-    lblNaam->setWordWrap(false);
+    lblNaam = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), kNameLine,
+                        {kNamePoints, true}, {QColor(0, 0, 0xC0)});
     // Each phrase stands on a line of its own (the runs of blanks between them did that once).
-    makeLabel(
+    Label1 = makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
                        "tot een volgende keer !"),
-        {3960, 6600, 4815, 1575}, {15.75, true}, {red});
+        {kClosingPlace.x(), kClosingPlace.y(), 4815, 1575}, {15.75, true}, {red});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3500);
@@ -42,8 +43,18 @@ void frmEinde::Form_Load() {
     imgKat->setPicture(Pictures::fromBeeld(QStringLiteral("kind09.wmf")));
 }
 
+// A name too long for its line takes a second one, the closing lines standing that much lower in
+// the room below them; only a name too long for two lines gets a smaller font.
 void frmEinde::setChildName(const QString& name) {
+    const QRect line = kNameLine;
     lblNaam->setText(name);
+    lblNaam->setGeometry(Twips::rect(line.x(), line.y(), line.width(), line.height()));
+    lblNaam->setFont(fontOf({kNamePoints, true}));
+    const bool twoLines = !showsTextWhole(lblNaam);
+    if (twoLines)
+        lblNaam->resize(lblNaam->width(), Twips::px(kTwoLinesHigh));
+    Label1->move(twoLines ? Twips::point(kClosingPlace.x(), line.y() + kTwoLinesHigh)
+                          : Twips::point(kClosingPlace.x(), kClosingPlace.y()));
     fitFontToText(lblNaam, kNamePoints);
 }
 

@@ -23,5 +23,6 @@ class frmEinde : public Form {
   private:
     ImageControl* imgKat;
     QLabel* lblNaam;
+    QLabel* Label1;
     QTimer* Timer1;
 };

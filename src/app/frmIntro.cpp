@@ -6,7 +6,7 @@
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QTimer>
 
@@ -16,8 +16,16 @@ frmIntro::frmIntro() : Form(QStringLiteral("frmIntro"), 7110, 5145, Placement::C
     const QColor blue(0, 0, 0xFF);
     const QColor red(0xFF, 0, 0);
 
-    QGroupBox* FrameIntro = makeFrame(this, QStringLiteral("FrameIntro"), QString(),
-                                      {240, 240, 6600, 4650}, {8.25}, {Qt::black, grey});
+    // A frame without a caption: an etched border round the screen's own grey, on which its
+    // labels lie unseen (a group box's style would tint its ground darker than theirs).
+    auto* FrameIntro = new QFrame(this);
+    FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
+    FrameIntro->setGeometry(Twips::rect(240, 240, 6600, 4650));
+    FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QPalette ground = FrameIntro->palette();
+    ground.setColor(QPalette::Window, grey);
+    FrameIntro->setPalette(ground);
+    FrameIntro->setAutoFillBackground(true);
     imgZiobra = new ImageControl(FrameIntro, QStringLiteral("imgZiobra"));
     imgZiobra->setGeometry(Twips::rect(120, 240, 3495, 2175));
     makeLabel(FrameIntro, QStringLiteral("Label3"), QStringLiteral("Zorvali"),

@@ -1,5 +1,6 @@
 #include "platform/DutchNumbers.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -89,6 +90,20 @@ double leadingValue(const QString& text) {
     bool ok = false;
     const double value = QLocale::c().toDouble(number, &ok);
     return ok ? value + 0.0 : 0.0;
+}
+
+QString keepMeasuresWhole(const QString& text) {
+    // Blanks after a number before a unit's letter or degree sign, and blanks on either side of
+    // a times sign that stands as a word between two other words.
+    static const QRegularExpression glue(
+        QStringLiteral("(?<=\\d) +(?=[\\p{L}°])|(?<=\\S) +(?=[x×] +\\S)|(?<=\\s[x×]) +(?=\\S)"));
+    QString kept = text;
+    for (QRegularExpressionMatchIterator it = glue.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        kept.replace(m.capturedStart(), m.capturedLength(),
+                     QString(m.capturedLength(), QChar::Nbsp));
+    }
+    return kept;
 }
 
 } // namespace DutchNumbers

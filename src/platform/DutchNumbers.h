@@ -15,4 +15,7 @@ std::optional<double> parse(const QString& text);
 // The numeric value of a text as the old Val() reads it: leading blanks skipped, then as many
 // characters as form a number ("12abc" gives 12, "" and "abc" give 0).
 double leadingValue(const QString& text);
+// The text with no-break spaces where a line must not break inside a measure: between a number
+// and the unit after it ("4 cm", "24 cm²") and around a times sign ("4 cm x 8 cm").
+QString keepMeasuresWhole(const QString& text);
 } // namespace DutchNumbers

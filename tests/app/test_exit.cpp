@@ -6,6 +6,7 @@
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "ui/Controls.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,30 @@ class TestExit : public QObject {
         einde->setChildName(QString(60, QLatin1Char('W')));
         QVERIFY(showsTextWhole(name));
         QVERIFY(name->font().pointSizeF() < 21.75);
-        QVERIFY(showsTextWhole(einde->findChild<QLabel*>(QStringLiteral("Label1"))));
+        auto* closing = einde->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(showsTextWhole(closing));
+
+        // A long name takes a second line in the full font, the closing lines below it; a name
+        // of a hundred letters then steps down only as far as two lines need.
+        const QString longName =
+            QStringLiteral("Anna-Sophie Wilhelmina Maximiliana van den Bergh-Oosterwijk");
+        const QString hundred = longName + QStringLiteral(" Christina Bo de Wachtendonck-"
+                                                          "Walewijnsen");
+        QCOMPARE(hundred.size(), 100);
+        einde->setChildName(longName);
+        QVERIFY(showsTextWhole(name));
+        QCOMPARE(name->font().pointSizeF(), 21.75);
+        QVERIFY(name->height() > 2 * QFontMetrics(name->font()).lineSpacing() - 2);
+        QVERIFY(closing->y() >= name->geometry().bottom());
+        einde->setChildName(hundred);
+        QVERIFY(showsTextWhole(name));
+        QVERIFY(name->font().pointSizeF() >= 14);
+        QVERIFY(closing->y() >= name->geometry().bottom());
+        QVERIFY(closing->geometry().bottom() < einde->designSize().height());
+        // A short name again: on its own line, the closing lines in their place.
+        einde->setChildName(QStringLiteral("Tom"));
+        QCOMPARE(name->font().pointSizeF(), 21.75);
+        QCOMPARE(closing->pos(), Twips::point(3960, 6600));
     }
 
     void boardKeepsWrittenCells() {

@@ -4,6 +4,7 @@
 #include "screens/ScreenRegistry.h"
 #include "services/SoundSetting.h"
 #include "ui/Controls.h"
+#include "ui/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,22 @@ class TestMenu : public QObject {
     }
 
   private Q_SLOTS:
+    // The start-up screen is one grey: its frame's ground and its labels' ground alike.
+    void introIsOneGrey() {
+        AppFixture app;
+        Form* intro = screens().show(QStringLiteral("frmIntro"));
+        QVERIFY(intro);
+        const QImage picture = intro->grab().toImage();
+        auto colourAt = [&](const char* name, int left, int top) {
+            const QWidget* w = child<QWidget>(intro, name);
+            return picture.pixelColor(w->mapTo(intro, Twips::point(left, top)));
+        };
+        const QColor grey(0xE0, 0xE0, 0xE0);
+        QCOMPARE(colourAt("FrameIntro", 5000, 1400), grey); // between the name and the version
+        QCOMPARE(colourAt("lblWemo", 5600, 580), grey);     // beside the thanks' last words
+        QCOMPARE(colourAt("Label3", 60, 60), grey);
+    }
+
     void startValuesAndDefaultTune() {
         AppFixture app;
         frmMenu* menu = app.openMenu();

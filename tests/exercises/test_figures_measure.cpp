@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 
 using TestHelpers::control;
 using TestHelpers::shows;
@@ -96,8 +98,9 @@ class TestFiguresMeasure : public QObject {
             QVERIFY(!shows(s, "lblAntwoord"));
             answer(s, q <= 7 ? answerOf(s) : QStringLiteral("1"));
             if (q < 10) {
-                QCOMPARE(text(s, "lblAntwoord"),
-                         QStringLiteral("Uitleg %1 uit inhoudK4.txt").arg(s->currentLine()));
+                QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("Uitleg %1%2uit inhoudK4.txt")
+                                                     .arg(s->currentLine())
+                                                     .arg(QChar(QChar::Nbsp)));
                 QVERIFY(shows(s, "lblAntwoord") && shows(s, "lblAntwoord2"));
                 click(s, "cmdVolgende");
                 QVERIFY(control<QLineEdit>(s, QStringLiteral("txtAntwoord"))->text().isEmpty());
@@ -194,6 +197,42 @@ class TestFiguresMeasure : public QObject {
         QVERIFY(!shows(s, "img2") && !shows(s, "txtAntwoord") && !shows(s, "lblVraag"));
         QVERIFY(text(s, "lblVraag").startsWith(QStringLiteral("Bereken de TOTALE")));
         QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("0"));
+    }
+
+    // A worked solution breaks between its terms, never inside a measure.
+    void solutionsKeepTheirMeasuresWhole() {
+        AppFixture app;
+        FigureBanks banks;
+        const QString solution = QStringLiteral(
+            "(10 cm x 5 cm) + (6 cm x 5 cm) + (4 cm x 8 cm) = 50 + 30 + 32 = 112 cm²");
+        QByteArray bank;
+        for (int n = 1; n <= 13; ++n)
+            bank += QStringLiteral("Beeld\\fig%1.png|%2|3600|mm²\n").arg(n).arg(solution).toUtf8();
+        banks.write(QStringLiteral("vlakte6a.txt"), bank);
+        ExerciseForm* s = open(app, "frmVlakte6");
+        click(s, "cmdStarten");
+        answer(s, QStringLiteral("1"));
+        auto* label = control<QLabel>(s, QStringLiteral("lblAntwoord"));
+        // The lines as the label breaks them, read back with plain blanks.
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << label->text()
+                         .mid(line.textStart(), line.textLength())
+                         .replace(QChar::Nbsp, QLatin1Char(' '));
+        }
+        layout.endLayout();
+        QVERIFY(lines.size() > 1);
+        for (const QString& measure : {QStringLiteral("(10 cm x 5 cm)"),
+                                       QStringLiteral("(4 cm x 8 cm)"), QStringLiteral("112 cm²")})
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& l) { return l.contains(measure); }),
+                     qPrintable(lines.join(QLatin1Char('|'))));
     }
 
     void areaScoreBonusFollowsLevelAndTimeLimit_data() {

@@ -8,6 +8,7 @@
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,6 +282,52 @@ class TestGrid : public QObject {
         QVERIFY(shown(s, "cmdStarten") && !shown(s, "cmdControle"));
         s->ChooseQuestionButton(0);
         QCOMPARE(s->buttonState(0), ButtonState::Empty);
+    }
+
+    // Whatever "Juist ?" did, the digits typed next go into the answer box.
+    void theFocusComesBackToTheAnswerBox() {
+        AppFixture app;
+        GridBanks banks;
+        ConversionGridExercise* s = open(app, "frmMassa5");
+        s->show();
+        QApplication::setActiveWindow(s);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        auto* juist = child<QPushButton>(s, QStringLiteral("cmdControle"));
+        auto typeNext = [s](const QString& digits) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == s->answerBox(), focus ? qPrintable(focus->objectName()) : "none");
+            QTest::keyClicks(focus, digits);
+        };
+        QTest::mouseClick(child<QPushButton>(s, QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QTest::mouseClick(knop(s, 0), Qt::LeftButton);
+        QTest::mouseClick(juist, Qt::LeftButton); // an empty box: nothing judged
+        QCOMPARE(s->questionsAsked(), 0);
+        typeNext(QStringLiteral("2"));
+        QTest::mouseClick(juist, Qt::LeftButton); // wrong: the button turns red
+        QCOMPARE(s->buttonState(0), ButtonState::Wrong);
+        typeNext(QStringLiteral("3"));
+        QTest::mouseClick(knop(s, 1), Qt::LeftButton);
+        typeNext(value(s, "txtA2"));
+        QTest::mouseClick(juist, Qt::LeftButton); // right: the button goes
+        QCOMPARE(s->buttonState(1), ButtonState::Right);
+        typeNext(QStringLiteral("4"));
+    }
+
+    // The help stands beside the grid and the answer box, within the screen.
+    void helpOpensBesideTheGrid() {
+        AppFixture app;
+        GridBanks banks;
+        ConversionGridExercise* s = open(app, "frmLengte4");
+        child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
+        s->ChooseQuestionButton(3);
+        s->imgHelp_Click();
+        const QRect place = app.fakes.help.places.last();
+        QVERIFY(QRect(QPoint(0, 0), app.fakes.cursor.size).contains(place));
+        QStringList work{"txtAntwoord", "cmdControle", "imgHelp", "imgVerder"};
+        for (int k = 0; k < 20; ++k)
+            work << QStringLiteral("cmdKnop_%1").arg(k);
+        for (const QString& name : work)
+            QVERIFY2(!place.intersects(TestHelpers::onScreen(s, name)), qPrintable(name));
     }
 
     void helpOffersVerderOnlyDuringASeries() {

@@ -2,6 +2,7 @@
 #include "TestHelpers.h"
 #include "app/frmScore.h"
 #include "exercises/typed/TypedAnswerExercise.h"
+#include "platform/HelpViewer.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
@@ -257,6 +258,23 @@ class TestTyped : public QObject {
         answer(s, QStringLiteral("1"));
         child<QPushButton>(s, "cmdPauze")->click();
         QVERIFY(!timer->isActive());
+    }
+
+    // The help stands beside the question, the answer box, "Juist ?" and the tool bar, within the
+    // screen.
+    void helpOpensBesideTheWork() {
+        AppFixture app;
+        BankFolder banks;
+        banks.write(QStringLiteral("lengte2a.txt"), 26);
+        TypedAnswerExercise* s = open(app, "frmLengte5");
+        child<QPushButton>(s, "cmdStarten")->click();
+        s->imgHelp_Click();
+        const QRect place = app.fakes.help.places.last();
+        QVERIFY(place.width() >= HelpViewer::kLeast.width() &&
+                place.height() >= HelpViewer::kLeast.height());
+        QVERIFY(QRect(QPoint(0, 0), app.fakes.cursor.size).contains(place));
+        for (const char* name : {"lblVraag", "txtAntwoord", "cmdControle", "imgHelp", "imgVerder"})
+            QVERIFY2(!place.intersects(TestHelpers::onScreen(s, QString::fromLatin1(name))), name);
     }
 
     void sluitenDropsTheSeriesAndLevelTwoReadsTheOtherBank() {

@@ -12,6 +12,8 @@ class TestDutchNumbers : public QObject {
     void parse();
     void leadingValue_data();
     void leadingValue();
+    void keepMeasuresWhole_data();
+    void keepMeasuresWhole();
 };
 
 void TestDutchNumbers::text_data() {
@@ -90,6 +92,32 @@ void TestDutchNumbers::leadingValue() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(DutchNumbers::leadingValue(text), value);
+}
+
+// "_" stands for a no-break space.
+void TestDutchNumbers::keepMeasuresWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("product of measures") << "(4 cm x 8 cm) + (2 cm x 3 cm)"
+                                         << "(4_cm_x_8_cm) + (2_cm_x_3_cm)";
+    QTest::newRow("result with its unit") << "6 + 8 + 3 = 17 cm²"
+                                          << "6 + 8 + 3 = 17_cm²";
+    QTest::newRow("decimal comma, three factors") << "2,5 dm x 4 dm x 2 dm = 20 dm³"
+                                                  << "2,5_dm_x_4_dm_x_2_dm = 20_dm³";
+    QTest::newRow("bare numbers") << "4 x 5 = 20"
+                                  << "4_x_5 = 20";
+    QTest::newRow("degrees, two blanks") << "het is 20  °C"
+                                         << "het is 20__°C";
+    QTest::newRow("x inside words") << "extra max x"
+                                    << "extra max x";
+    QTest::newRow("no measure") << "900 + 1350 = 2250"
+                                << "900 + 1350 = 2250";
+}
+
+void TestDutchNumbers::keepMeasuresWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(DutchNumbers::keepMeasuresWhole(text), kept.replace(QLatin1Char('_'), QChar::Nbsp));
 }
 
 QTEST_GUILESS_MAIN(TestDutchNumbers)

@@ -78,8 +78,12 @@ class FakeCursor : public Cursor {
 
 class FakeHelpViewer : public HelpViewer {
   public:
-    void showContents(const QString& path) override { shown << path; }
+    void showContents(const QString& path, const QRect& place) override {
+        shown << path;
+        places << place;
+    }
     QStringList shown;
+    QList<QRect> places; // where each was asked to open
 };
 
 // Installs fakes for every seam while it lives, and puts the previous ones back after.

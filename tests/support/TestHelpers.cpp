@@ -30,6 +30,11 @@ QString text(QWidget* form, const QString& name) {
     return control<QLabel>(form, name)->text();
 }
 
+QRect onScreen(QWidget* form, const QString& name) {
+    const QWidget* c = control(form, name);
+    return QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+}
+
 void clickPicture(QWidget* form, const QString& name) {
     QTest::mouseClick(control<ImageControl>(form, name), Qt::LeftButton);
     AppFixture::settle();

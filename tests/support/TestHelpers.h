@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -21,6 +22,9 @@ template <class T> T* control(QWidget* form, const QString& name) {
 bool shows(QWidget* form, const QString& name);
 // The text of a label.
 QString text(QWidget* form, const QString& name);
+
+// Where the named control lies on the screen, in screen pixels.
+QRect onScreen(QWidget* form, const QString& name);
 
 // Clicks a picture control as the child does (pressed and released over it), then lets the
 // screens that closed themselves go.

@@ -198,7 +198,14 @@ void ConversionGridExercise::SelectExpectedAnswer() {
         txtAntwoord2->setText(txtA[static_cast<int>(k)]->text());
 }
 
+// Whatever "Juist ?" does, the child types next in the answer box: the clicked button keeps no
+// focus, and a verdict that hides it hands the focus to no grid button.
 void ConversionGridExercise::cmdControle_Click() {
+    judge();
+    txtAntwoord->setFocus();
+}
+
+void ConversionGridExercise::judge() {
     if (!chosen_ || !questionOpen() || txtAntwoord->text().isEmpty())
         return;
     chosen_ = false;

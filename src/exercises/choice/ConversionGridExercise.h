@@ -40,6 +40,7 @@ class ConversionGridExercise : public ExerciseForm {
     void kindShowSolution() override;
 
   private:
+    void judge();
     void buildGrid();
     void placeFrameControls();
     void setState(int k, ConversionGrid::ButtonState state);

@@ -148,7 +148,8 @@ void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(1));
     txtWoordA2->setText(fields.value(3));
     txtOplossing->setText(fields.value(2));
-    lblAntwoord->setText(txtWoordA1->text());
+    // A worked solution breaks between its terms, never inside a measure, whoever wrote the bank.
+    lblAntwoord->setText(DutchNumbers::keepMeasuresWhole(txtWoordA1->text()));
     lblVraag3->setText(txtWoordA2->text());
 }
 

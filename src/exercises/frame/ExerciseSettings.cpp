@@ -1,6 +1,7 @@
 // Settings, levels, help and pause, and the tool bar's other buttons.
 #include "exercises/frame/ExerciseForm.h"
 
+#include "platform/Cursor.h"
 #include "platform/DutchNumbers.h"
 #include "platform/HelpViewer.h"
 #include "platform/Paths.h"
@@ -17,7 +18,38 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+
+namespace {
+// Where a control shows something: a label with a text only where its words stand (the lines at
+// the top run in boxes across the screen), any other control its whole box.
+QRect shownPart(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->text().isEmpty())
+        return w->geometry();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics()
+        .boundingRect(label->contentsRect(), flags, label->text())
+        .translated(label->pos());
+}
+
+// The part of the screen where the child works, in screen pixels: every control of the screen,
+// shown now or later, but its decoration picture.
+QRect workingArea(const QWidget* form, const QWidget* decoration) {
+    QRect used;
+    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != decoration && !w->isWindow())
+            used |= shownPart(w);
+    return QRect(form->mapToGlobal(used.topLeft()), used.size());
+}
+
+QRect screenArea(const QWidget* form) {
+    if (const Cursor* cursor = seams().cursor)
+        return QRect(QPoint(0, 0), cursor->screenSize());
+    return form->screen()->geometry();
+}
+} // namespace
 
 void ExerciseForm::imgInstellen_Click() {
     if (tmrTijd)
@@ -78,7 +110,8 @@ void ExerciseForm::imgHelp_Click() {
     if (txtStart->text() == QLatin1String("1"))
         showAction(cmdPauze, true);
     if (HelpViewer* help = seams().helpViewer)
-        help->showContents(Paths::underApp(QStringLiteral("Data/Zorvali.html")));
+        help->showContents(Paths::underApp(QStringLiteral("Data/Zorvali.html")),
+                           HelpViewer::placeBeside(workingArea(this, img1), screenArea(this)));
 }
 
 void ExerciseForm::cmdPauze_Click() {
