@@ -63,6 +63,12 @@ QString faultText(const QString& path, const Fault& fault, int lineCount) {
     case Fault::Kind::NoNumber:
         what = QStringLiteral("heeft op regel %1 geen getal vooraan").arg(fault.line);
         break;
+    case Fault::Kind::TextTooLong:
+        what =
+            QStringLiteral("heeft op regel %1 een tekst die niet op het scherm past (gegeven %2)")
+                .arg(fault.line)
+                .arg(fault.field + 1);
+        break;
     }
     const QString file = path.section(QLatin1Char('/'), -1);
     return QStringLiteral("Het bestand \"%1\" %2. Vraag je juf of meester om hulp.")

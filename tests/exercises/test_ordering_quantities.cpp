@@ -21,18 +21,20 @@ using TestHelpers::control;
 
 namespace {
 
-// Line n of each bank: block 0 names the file and the line; block 2 is "3888 cm" and belongs in
-// slot 5; block i belongs in slot digits[i] + 1.
+// Line n of each bank: block 0 names the file ("v3a" for "vlakte3a.txt") and the line, short
+// enough for its block; block 2 is "3888 cm" and belongs in slot 5; block i belongs in slot
+// digits[i] + 1.
 class QuantityBanks : public DataFolder {
   public:
     QuantityBanks() {
         for (const char* name : {"vlakte3a.txt", "vlakte3b.txt", "lengte3a.txt"}) {
             QByteArray bank;
             for (int n = 1; n <= 15; ++n)
-                bank += QStringLiteral("%1 %2|b|3888 cm|d|e|f|g|1|2|4|0|3|5|6\n")
-                            .arg(QString::fromLatin1(name).section('.', 0, 0))
-                            .arg(n)
-                            .toUtf8();
+                bank +=
+                    QStringLiteral("%1 %2|b|3888 cm|d|e|f|g|1|2|4|0|3|5|6\n")
+                        .arg(QString::fromLatin1(name).at(0) + QString::fromLatin1(name).mid(6, 2))
+                        .arg(n)
+                        .toUtf8();
             write(QString::fromLatin1(name), bank);
         }
     }
@@ -225,7 +227,7 @@ class TestOrderingQuantities : public QObject {
         for (int q = 1; q <= 10; ++q) {
             lines << s->currentLine();
             QCOMPARE(text(s, QStringLiteral("lblBlokje_0")),
-                     QStringLiteral("vlakte3b %1").arg(s->currentLine()));
+                     QStringLiteral("v3b %1").arg(s->currentLine()));
             click(s, "cmdControle");
             if (q < 10)
                 click(s, "cmdVolgende");

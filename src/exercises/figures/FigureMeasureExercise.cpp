@@ -140,8 +140,8 @@ void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(1));
     txtWoordA2->setText(fields.value(3));
     txtOplossing->setText(fields.value(2));
-    lblAntwoord->setText(txtWoordA1->text());
-    lblVraag3->setText(txtWoordA2->text());
+    showFileText(lblAntwoord, txtWoordA1->text(), 1); // hidden until the verdict
+    showFileText(lblVraag3, txtWoordA2->text(), 3);
 }
 
 void FigureMeasureExercise::showQuestion() {

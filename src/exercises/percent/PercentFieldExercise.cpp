@@ -51,8 +51,11 @@ void PercentFieldExercise::kindReset() {
 
 void PercentFieldExercise::kindLoadQuestion(const QStringList& fields) {
     txtBeeld->setText(fields.value(0));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         txtWoord[i]->setText(fields.value(i + 1));
+        checkFileText(lblKeuze, fields.value(i + 1), i + 1); // the choice, once it is made
+    }
+    showFileText(lblAntwoord, fields.value(1), 1); // hidden until the verdict
     ShuffleChoices();
     EnableChoices();
     showField();
@@ -70,7 +73,7 @@ void PercentFieldExercise::ShuffleChoices() {
         texts[i] = txtWoord[i]->text();
     const std::array<QString, 4> shown = PercentLogic::rotatedChoices(texts, ChoiceRotation);
     for (int k = 0; k < 4; ++k)
-        lblKeuzeN[k]->setText(shown[k]);
+        showFileText(lblKeuzeN[k], shown[k], 1 + (k + ChoiceRotation - 1) % 4);
 }
 
 void PercentFieldExercise::EnableChoices() {
@@ -93,7 +96,7 @@ void PercentFieldExercise::ChoiceClicked(int n) {
         return;
     choiceChosen(n);
     PlaySoundClip(BlipSound);
-    lblKeuze->setText(lblKeuzeN[n - 1]->text());
+    setFileText(lblKeuze, lblKeuzeN[n - 1]->text());
     if (levelTwo())
         LockChoices();
     lblKeuze5->show();
