@@ -1,5 +1,6 @@
 #include "info/LadderFile.h"
 
+#include "platform/BankFields.h"
 #include "platform/DutchNumbers.h"
 #include "platform/TextFile.h"
 
@@ -65,9 +66,7 @@ QString faultText(const QString& path, const Fault& fault, int lineCount) {
         break;
     case Fault::Kind::TextTooLong:
         what =
-            QStringLiteral("heeft op regel %1 een tekst die niet op het scherm past (gegeven %2)")
-                .arg(fault.line)
-                .arg(fault.field + 1);
+            BankFields::faultWords({BankFields::Fault::Kind::TextTooLong, fault.field}, fault.line);
         break;
     }
     const QString file = path.section(QLatin1Char('/'), -1);

@@ -169,7 +169,7 @@ bool fieldShown(const Probe& p, int field) {
 // Lengthens a text further and further until it is refused, every text taken shown whole; where
 // no length taken needed a smaller font, halves between the longest taken and the first refused
 // to find one that does. Gives the first length refused, or 0 after a failure.
-int growUntilRefused(const std::function<Probe(int)>& probe, const QString& where) {
+int refusedLength(const std::function<Probe(int)>& probe, const QString& where) {
     int taken = 1, refused = 0; // lengths from 2 on show the marker
     bool stepped = false;
     auto look = [&](int extra) {
@@ -196,6 +196,21 @@ int growUntilRefused(const std::function<Probe(int)>& probe, const QString& wher
         return 0;
     }
     return refused;
+}
+
+// A text a little too long shows whole at a smaller font; one far too long is refused with one
+// box, and the screen goes on as it should. False after a failure.
+bool checkLongerAndLonger(const std::function<Probe(int)>& probe, const QString& where) {
+    const int refused = refusedLength(probe, where);
+    if (!refused)
+        return false;
+    const Probe far = probe(refused * 2);
+    QString fault = far.refused ? far.boxFault : QStringLiteral("not refused");
+    if (fault.isEmpty() && !far.usableAfter)
+        fault = QStringLiteral("the screen does not go on after the box");
+    if (!fault.isEmpty())
+        QTest::qFail(qPrintable(where + ": " + fault), __FILE__, __LINE__);
+    return fault.isEmpty();
 }
 
 // The first exercise screen of every kind that reads a bank.
@@ -336,14 +351,8 @@ class LongFileTextsTest : public QObject {
             if (!fieldShown(texts.probe(field, 2), field))
                 continue; // a picture's name or an answer: nothing shows it
             ++shownFields;
-            const int refused =
-                growUntilRefused([&](int extra) { return texts.probe(field, extra); }, where);
-            if (!refused)
+            if (!checkLongerAndLonger([&](int extra) { return texts.probe(field, extra); }, where))
                 return;
-            const Probe far = texts.probe(field, refused * 2);
-            QVERIFY2(far.refused && far.boxFault.isEmpty(),
-                     qPrintable(where + ": " + far.boxFault));
-            QVERIFY2(far.usableAfter, qPrintable(where + ": the screen is not ready for Starten"));
         }
         texts.restore();
         if (freeFields == 0)
@@ -407,14 +416,8 @@ class LongFileTextsTest : public QObject {
                 continue; // a picture's name
             ++shownFields;
             const QString where = QStringLiteral("field %1").arg(field + 1);
-            const int refused =
-                growUntilRefused([&](int extra) { return texts.probe(field, extra); }, where);
-            if (!refused)
+            if (!checkLongerAndLonger([&](int extra) { return texts.probe(field, extra); }, where))
                 return;
-            const Probe far = texts.probe(field, refused * 2);
-            QVERIFY2(far.refused && far.boxFault.isEmpty(),
-                     qPrintable(where + ": " + far.boxFault));
-            QVERIFY2(far.usableAfter, qPrintable(where + ": the ladder does not step on"));
         }
         texts.restore();
         QVERIFY2(shownFields > 0, "no field of the line shows a text");

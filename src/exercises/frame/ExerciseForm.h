@@ -122,7 +122,7 @@ class ExerciseForm : public Form {
     virtual bool kindLoadAnswerKey() { return true; }
     // The settings were opened: anything the kind keeps running stops here.
     virtual void kindSettingsOpened() {}
-    // One message for a bank that cannot give its line, then the screen ready for "Starten".
+    // For a bank that cannot give its line: the screen ready for "Starten", and one message.
     void bankFault(const QString& what, const QString& path = QString());
     // Shows a text of the question's line (field `field`, from 0) in its label or button, fitted
     // to it; a text that is not read whole even at the control's smallest size makes the line

@@ -158,9 +158,7 @@ void WeekdayCalendarExercise::kindReset() {
 void WeekdayCalendarExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    lblVraag->setGeometry(Twips::rect(kDateRoom.x(), kDateRoom.y(), kDateRoom.width(),
-                                      kDateRoom.height())); // the last date's width is no limit
-    showFileText(lblVraag, fields.value(0), 0);
+    showFileTextWithin(lblVraag, kDateRoom, fields.value(0), 0);
     showFileText(lblAntwoord, fields.value(1), 1);  // hidden until the verdict
     showFileText(lblAntwoord3, fields.value(0), 0); // the date again, with the answer
     placeQuestionMark();
