@@ -160,7 +160,7 @@ void EquivalenceLadderScreen::buildBars() {
 
 void EquivalenceLadderScreen::showFields(const LadderFile::Line& line) {
     for (int i = 0; i < 5; ++i)
-        lblMaat[i]->setText(line.field(i + 1));
+        showLineText(lblMaat[i], line, i + 1);
 }
 
 void EquivalenceLadderScreen::showUnit() {

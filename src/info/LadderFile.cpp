@@ -1,5 +1,6 @@
 #include "info/LadderFile.h"
 
+#include "platform/BankFields.h"
 #include "platform/DutchNumbers.h"
 #include "platform/TextFile.h"
 
@@ -62,6 +63,10 @@ QString faultText(const QString& path, const Fault& fault, int lineCount) {
         break;
     case Fault::Kind::NoNumber:
         what = QStringLiteral("heeft op regel %1 geen getal vooraan").arg(fault.line);
+        break;
+    case Fault::Kind::TextTooLong:
+        what =
+            BankFields::faultWords({BankFields::Fault::Kind::TextTooLong, fault.field}, fault.line);
         break;
     }
     const QString file = path.section(QLatin1Char('/'), -1);

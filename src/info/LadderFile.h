@@ -10,9 +10,10 @@ namespace LadderFile {
 
 // What a ladder file lacks, found when a line is read or the whole file is checked.
 struct Fault {
-    enum class Kind { Missing, TooFewLines, TooFewFields, NoNumber };
+    enum class Kind { Missing, TooFewLines, TooFewFields, NoNumber, TextTooLong };
     Kind kind;
-    int line = 0; // the line at fault, from 1 (TooFewFields, NoNumber)
+    int line = 0;  // the line at fault, from 1 (TooFewFields, NoNumber, TextTooLong)
+    int field = 0; // the field at fault, from 0 (TextTooLong)
 };
 
 // One line of the file, its fields as they stand (missing fields read as empty).

@@ -87,6 +87,13 @@ int LadderScreen::unitNumber() const {
     return LadderFile::unitNumber(txtNummer->text(), ladder_.lines);
 }
 
+void LadderScreen::showLineText(QLabel* label, const LadderFile::Line& line, int field) {
+    if (setFileText(label, line.field(field)))
+        return;
+    label->clear();
+    report({LadderFile::Fault::Kind::TextTooLong, ladderPosition_, field});
+}
+
 void LadderScreen::report(const LadderFile::Fault& fault) {
     if (faultReported_)
         return; // one message for a screen is enough

@@ -43,6 +43,9 @@ class LadderScreen : public InfoForm {
     void UpdateLadderArrows();
     // The unit number of the line shown (txtNummer), or 0 when it is no unit of the ladder.
     int unitNumber() const;
+    // Shows field `field` of the line in its label, fitted to it. A text that is not read whole
+    // even at the label's smallest size shows nothing, and the file is reported once.
+    void showLineText(QLabel* label, const LadderFile::Line& line, int field);
 
     // What the screen shows of a line besides txtNummer.
     virtual void showFields(const LadderFile::Line& line) = 0;

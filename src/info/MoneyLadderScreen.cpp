@@ -114,8 +114,8 @@ void MoneyLadderScreen::buildTexts() {
 }
 
 void MoneyLadderScreen::showFields(const LadderFile::Line& line) {
-    lblMaat1->setText(line.field(1));
-    lblMaat3->setText(line.field(2));
+    showLineText(lblMaat1, line, 1);
+    showLineText(lblMaat3, line, 2);
     img01->setPicture(piecePicture(line.field(3)));
     img02->setPicture(piecePicture(line.field(4)));
 }

@@ -118,9 +118,9 @@ void TimeLadderScreen::buildExplanations() {
 }
 
 void TimeLadderScreen::showFields(const LadderFile::Line& line) {
-    lblMaat1->setText(line.field(1));
-    lblMaat2->setText(line.field(2));
-    lblMaat3->setText(line.field(3));
+    showLineText(lblMaat1, line, 1);
+    showLineText(lblMaat2, line, 2);
+    showLineText(lblMaat3, line, 3);
 }
 
 void TimeLadderScreen::showUnit() {

@@ -174,9 +174,9 @@ void UnitLadderScreen::cmdInfo_Click() {
 }
 
 void UnitLadderScreen::showFields(const LadderFile::Line& line) {
-    lblMaat1->setText(line.field(1));
-    lblMaat2->setText(line.field(2));
-    lblMaat3->setText(line.field(3));
+    showLineText(lblMaat1, line, 1);
+    showLineText(lblMaat2, line, 2);
+    showLineText(lblMaat3, line, 3);
 }
 
 void UnitLadderScreen::showUnit() {

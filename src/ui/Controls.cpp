@@ -4,6 +4,7 @@
 #include "ui/TextRooms.h"
 #include "ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <cmath>
 
 QFont fontOf(const FontSpec& spec) {
     QFont font(QStringLiteral("Arial"));
@@ -26,13 +28,16 @@ QFont fontOf(const FontSpec& spec) {
 
 namespace {
 
-// The size a label was made with, which fitting never goes above.
+// The size a control was made with, which fitting never goes above.
 const char* const kMadePoints = "madePoints";
+// Set on a control that shows a text from a data file.
+const char* const kFileText = "showsFileText";
 
 void place(QWidget* control, const QString& name, const QRect& twips, const FontSpec& font) {
     control->setObjectName(name);
     control->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
     control->setFont(fontOf(font));
+    control->setProperty(kMadePoints, font.points);
     control->setAttribute(Qt::WA_NoMousePropagation);
 }
 
@@ -120,7 +125,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = new QLabel(parent);
     place(label, name, twips, font);
     paint(label, colours);
-    label->setProperty(kMadePoints, font.points);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(alignment);
@@ -129,41 +133,99 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 }
 
 namespace {
-// Whether the label's text, set in `font`, stands whole within the room Qt leaves it.
-bool textWholeIn(const QLabel* label, const QFont& font) {
-    const TextRoom room = labelTextRoom(label, font);
-    return measureText(font, room.rect, room.flags, label->text()).fits();
+double madePointsOf(const QWidget* control) {
+    const QVariant made = control->property(kMadePoints);
+    return made.isValid() ? made.toDouble() : control->font().pointSizeF();
 }
 
-// Sets the largest font from `largest` down to `smallest`, in quarter points, at which the
-// label's text is whole; false when it is whole at none.
-bool stepFontDown(QLabel* label, double largest, double smallest) {
-    QFont font = label->font();
-    bool whole = false;
-    for (double size = largest;; size -= 0.25) {
+// The room the control leaves its text when it is set in `font`: a framed label's indent
+// follows the font.
+std::optional<TextRoom> roomIn(const QWidget* control, const QFont& font) {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return labelTextRoom(label, font);
+    return textRoomOf(control);
+}
+
+// Whether the text, set in `font`, stands whole within the room the control leaves it; an empty
+// text is read whole anywhere.
+bool textWholeIn(const QWidget* control, const QFont& font, const QString& text) {
+    if (text.trimmed().isEmpty())
+        return true;
+    const std::optional<TextRoom> room = roomIn(control, font);
+    return !room || measureText(font, room->rect, room->flags, text).fits();
+}
+
+// The last quarter-point step from `largest` that is not below `smallest`.
+double smallestStep(double largest, double smallest) {
+    return largest - 0.25 * std::max(0.0, std::floor((largest - smallest) / 0.25));
+}
+
+// The largest size from `largest` down to `smallest`, in quarter points, at which the control
+// shows its text whole; nothing when it is whole at none.
+std::optional<double> wholeSize(const QWidget* control, double largest, double smallest,
+                                const LaidOutText& laidOut) {
+    QFont font = control->font();
+    // A text not whole at the smallest size is not whole at a larger one: one measure refuses it.
+    font.setPointSizeF(smallestStep(largest, smallest));
+    if (!textWholeIn(control, font, laidOut(font)))
+        return std::nullopt;
+    for (double size = largest; size >= smallest; size -= 0.25) {
         font.setPointSizeF(size);
-        whole = textWholeIn(label, font);
-        if (whole || size - 0.25 < smallest)
-            break;
+        if (textWholeIn(control, font, laidOut(font)))
+            return size;
     }
-    label->setFont(font); // set once, at the size found
-    return whole;
+    return std::nullopt;
+}
+
+void setShownText(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+}
+
+// Shows the text at the largest size from `largest` down to `smallest` at which it is whole, or
+// at the smallest step when it is whole at none; false then.
+bool stepFontDown(QWidget* control, double largest, double smallest, const LaidOutText& laidOut) {
+    const std::optional<double> whole = wholeSize(control, largest, smallest, laidOut);
+    QFont font = control->font();
+    font.setPointSizeF(whole.value_or(smallestStep(largest, smallest)));
+    control->setFont(font); // set once, at the size found
+    setShownText(control, laidOut(font));
+    return whole.has_value();
+}
+
+LaidOutText asQtLaysItOut(const QString& text) {
+    return [text](const QFont&) { return text; };
 }
 } // namespace
 
 bool showsTextWhole(const QLabel* label) {
-    return textWholeIn(label, label->font());
+    return textWholeIn(label, label->font(), label->text());
 }
 
 void fitFontToText(QLabel* label, double points) {
-    stepFontDown(label, points, 6);
+    stepFontDown(label, points, 6, asQtLaysItOut(label->text()));
 }
 
-bool setFileText(QLabel* label, const QString& text) {
-    const QVariant made = label->property(kMadePoints);
-    const double points = made.isValid() ? made.toDouble() : label->font().pointSizeF();
-    label->setText(text);
-    return stepFontDown(label, points, points * 0.75);
+bool setFileText(QWidget* control, const QString& text) {
+    return setFileText(control, asQtLaysItOut(text));
+}
+
+bool setFileText(QWidget* control, const LaidOutText& laidOut) {
+    const double points = madePointsOf(control);
+    control->setProperty(kFileText, true);
+    return stepFontDown(control, points, points * 0.75, laidOut);
+}
+
+bool fileTextFits(const QWidget* control, const QString& text) {
+    const double points = madePointsOf(control);
+    return wholeSize(control, points, points * 0.75, asQtLaysItOut(text)).has_value();
+}
+
+bool fileTextSteppedDown(const QWidget* control) {
+    return control->property(kFileText).toBool() &&
+           control->font().pointSizeF() < madePointsOf(control);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -62,10 +63,19 @@ bool showsTextWhole(const QLabel* label);
 // Gives the label the largest font, from `points` down in quarter points, at which its text is
 // whole. For texts whose length the child decides, such as a composed number or a name.
 void fitFontToText(QLabel* label, double points);
-// Shows a text read from a data file: wrapped where the label wraps, at the label's own size or
-// the least step down that shows it whole, to no less than three quarters of that size. False
-// when the text is not whole even then (it is shown at the smallest size).
-bool setFileText(QLabel* label, const QString& text);
+// Shows a text read from a data file in a label or a button: wrapped where the control wraps, at
+// the control's own size or the least step down that shows it whole, to no less than three
+// quarters of that size. False when the text is not whole even then (it is shown at the smallest
+// size).
+bool setFileText(QWidget* control, const QString& text);
+// The text as a control shows it in a font, where the screen breaks it into lines itself.
+using LaidOutText = std::function<QString(const QFont&)>;
+bool setFileText(QWidget* control, const LaidOutText& laidOut);
+// Whether setFileText would show the text whole, without showing it: for a text from a data file
+// that the control only takes later.
+bool fileTextFits(const QWidget* control, const QString& text);
+// Whether the control shows a text from a data file below the size it was made with.
+bool fileTextSteppedDown(const QWidget* control);
 // Gives a control's text another colour (labels, text boxes and buttons alike) while it is
 // enabled; a disabled control shows its text greyed.
 void setTextColour(QWidget* control, const QColor& colour);

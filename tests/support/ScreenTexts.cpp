@@ -1,5 +1,6 @@
 #include "ScreenTexts.h"
 
+#include "ui/Controls.h"
 #include "ui/TextRooms.h"
 
 #include "ui/Form.h"
@@ -189,8 +190,14 @@ void TextFitCheck::checkText(QWidget* screen, QWidget* control, const QString& t
 void TextFitCheck::check(QWidget* screen, const QString& state) {
     const std::vector<ShownText> texts = shownTexts(screen);
     const QString after = state.isEmpty() ? QString() : QStringLiteral(" (") + state + ')';
-    for (const ShownText& t : texts)
+    for (const ShownText& t : texts) {
         checkText(screen, t.control, t.text, state);
+        if (fileTextSteppedDown(t.control)) // what we ship is read at its own size
+            add(QStringLiteral("%1 %2 %3 is shown at %4 pt, below its size%5")
+                    .arg(screen->objectName(), nameOf(t.control), quoted(t.text))
+                    .arg(t.control->font().pointSizeF())
+                    .arg(after));
+    }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (!texts[i].partlyHidden && !texts[j].partlyHidden &&

@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
+#include "ui/TextMeasure.h"
+#include "ui/TextRooms.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -129,28 +131,85 @@ class TestKit : public QObject {
         QVERIFY(showsTextWhole(label));
     }
 
-    // A text from a data file steps its label's font down by the least that shows it whole, to
-    // three quarters of the size the label was made with, and is refused beyond that.
+    void fileTextsStepDownToThreeQuarters_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("points");
+        for (const char* control : {"wrapping label", "one-line label", "framed label", "button",
+                                    "wrapping button", "caption broken by its screen"})
+            QTest::newRow(control) << QString::fromLatin1(control) << 16.0;
+        QTest::newRow("an odd size") << "wrapping label" << 15.75;
+    }
+
+    // A text from a data file steps its control's font down by the least that shows it whole,
+    // to three quarters of the size the control was made with, and is refused beyond that;
+    // the next text starts from the made size again.
     void fileTextsStepDownToThreeQuarters() {
+        QFETCH(QString, control);
+        QFETCH(double, points);
         Form form(QStringLiteral("frmTest"), 6000, 4000);
-        QLabel* label = makeLabel(&form, QStringLiteral("lblVraag"), QString(), {0, 0, 3000, 495},
-                                  {16, true}, {});
-        const QFontMetrics made(label->font());
-        QString text;
-        while (made.horizontalAdvance(text + QStringLiteral("ab ")) < label->width())
-            text += QStringLiteral("ab ");
-        QVERIFY(setFileText(label, text));
-        QCOMPARE(label->font().pointSizeF(), 16.0);
+        const QRect place{0, 0, 3000, 495};
+        QWidget* w = nullptr;
+        LaidOutText (*layOut)(const QString&) = [](const QString& text) -> LaidOutText {
+            return [text](const QFont&) { return text; };
+        };
+        if (control.endsWith(QLatin1String("label"))) {
+            QLabel* label = makeLabel(&form, QStringLiteral("lbl"), QString(), place,
+                                      {points, true}, {}, Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(control.startsWith(QLatin1String("wrapping")));
+            if (control.startsWith(QLatin1String("framed")))
+                label->setFrameShape(QFrame::Box);
+            w = label;
+        } else if (control == QLatin1String("wrapping button")) {
+            w = makeWrappingButton(&form, QStringLiteral("cmd"), QString(), {0, 0, 3000, 735},
+                                   {points, true});
+        } else {
+            w = makeButton(&form, QStringLiteral("cmd"), QString(), {0, 0, 3000, 735},
+                           {points, true});
+            if (control.startsWith(QLatin1String("caption"))) // a line break before its "="
+                layOut = [](const QString& text) -> LaidOutText {
+                    return [text](const QFont&) {
+                        QString broken = text;
+                        if (const qsizetype at = text.indexOf(QStringLiteral(" =")); at >= 0)
+                            broken[at] = QLatin1Char('\n');
+                        return broken;
+                    };
+                };
+        }
+        auto whole = [w] {
+            const std::optional<TextRoom> room = textRoomOf(w);
+            return measureText(w->font(), room->rect, room->flags, shownTextOf(w)).fits();
+        };
+        auto size = [w] { return w->font().pointSizeF(); };
 
-        QVERIFY(setFileText(label, text + QStringLiteral("ab")));
-        const double smaller = label->font().pointSizeF();
-        QVERIFY(smaller < 16 && smaller >= 12);
-        QVERIFY(showsTextWhole(label));
+        QString text = QStringLiteral("ab =");
+        QVERIFY(setFileText(w, layOut(text)));
+        QCOMPARE(size(), points);
+        QVERIFY(!fileTextSteppedDown(w));
+        for (int i = 0; i < 200 && setFileText(w, layOut(text)) && size() == points; ++i)
+            text += QStringLiteral(" ab =");
+        QVERIFY(size() < points && size() >= 0.75 * points); // a little too long
+        QVERIFY(whole());
+        QVERIFY(fileTextSteppedDown(w));
+        for (int i = 0; i < 200 && setFileText(w, layOut(text)); ++i)
+            text += QStringLiteral(" ab =");
+        QVERIFY(!setFileText(w, layOut(text))); // far too long: shown at the smallest step
+        QVERIFY(size() >= 0.75 * points && size() < 0.75 * points + 0.25);
+        QVERIFY(!fileTextFits(w, text) || control.startsWith(QLatin1String("caption")));
+        QVERIFY(setFileText(w, layOut(QStringLiteral("ab"))));
+        QCOMPARE(size(), points);
+    }
 
-        QVERIFY(setFileText(label, text)); // the next question starts from the made size again
+    // An empty text is read whole anywhere; a text measured for later changes nothing.
+    void fileTextsLeaveTheControlAlone() {
+        Form form(QStringLiteral("frmTest"), 6000, 4000);
+        QLabel* label = makeLabel(&form, QStringLiteral("lblVraag"), QStringLiteral("km"),
+                                  {0, 0, 600, 495}, {16, true}, {});
+        QVERIFY(setFileText(label, QString()));
+        QVERIFY(setFileText(label, QStringLiteral("km")));
+        QVERIFY(!fileTextFits(label, QStringLiteral("kilometer per uur")));
+        QVERIFY(fileTextFits(label, QStringLiteral("m")));
+        QCOMPARE(label->text(), QStringLiteral("km"));
         QCOMPARE(label->font().pointSizeF(), 16.0);
-        QVERIFY(!setFileText(label, text + text + text));
-        QCOMPARE(label->font().pointSizeF(), 12.0);
     }
 };
 

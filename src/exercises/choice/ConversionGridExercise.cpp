@@ -11,6 +11,7 @@
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,12 +143,20 @@ void ConversionGridExercise::kindReset() {
 }
 
 void ConversionGridExercise::kindLoadQuestion(const QStringList& fields) {
-    const QFontMetrics metrics(cmdKnop[0]->font());
-    const int width = cmdKnop[0]->width() - 6;
-    for (int k = 0; k < ConversionGrid::kButtons; ++k)
-        cmdKnop[k]->setText(ConversionGrid::wrapCaption(fields.value(2 * k), metrics, width));
-    for (int k = 0; k < ConversionGrid::kButtons; ++k)
+    for (int k = 0; k < ConversionGrid::kButtons; ++k) {
+        const QString caption = fields.value(2 * k);
+        const int width = cmdKnop[k]->width() - 6; // a little inside the bevel
+        showFileText(
+            cmdKnop[k],
+            [caption, width](const QFont& font) {
+                return ConversionGrid::wrapCaption(caption, QFontMetrics(font), width);
+            },
+            2 * k);
+    }
+    for (int k = 0; k < ConversionGrid::kButtons; ++k) {
         txtA[k]->setText(fields.value(2 * k + 1));
+        checkFileText(lblAntwoord, fields.value(2 * k + 1), 2 * k + 1); // shown after its verdict
+    }
 }
 
 // "Juist ?" waits until a button is chosen.
@@ -211,7 +220,7 @@ void ConversionGridExercise::judge() {
     chosen_ = false;
     const bool right = txtAntwoord->text() == txtAntwoord2->text();
     setState(SelectedButton, right ? ButtonState::Right : ButtonState::Wrong);
-    lblAntwoord->setText(txtAntwoord2->text());
+    setFileText(lblAntwoord, txtAntwoord2->text());
     RecordVerdict(right);
 }
 

@@ -183,9 +183,9 @@ void UnitChoiceExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA2->setText(fields.value(5));
     txtOplossing->setText(fields.value(6));
     for (int i = 0; i < 4; ++i)
-        lblKnop[i]->setText(fields.value(i + 1));
-    lblVraag->setText(txtWoordA1->text());
-    lblAntwoord->setText(txtWoordA2->text());
+        showFileText(lblKnop[i], fields.value(i + 1), i + 1);
+    showFileText(lblVraag, txtWoordA1->text(), 0);
+    showFileText(lblAntwoord, txtWoordA2->text(), 5); // hidden until the verdict
 }
 
 void UnitChoiceExercise::kindStart() {

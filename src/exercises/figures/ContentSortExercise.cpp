@@ -157,7 +157,7 @@ void ContentSortExercise::ListContentItem() {
     if (!item || *item != int(*item))
         return;
     if (const int slot = ContentSortRules::slotForItem(int(*item)))
-        lblKeuze[slot - 1]->setText(lblVraag->text());
+        setFileText(lblKeuze[slot - 1], lblVraag->text());
 }
 
 // The sentence tells what the object is, whatever the child did.
@@ -192,7 +192,10 @@ void ContentSortExercise::kindLoadQuestion(const QStringList& fields) {
             ? Picture()
             : Picture::load(QDir::isAbsolutePath(path) ? path : Paths::underCurrent(path)));
     txtKeuze->setText(fields.value(1));
-    lblVraag->setText(fields.value(2));
+    showFileText(lblVraag, fields.value(2), 2);
+    // The name is written into the list when the object is dropped there.
+    if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
+        checkFileText(lblKeuze[slot - 1], fields.value(2), 2);
     txtJuist->setText(fields.value(3));
 }
 

@@ -149,8 +149,9 @@ void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA2->setText(fields.value(3));
     txtOplossing->setText(fields.value(2));
     // A worked solution breaks between its terms, never inside a measure, whoever wrote the bank.
-    lblAntwoord->setText(DutchNumbers::keepMeasuresWhole(txtWoordA1->text()));
-    lblVraag3->setText(txtWoordA2->text());
+    showFileText(lblAntwoord, DutchNumbers::keepMeasuresWhole(txtWoordA1->text()),
+                 1); // hidden until the verdict
+    showFileText(lblVraag3, txtWoordA2->text(), 3);
 }
 
 void FigureMeasureExercise::showQuestion() {

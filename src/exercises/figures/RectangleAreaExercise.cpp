@@ -24,6 +24,9 @@ const QColor kChoiceYellow(0xFF, 0xFF, 0);
 const QColor kChosen(0x80, 0xFF, 0xFF);
 const QColor kRight(0, 0xFF, 0);
 const QColor kWrong(0xFF, 0x80, 0x80);
+// Where the answer may stand: its unit (1095 wide) follows it a little apart, and ends where the
+// screen's instructions end.
+constexpr QRect kAnswerRoom{7680, 5040, 3380, 495};
 
 } // namespace
 
@@ -116,20 +119,34 @@ void RectangleAreaExercise::kindStart() {
 void RectangleAreaExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 4; ++i) {
         txtWoordA[i]->setText(fields.value(i));
-        lblKnop[i]->setText(fields.value(4 + i));
+        showFileText(lblKnop[i], fields.value(4 + i), 4 + i);
     }
     txtWoordA[4]->setText(fields.value(9));
     txtOplossing->setText(fields.value(8));
-    lblVraag->setText(fields.value(9));
-    lblVraagN[2]->setText(fields.value(0));
-    lblVraagN[4]->setText(fields.value(1));
-    lblVraagN[3]->setText(fields.value(2));
-    lblVraagN[5]->setText(fields.value(3));
+    showFileText(lblVraag, fields.value(9), 9);
+    // The sides and their units on the figure.
+    const std::pair<int, int> sides[] = {{2, 0}, {4, 1}, {3, 2}, {5, 3}};
+    for (const auto& [n, field] : sides)
+        showFileText(lblVraagN[n], fields.value(field), field);
     for (int n = 8; n <= 11; ++n)
-        lblVraagN[n]->setText(lblVraag->text());
-    lblAntwoord->setText(txtOplossing->text());
-    lblAntwoord2->setText(lblVraag->text());
+        showFileText(lblVraagN[n], fields.value(9), 9);
+    // The answer and its unit wait, hidden, for the verdict; the longest answer works the sides
+    // out with their units.
+    showFileText(answerLabel(), answerText(true), 8);
+    showFileText(lblAntwoord2, fields.value(9), 9);
     ColourFigure();
+}
+
+QLabel* RectangleAreaExercise::answerLabel() {
+    lblAntwoord->setGeometry(
+        Twips::rect(kAnswerRoom.x(), kAnswerRoom.y(), kAnswerRoom.width(), kAnswerRoom.height()));
+    return lblAntwoord;
+}
+
+QString RectangleAreaExercise::answerText(bool withUnits) const {
+    return RectangleAreaRules::answerLine(level(), withUnits, lblVraagN[2]->text(),
+                                          lblVraagN[3]->text(), lblVraagN[4]->text(),
+                                          lblVraagN[5]->text(), txtOplossing->text());
 }
 
 void RectangleAreaExercise::kindNext() {
@@ -181,9 +198,7 @@ void RectangleAreaExercise::kindShowSolution() {
         lblTijd2->setText(QStringLiteral("seconden over"));
         writeLimitCaption();
     }
-    lblAntwoord->setText(RectangleAreaRules::answerLine(
-        level(), judgedByClick_, lblVraagN[2]->text(), lblVraagN[3]->text(), lblVraagN[4]->text(),
-        lblVraagN[5]->text(), txtOplossing->text()));
+    setFileText(answerLabel(), answerText(judgedByClick_));
     lblAntwoord->adjustSize();
     lblAntwoord->show();
     lblAntwoord3->show();

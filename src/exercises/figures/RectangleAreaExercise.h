@@ -44,6 +44,9 @@ class RectangleAreaExercise : public ExerciseForm {
     void showConversionHelp();
     void writeLimitCaption();
     int level() const;
+    // The answer under "Het juiste antwoord is :", its label given the room it may take.
+    QLabel* answerLabel();
+    QString answerText(bool withUnits) const;
 
     std::array<ShapeControl*, 2> shpVorm{};
     QLabel* lblVraag;

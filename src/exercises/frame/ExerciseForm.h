@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/BankFields.h"
 #include "screens/FrameOptions.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 
 #include <QByteArray>
@@ -126,11 +127,19 @@ class ExerciseForm : public Form {
     virtual bool kindLoadAnswerKey() { return true; }
     // The settings were opened: anything the kind keeps running stops here.
     virtual void kindSettingsOpened() {}
-    // One message for a bank that cannot give its line, then the screen ready for "Starten".
+    // For a bank that cannot give its line: the screen ready for "Starten", and one message.
     void bankFault(const QString& what, const QString& path = QString());
-    // Shows a text of the question's line (field `field`, from 0) in its label, fitted to it; a
-    // text that is not read whole even at the label's smallest size makes the line broken.
-    void showFileText(QLabel* label, const QString& text, int field);
+    // Shows a text of the question's line (field `field`, from 0) in its label or button, fitted
+    // to it; a text that is not read whole even at the control's smallest size makes the line
+    // broken. A solution that shows after the verdict is shown here too, while it is hidden.
+    void showFileText(QWidget* control, const QString& text, int field);
+    void showFileText(QWidget* control, const LaidOutText& laidOut, int field);
+    // A text of the line that a control only takes later (a name the child drops into a list):
+    // the line is broken when it would not be read whole there.
+    void checkFileText(const QWidget* control, const QString& text, int field);
+    // For a label as wide as its text: the text fitted within `twips`, the room it may take,
+    // and the label then as wide as the text.
+    void showFileTextWithin(QLabel* label, const QRect& twips, const QString& text, int field);
     // After "gemakkelijk" or "moeilijk" was chosen in the settings.
     virtual void kindLevelChosen() {}
     // Puts the score's number at a screen's own place for it (left and top of its box).

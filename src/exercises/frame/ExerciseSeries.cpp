@@ -15,6 +15,7 @@
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -153,8 +154,8 @@ bool ExerciseForm::LoadQuestion() {
     return true;
 }
 
-void ExerciseForm::showFileText(QLabel* label, const QString& text, int field) {
-    if (!setFileText(label, text) && misfitField_ < 0)
+void ExerciseForm::showFileText(QWidget* control, const QString& text, int field) {
+    if (!setFileText(control, text) && misfitField_ < 0)
         misfitField_ = field;
 }
 
@@ -166,19 +167,37 @@ BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
     return {};
 }
 
-// A bank that cannot give the question: one message, and the screen is ready for "Starten".
+void ExerciseForm::showFileText(QWidget* control, const LaidOutText& laidOut, int field) {
+    if (!setFileText(control, laidOut) && misfitField_ < 0)
+        misfitField_ = field;
+}
+
+void ExerciseForm::showFileTextWithin(QLabel* label, const QRect& twips, const QString& text,
+                                      int field) {
+    label->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    showFileText(label, text, field);
+    label->adjustSize();
+}
+
+void ExerciseForm::checkFileText(const QWidget* control, const QString& text, int field) {
+    if (!fileTextFits(control, text) && misfitField_ < 0)
+        misfitField_ = field;
+}
+
+// A bank that cannot give the question: the screen is ready for "Starten" again, with nothing
+// of the broken line on view, and one message says what is wrong.
 void ExerciseForm::bankFault(const QString& what, const QString& path) {
     if (tmrTijd)
         tmrTijd->stop();
     setQuestionOpen(false);
-    const QString file = (path.isEmpty() ? QuestionBankPath : path).section(QLatin1Char('/'), -1);
-    showMessage(QStringLiteral("Het vragenbestand \"%1\" %2. Vraag je juf of meester om hulp.")
-                    .arg(file, what),
-                QStringLiteral("Zorvali"), BoxIcon::Warning);
     showAction(cmdControle, false);
     showAction(cmdVolgende, false);
     showAction(cmdStarten, true);
     ResetExercise();
+    const QString file = (path.isEmpty() ? QuestionBankPath : path).section(QLatin1Char('/'), -1);
+    showMessage(QStringLiteral("Het vragenbestand \"%1\" %2. Vraag je juf of meester om hulp.")
+                    .arg(file, what),
+                QStringLiteral("Zorvali"), BoxIcon::Warning);
 }
 
 void ExerciseForm::RecordVerdict(bool right) {

@@ -159,7 +159,7 @@ void ThermometerSettingExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     txtWoordB1->setText(fields.value(2));
-    lblVraag->setText(fields.value(0));
+    showFileText(lblVraag, fields.value(0), 0);
 }
 
 void ThermometerSettingExercise::kindStart() {

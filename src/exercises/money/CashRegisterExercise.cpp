@@ -96,8 +96,9 @@ void CashRegisterExercise::buildBill() {
                              {1920, 1500, 1095, 435}, {15.75, true}, colours));
     bill.push_back(makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("voor een"),
                              {360, 1935, 2655, 375}, {15.75, true}, colours));
+    // The article may take a second line, down to where the article's picture begins.
     lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QStringLiteral("doos hamburgers"),
-                         {360, 2310, 2655, 495}, {15.75, true}, {kDarkRed, kBill});
+                         {360, 2310, 2655, 570}, {15.75, true}, {kDarkRed, kBill});
     bill.push_back(lblVraag);
 }
 
@@ -189,10 +190,10 @@ void CashRegisterExercise::kindReset() {
 void CashRegisterExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    lblVraag->setText(txtWoordA1->text());
+    showFileText(lblVraag, txtWoordA1->text(), 0);
     txtPrijs->setText(txtWoordA2->text());
-    lblPrijs->setText(txtWoordA2->text());
-    lblBetaald->setText(txtWoordA2->text());
+    showFileText(lblPrijs, txtWoordA2->text(), 1);
+    showFileText(lblBetaald, txtWoordA2->text(), 1);
 }
 
 void CashRegisterExercise::kindStart() {

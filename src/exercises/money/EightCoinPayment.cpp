@@ -101,8 +101,7 @@ void EightCoinPayment::buildTexts() {
                           {360, 1320, 2775, 495}, {15.75, true, true}, {kDarkBlue});
     lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("Betaal gepast :"),
                           {3120, 1320, 2295, 375}, {15.75, true}, {kDarkRed});
-    lblVraag =
-        growingLabel(this, QStringLiteral("lblVraag"), {5520, 1320, 1935, 375}, 15.75, kDarkRed);
+    lblVraag = growingLabel(this, QStringLiteral("lblVraag"), kAmountRoom, 15.75, kDarkRed);
 }
 
 void EightCoinPayment::buildCoins() {
@@ -172,7 +171,8 @@ void EightCoinPayment::ClearPayment() {
 void EightCoinPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    setGrowingText(lblVraag, txtWoordA1->text() + QStringLiteral(" €"));
+    showFileTextWithin(lblVraag, kAmountRoom, txtWoordA1->text() + QStringLiteral(" €"), 0);
+    showFileText(lblAntwoord2, txtWoordA2->text(), 1); // hidden until the verdict
 }
 
 void EightCoinPayment::kindStart() {

@@ -52,8 +52,9 @@ void FifteenDenominationPayment::kindReset() {
 void FifteenDenominationPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    lblVraag->setText(txtWoordA1->text() + QStringLiteral(" €"));
-    lblVraag->adjustSize();
+    showFileTextWithin(lblVraag, MoneyScreenParts::kAmountRoom,
+                       txtWoordA1->text() + QStringLiteral(" €"), 0);
+    showFileText(lblAntwoord2, txtWoordA2->text(), 1); // hidden until the verdict
     ShowTimeLabelsByLevel();
     enableMoney(true);
 }

@@ -167,7 +167,7 @@ void QuantityOrderExercise::kindReset() {
 
 void QuantityOrderExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < OrderRules::kPlaces; ++i) {
-        lblBlokje[i]->setText(fields.value(i));
+        showFileText(lblBlokje[i], fields.value(i), i);
         txtBlokje[i]->setText(fields.value(OrderRules::kPlaces + i));
     }
 }
@@ -210,7 +210,7 @@ void QuantityOrderExercise::slotDropped(QWidget* target) {
 void QuantityOrderExercise::DropBlockOnSlot(int slot) {
     if (slot < 1 || slot > OrderRules::kPlaces)
         return;
-    lblBlokjeB[slot - 1]->setText(lblDrag->text());
+    setFileText(lblBlokjeB[slot - 1], lblDrag->text()); // a slot is as large as a block
     txtBlokjeB[slot - 1]->setText(txtKeuze->text());
     QStringList values;
     for (QLineEdit* t : txtBlokjeB)

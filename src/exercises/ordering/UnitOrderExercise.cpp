@@ -195,7 +195,7 @@ void UnitOrderExercise::kindReset() {
 
 void UnitOrderExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < OrderRules::kPlaces; ++i) {
-        lblBlokje[i]->setText(fields.value(i));
+        showFileText(lblBlokje[i], fields.value(i), i);
         txtBlokje[i]->setText(fields.value(OrderRules::kPlaces + i));
     }
     ColourUnitBlocks();
@@ -239,8 +239,8 @@ void UnitOrderExercise::MoveSelectedBlock(OrderRules::Direction direction) {
     const int k = SelectedBlock;
     const int n = OrderRules::neighbour(k, direction);
     lblTemp->setText(lblBlokje[k]->text());
-    lblBlokje[k]->setText(lblBlokje[n]->text());
-    lblBlokje[n]->setText(lblTemp->text());
+    setFileText(lblBlokje[k], lblBlokje[n]->text());
+    setFileText(lblBlokje[n], lblTemp->text());
     txtKleur->setText(QString::number(n));
     txtTemp->setText(txtBlokje[k]->text());
     txtBlokje[k]->setText(txtBlokje[n]->text());

@@ -52,8 +52,11 @@ void PercentFieldExercise::kindReset() {
 
 void PercentFieldExercise::kindLoadQuestion(const QStringList& fields) {
     txtBeeld->setText(fields.value(0));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         txtWoord[i]->setText(fields.value(i + 1));
+        checkFileText(lblKeuze, fields.value(i + 1), i + 1); // the choice, once it is made
+    }
+    showFileText(lblAntwoord, fields.value(1), 1); // hidden until the verdict
     ShuffleChoices();
     EnableChoices();
     showField();
@@ -71,7 +74,7 @@ void PercentFieldExercise::ShuffleChoices() {
         texts[i] = txtWoord[i]->text();
     const std::array<QString, 4> shown = PercentLogic::rotatedChoices(texts, ChoiceRotation);
     for (int k = 0; k < 4; ++k)
-        lblKeuzeN[k]->setText(shown[k]);
+        showFileText(lblKeuzeN[k], shown[k], 1 + (k + ChoiceRotation - 1) % 4);
 }
 
 // The choices themselves are enabled by the frame as the question opens.
@@ -93,7 +96,7 @@ void PercentFieldExercise::ChoiceClicked(int n) {
         return;
     choiceChosen(n);
     PlaySoundClip(BlipSound);
-    lblKeuze->setText(lblKeuzeN[n - 1]->text());
+    setFileText(lblKeuze, lblKeuzeN[n - 1]->text());
     // Shown before the verdict: a verdict that ends the series empties the screen after it.
     lblKeuze5->show();
     for (QLabel* label : shownWithChoice)

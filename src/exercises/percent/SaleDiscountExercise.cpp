@@ -231,16 +231,13 @@ void SaleDiscountExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 5; ++i)
         txtWoordB[i]->setText(fields.value(6 + i));
     // Names, prices and discounts: first article, then second.
-    itemLabels[0]->setText(fields.value(0));
-    itemLabels[1]->setText(fields.value(3));
-    itemLabels[2]->setText(fields.value(1));
-    itemLabels[3]->setText(fields.value(4));
-    itemLabels[4]->setText(fields.value(2));
-    itemLabels[5]->setText(fields.value(5));
-    lblVraag14->setText(fields.value(0));
-    lblVraag15->setText(fields.value(3));
-    for (int i = 0; i < 5; ++i)
-        solution[i + 1]->setText(fields.value(6 + i));
+    const int itemFields[6] = {0, 3, 1, 4, 2, 5};
+    for (int i = 0; i < 6; ++i)
+        showFileText(itemLabels[i], fields.value(itemFields[i]), itemFields[i]);
+    showFileText(lblVraag14, fields.value(0), 0);
+    showFileText(lblVraag15, fields.value(3), 3);
+    for (int i = 0; i < 5; ++i) // hidden until the verdict
+        showFileText(solution[i + 1], fields.value(6 + i), 6 + i);
 }
 
 // The answer bank lies beside the question bank ("procent5a.txt" and "procent5a2.txt") and is

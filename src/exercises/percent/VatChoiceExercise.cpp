@@ -153,7 +153,8 @@ void VatChoiceExercise::kindReset() {
 void VatChoiceExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 9; ++i)
         txtWoordA[i]->setText(fields.value(i));
-    lblVraag->setText(fields.value(0));
+    showFileText(lblVraag, fields.value(0), 0);
+    showFileText(lblAntwoord, fields.value(8), 8); // hidden until the verdict
     for (int i = 0; i < 6; ++i) {
         const double value = DutchNumbers::leadingValue(fields.value(i + 1));
         setCover(i, std::clamp(static_cast<int>(value), PercentLogic::kFullCover,

@@ -224,6 +224,7 @@ void ClockPhraseExercise::kindReset() {
 void ClockPhraseExercise::kindLoadQuestion(const QStringList& fields) {
     img2->setPicture(bankPicture(fields.value(0)));
     txtWoordA1->setText(fields.value(1));
+    showFileText(lblAntwoord, fields.value(1), 1); // hidden until the verdict
 }
 
 void ClockPhraseExercise::kindStart() {

@@ -161,8 +161,8 @@ void DigitalClockExercise::kindLoadQuestion(const QStringList& fields) {
     txtAnaloog->setText(fields.value(1));
     imgTijd->setPicture(bankPicture(fields.value(2)));
     txtTijd->setText(fields.value(3));
-    lblAntwoord->setText(fields.value(3));
-    lblTijdstip->setText(fields.value(4));
+    showFileText(lblAntwoord, fields.value(3), 3); // hidden until the verdict
+    showFileText(lblTijdstip, fields.value(4), 4);
 }
 
 void DigitalClockExercise::kindStart() {

@@ -134,11 +134,17 @@ void TimeWordProblemExercise::kindReset() {
         w->hide();
 }
 
+QString TimeWordProblemExercise::answerWords() const {
+    return txtVraag1->text() + QStringLiteral(" uren ") + txtVraag2->text() +
+           QStringLiteral(" minuten");
+}
+
 void TimeWordProblemExercise::kindLoadQuestion(const QStringList& fields) {
     imgTijd->setPicture(bankPicture(fields.value(0)));
-    lblVraag->setText(fields.value(1));
+    showFileText(lblVraag, fields.value(1), 1);
     txtVraag1->setText(fields.value(2));
     txtVraag2->setText(fields.value(3));
+    showFileText(lblAntwoord, answerWords(), 2); // hidden until the verdict
 }
 
 void TimeWordProblemExercise::kindStart() {
@@ -164,8 +170,7 @@ void TimeWordProblemExercise::kindNext() {
 }
 
 void TimeWordProblemExercise::kindShowSolution() {
-    lblAntwoord->setText(txtVraag1->text() + QStringLiteral(" uren ") + txtVraag2->text() +
-                         QStringLiteral(" minuten"));
+    lblAntwoord->setText(answerWords());
     lblAntwoord->show();
     lblAntwoord2->show();
     setBoxesEnabled(false);

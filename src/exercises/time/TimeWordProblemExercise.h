@@ -26,6 +26,8 @@ class TimeWordProblemExercise : public TimeExercise {
 
   private:
     void setBoxesEnabled(bool enabled);
+    // The answer as the solution writes it: "1 uren 50 minuten".
+    QString answerWords() const;
 
     QLineEdit* txtUren;
     QLineEdit* txtMinuten;

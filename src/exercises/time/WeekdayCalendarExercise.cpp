@@ -43,6 +43,9 @@ bool isWeekdayButton(const QString& answer) {
 constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0),
                                            BankFields::composed(1, isWeekdayButton)};
 
+// Where the date may stand, its question mark behind it.
+constexpr QRect kDateRoom{6960, 1320, 4440, 375};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd4.txt");
@@ -93,8 +96,7 @@ WeekdayCalendarExercise::WeekdayCalendarExercise(const ExerciseEntry& entry,
     lblVraag3 =
         makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("welke weekdag is het op"),
                   {3120, 1320, 3735, 375}, text, {kNavy}, Qt::AlignHCenter);
-    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QString(), {6960, 1320, 2000, 375}, text,
-                         {kDarkRed});
+    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QString(), kDateRoom, text, {kDarkRed});
     lblVraag->setWordWrap(false);
     lblVraag4 = makeLabel(this, QStringLiteral("lblVraag4"), QStringLiteral("?"),
                           {9000, 1200, 375, 375 + 120}, {20.25, true}, {kNavy});
@@ -163,8 +165,9 @@ void WeekdayCalendarExercise::kindReset() {
 void WeekdayCalendarExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    lblVraag->setText(fields.value(0));
-    lblAntwoord->setText(fields.value(1));
+    showFileTextWithin(lblVraag, kDateRoom, fields.value(0), 0);
+    showFileText(lblAntwoord, fields.value(1), 1);  // hidden until the verdict
+    showFileText(lblAntwoord3, fields.value(0), 0); // the date again, with the answer
     placeQuestionMark();
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 const QColor kNavy(0, 0, 0x80);
@@ -44,6 +45,18 @@ BankFields::Rules rulesOf(const TypedScreen& s) {
     return s.unitLabel ? BankFields::Rules(kUnfilteredWithUnit) : BankFields::Rules(kUnfiltered);
 }
 
+constexpr int kAnswerBoxTop = 2400;
+
+// The question reads on down to what lies beneath it, the answer box or the eyes beside it: a
+// longer one wraps onto a second line there.
+QRect questionRoom(const TypedScreen& s, const FrameOptions& options) {
+    const QRect& q = s.question;
+    int below = kAnswerBoxTop + s.shiftDown;
+    if (options.eyes)
+        below = std::min(below, options.eyesPlace.y());
+    return {q.x(), q.y(), q.width(), std::max(q.height(), below - q.y())};
+}
+
 BankSpec bankOf(const TypedScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank1);
@@ -68,11 +81,12 @@ TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const Frame
               {360, 840, 5055, 495}, text, {kNavy});
     lblVraag2 = makeLabel(this, QStringLiteral("lblVraag2"), QStringLiteral("Dit is de opgave :"),
                           {360, 1320, 3615, 495}, heading, {kDarkBlue});
-    lblVraag =
-        makeLabel(this, QStringLiteral("lblVraag"), QString(), screen.question, text, {kDarkRed});
+    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QString(), questionRoom(screen, options),
+                         text, {kDarkRed});
     const int shift = screen.shiftDown;
-    txtAntwoord = makeTextBox(this, QStringLiteral("txtAntwoord"), {1560, 2400 + shift, 1935, 615},
-                              {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
+    txtAntwoord =
+        makeTextBox(this, QStringLiteral("txtAntwoord"), {1560, kAnswerBoxTop + shift, 1935, 615},
+                    {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
     txtAntwoord->setMaxLength(kAnswerLength);
     if (screen.keyFilter)
         installNumberKeyFilter(txtAntwoord);
@@ -103,10 +117,10 @@ void TypedAnswerExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < int(txtWoordA.size()); ++i)
         if (txtWoordA[i])
             txtWoordA[i]->setText(fields.value(i));
-    lblVraag->setText(fields.value(0));
-    lblAntwoord->setText(fields.value(1));
+    showFileText(lblVraag, fields.value(0), 0);
+    showFileText(lblAntwoord, fields.value(1), 1); // the explanation waits, hidden, for the verdict
     if (lblVraag3)
-        lblVraag3->setText(fields.value(4));
+        showFileText(lblVraag3, fields.value(4), 4);
 }
 
 void TypedAnswerExercise::kindStart() {
