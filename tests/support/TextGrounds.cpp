@@ -64,33 +64,34 @@ constexpr double kVisibleInk = 0.1;
 
 // How close a border may come to a text's ink: beside it, two clear pixels, so that it is not
 // read as a stroke of the letters; above and below, one, as lines of text stand.
-constexpr int kClearBeside = 2;
-constexpr int kClearAbove = 1;
+constexpr QSize kBorderClearance(2, 1);
+// A figure keeps one clear pixel all round a text's ink: letters that stand on its outline are
+// read as a part of it.
+constexpr QSize kFigureClearance(1, 1);
 
-// Whether a drawn border comes closer to the text's ink than its clearance: the shape's pixels
-// there that are not the colour of its middle. A label's ink is its letters as drawn; another
-// control's, its lines.
-bool nearBorder(const ScreenLayers& layers, QWidget* shape, const ShownText& text) {
-    const int cx = kClearBeside, cy = kClearAbove; // the nearest a border may come
-    const QRect place = layers.placeOf(shape);
-    const QRgb middle = layers.drawingOver(shape, QRect(place.center(), QSize(1, 1))).pixel(0, 0);
-    QList<QPoint> border; // screen coordinates
+// Whether the control draws a pixel that `counts` closer to the text's ink than the clearance.
+// A label's ink is its letters as drawn; another control's, its lines.
+template <class Counts>
+bool drawsNear(const ScreenLayers& layers, QWidget* w, const ShownText& text, QSize clear,
+               Counts counts) {
+    const int cx = clear.width(), cy = clear.height();
+    QList<QPoint> drawn; // screen coordinates
     for (const QRect& line : text.fit.lines) {
-        const QRect part = line.adjusted(-cx, -cy, cx, cy) & layers.visibleArea(shape);
+        const QRect part = line.adjusted(-cx, -cy, cx, cy) & layers.visibleArea(w);
         if (part.isEmpty())
             continue;
-        const QImage image = layers.drawingOver(shape, part);
+        const QImage image = layers.drawingOver(w, part);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (inked(image.pixel(x, y)) && !sameColour(image.pixel(x, y), middle))
-                    border << part.topLeft() + QPoint(x, y);
+                if (counts(image.pixel(x, y)))
+                    drawn << part.topLeft() + QPoint(x, y);
     }
     auto* label = qobject_cast<QLabel*>(text.control);
-    if (border.isEmpty() || !label)
-        return !border.isEmpty();
+    if (drawn.isEmpty() || !label)
+        return !drawn.isEmpty();
     const QImage glyphs = glyphsOf(label, kVisibleInk);
     const QPoint at = layers.placeOf(label).topLeft();
-    for (const QPoint& p : border)
+    for (const QPoint& p : drawn)
         for (int dy = -cy; dy <= cy; ++dy)
             for (int dx = -cx; dx <= cx; ++dx) {
                 const QPoint g = p - at + QPoint(dx, dy);
@@ -98,6 +99,21 @@ bool nearBorder(const ScreenLayers& layers, QWidget* shape, const ShownText& tex
                     return true;
             }
     return false;
+}
+
+// Whether a drawn border comes closer to the text's ink than its clearance: the shape's pixels
+// there that are not the colour of its middle.
+bool nearBorder(const ScreenLayers& layers, QWidget* shape, const ShownText& text) {
+    const QRect place = layers.placeOf(shape);
+    const QRgb middle = layers.drawingOver(shape, QRect(place.center(), QSize(1, 1))).pixel(0, 0);
+    return drawsNear(layers, shape, text, kBorderClearance,
+                     [middle](QRgb pixel) { return inked(pixel) && !sameColour(pixel, middle); });
+}
+
+// Whether a figure comes closer to the text's ink than its clearance.
+bool nearFigure(const ScreenLayers& layers, QWidget* figure, const ShownText& text) {
+    return drawsNear(layers, figure, text, kFigureClearance,
+                     [](QRgb pixel) { return inked(pixel); });
 }
 
 // Whether a filled shape between the picture and the text covers each of the text's lines whole:
@@ -228,12 +244,19 @@ void TextFitCheck::checkGrounds(const ScreenLayers& layers, const std::vector<Sh
         const bool figure = isFigure(w);
         if (!(figure || isPicture(w)) || insideFigure(w, layers.screen()))
             continue;
+        const int cx = kFigureClearance.width(), cy = kFigureClearance.height();
+        const QRect reach = layers.placeOf(w).adjusted(-cx, -cy, cx, cy);
         for (const ShownText& t : texts) {
             if (t.partlyHidden || related(w, t.control) || allowed(w, t.control) ||
-                !onLines(layers.placeOf(w), t))
+                !onLines(reach, t))
                 continue;
             const bool over = layers.above(w, t.control);
-            if (!(over || figure) || !verdict('i', w, t, [&] { return inksOnLines(layers, w, t); }))
+            if (!(over || figure))
+                continue;
+            const bool near = figure
+                                  ? verdict('f', w, t, [&] { return nearFigure(layers, w, t); })
+                                  : verdict('i', w, t, [&] { return inksOnLines(layers, w, t); });
+            if (!near)
                 continue;
             if (over || isMark(w))
                 add(QStringLiteral("%1 picture %2 covers %3 %4%5")
