@@ -51,7 +51,6 @@ void setHint(QLabel* label, const QString& text, const QColor& colour) {
 frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"), 15630, 11175) {
     setCaption(kCaption);
     setMouseTracking(true);
-    buildBalloons();
 
     lblInfo = makeLabel(this, QStringLiteral("lblInfo"), kHint, {360, 4560, 7935, 855}, {18, true},
                         {kNavy});
@@ -60,12 +59,14 @@ frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"), 15630, 11175) {
               {960, 5640, 4695, 975}, {18, true}, {QColor(0, 0, 0xFF)});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Vul hier even je naam in :"),
               {960, 6720, 4935, 495}, {18, true}, {kNavy}, Qt::AlignRight | Qt::AlignTop);
-    txtNaam = makeTextBox(this, QStringLiteral("txtNaam"), {6000, 6720, 2655, 495}, {18, true},
-                          {QColor(0, 0, 0xC0), QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
-
+    // The girl stands behind the name box and the balloons, which keep their clicks where she
+    // reaches under them.
     imgMenu = new ImageControl(this, QStringLiteral("imgMenu"));
     imgMenu->setGeometry(Twips::rect(7920, 3360, 3660, 4695));
     connect(imgMenu, &ImageControl::MouseMove, this, &frmMenu::imgMenu_MouseMove);
+    txtNaam = makeTextBox(this, QStringLiteral("txtNaam"), {6000, 6720, 2655, 495}, {18, true},
+                          {QColor(0, 0, 0xC0), QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
+    buildBalloons();
 
     buildToolBar();
     buildMusicPanel();

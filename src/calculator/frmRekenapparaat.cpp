@@ -2,6 +2,7 @@
 
 #include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
@@ -24,6 +25,7 @@ frmRekenapparaat::frmRekenapparaat()
 
     imgRekenboom = new ImageControl(this, QStringLiteral("imgRekenboom"));
     imgRekenboom->setGeometry(Twips::rect(0, 0, 4335, 6495));
+    markHoldsText(imgRekenboom); // the calculator's body, under its display and keys
 
     // The digits 7 8 9 / 4 5 6 / 1 2 3 in the first three columns, 0 below the 1.
     for (int d = 0; d <= 9; ++d) {

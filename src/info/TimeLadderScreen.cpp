@@ -33,8 +33,9 @@ TimeLadderScreen::TimeLadderScreen()
                             {9840, 2640, 615, 495}, 21.75, kNavy, true);
     lblMaat3 =
         ladderLabel(this, QStringLiteral("lblMaat3"), {}, {9960, 3120, 1935, 855}, 20.25, kNavy);
+    // Two pixels higher than the unit ladders' design place, clear of the boxes' top border.
     lblKleinst =
-        ladderLabel(this, QStringLiteral("lblKleinst"), {}, {3240, 2640, 6615, 495}, 21.75, kNavy);
+        ladderLabel(this, QStringLiteral("lblKleinst"), {}, {3240, 2610, 6615, 495}, 21.75, kNavy);
     lblKleinst->hide();
     buildExplanations();
 }

@@ -2,6 +2,8 @@
 #include "info/ExplanationPages.h"
 
 #include "info/HatchedBar.h"
+#include "ui/ControlRoles.h"
+#include "ui/ImageControl.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -81,6 +83,7 @@ frmSchaal8::frmSchaal8()
                        QStringLiteral("procent02.gif"));
     img03 = addPicture(QStringLiteral("img03"), {7320, 4080, 4530, 4065},
                        QStringLiteral("procent03.gif"));
+    markHoldsText(img03); // a pie chart with the percentages on its slices
     // One hundredth of a bar, taken out and shown as the unit.
     hatchedBar(this, QStringLiteral("shpHonderd"), {360, 240, 11295, 615});
     addBox(QStringLiteral("shpDeel"), {4750, 240, 105, 615}, kCyan);

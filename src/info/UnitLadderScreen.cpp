@@ -77,7 +77,7 @@ const std::array<UnitLadderConfig, 5> kConfigs{{
      .label18 =
      "We maken stappen van 100 bij vlaktematen : vermenigvuldig met 100 als je naar rechts "
      "gaat en deel door 100 als je naar links gaat.",
-     .label16 = {600, 1200, 2895, 495}, .lblMaat1 = {4200, 1080, 7695, 735},
+     .label16 = {600, 1200, 2895, 495}, .lblMaat1 = {4440, 1080, 7455, 735},
      .lblMaat3Points = 20.25},
     {.name = "frmSchaal2b", .caption = "  ZORVALI : INHOUDSMATEN  (K)", .file = "schaal2b.txt",
      .units = {"km³", "hm³", "dam³", "m³", "dm³", "cm³", "mm³"},
@@ -123,7 +123,9 @@ UnitLadderScreen::UnitLadderScreen(const UnitLadderConfig& config)
     }
     lblMaat2 = ladderLabel(this, QStringLiteral("lblMaat2"), QStringLiteral("1 dam"),
                            config.lblMaat2, 21.75, kNavy);
-    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), QString(), {3240, 2640, 4815, 495},
+    // Two pixels above its place in the design, so that the "g" of "grootste" keeps off the
+    // boxes' top border.
+    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), QString(), {3240, 2610, 4815, 495},
                              21.75, kNavy);
     lblKleinst->hide();
     lblGelijk = ladderLabel(this, QStringLiteral("lblGelijk"), QStringLiteral("="),

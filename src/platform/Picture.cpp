@@ -58,6 +58,10 @@ Picture Picture::fromBytes(const QByteArray& bytes) {
     return Picture();
 }
 
+qint64 Picture::cacheKey() const {
+    return drawing_ ? qint64(reinterpret_cast<quintptr>(drawing_.get())) : image_.cacheKey();
+}
+
 bool Picture::isNull() const {
     return image_.isNull() && !drawing_;
 }

@@ -11,7 +11,7 @@ class WmfDocument;
 // A picture as a screen shows it: a raster image (GIF, JPEG, PNG, BMP) or a WMF drawing that is
 // rendered afresh at whatever size it is shown. Empty when the file is missing or broken.
 class Picture {
-public:
+  public:
     Picture() = default;
     explicit Picture(QImage image);
     explicit Picture(std::shared_ptr<const WmfDocument> drawing);
@@ -22,6 +22,8 @@ public:
     static Picture fromBytes(const QByteArray& bytes);
 
     bool isNull() const;
+    // Tells pictures apart: pictures with one key show the same thing.
+    qint64 cacheKey() const;
     // The picture's own size in pixels.
     QSize size() const;
     // Draws the picture stretched into the target rectangle.
@@ -29,7 +31,7 @@ public:
     // The picture at the given size (its own size when none is given).
     QImage toImage(QSize size = QSize()) const;
 
-private:
+  private:
     QImage image_;
     std::shared_ptr<const WmfDocument> drawing_;
 };

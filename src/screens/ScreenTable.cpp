@@ -180,7 +180,7 @@ constexpr std::array<ExerciseScreen, 50> kExercises{{
                .infoCode = 5, .next = "frmVlakte6", .warning = W::NumberEntry, .calculator = true,
                .bonus = B::LevelAndLimit},
      .frame = {.timeLimit = 10, .timeLimitLevel2 = 20, .levels = true, .eyes = true,
-               .eyesPlace = {4080, 4200}, .calculator = true}},
+               .eyesPlace = {4260, 4200}, .calculator = true}},
     {.kind = K::FigureMeasure,
      .entry = {.name = "frmVlakte6", .caption = "  ZORVALI : OPPERVLAKTE  (O)  VLAKTEMATEN  6",
                .topic = "Vlakte", .place = 6, .scoreCell = "txt20c", .infoScreen = "frmSchaal4",

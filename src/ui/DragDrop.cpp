@@ -1,5 +1,6 @@
 #include "ui/DragDrop.h"
 
+#include "ui/ControlRoles.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -186,5 +187,6 @@ class MouseDownWatcher : public QObject {
 } // namespace
 
 void onMouseDown(QWidget* control, std::function<void(QMouseEvent*)> handler) {
+    markTakesClicks(control);
     new MouseDownWatcher(control, std::move(handler));
 }

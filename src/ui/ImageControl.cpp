@@ -52,6 +52,11 @@ const QPixmap& ImageControl::pixmapAt(QSize size) {
     return greyed_;
 }
 
+bool ImageControl::hasClickHandler() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::Click)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&ImageControl::DblClick));
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;

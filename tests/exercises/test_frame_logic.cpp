@@ -121,7 +121,7 @@ class TestFrameLogic : public QObject {
         }
         QCOMPARE(tens, 12);
         QCOMPARE(withEyes, 38);
-        QCOMPARE(frameOptions(QStringLiteral("frmVlakte5"))->eyesPlace, QPoint(4080, 4200));
+        QCOMPARE(frameOptions(QStringLiteral("frmVlakte5"))->eyesPlace, QPoint(4260, 4200));
         QCOMPARE(frameOptions(QStringLiteral("frmVlakte6"))->eyesPlace, QPoint(4080, 3960));
     }
 };

@@ -1,12 +1,17 @@
 #pragma once
 #include "TextFit.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+class QImage;
+class QLabel;
 class QWidget;
+class ScreenLayers;
 
 // A text a control shows, and where it lies on its screen.
 struct ShownText {
@@ -20,8 +25,18 @@ struct ShownText {
 // read-only boxes, each measured in the font, room, alignment and wrapping the control has.
 std::vector<ShownText> shownTexts(QWidget* screen);
 
+// How a fault line names a control and a text.
+QString nameOf(const QWidget* control);
+QString quoted(const QString& text);
+
+// The pixels of a label's text as Qt draws it, those that hold at least the given share (0 to 1)
+// of the text's colour over the label's own ground, in the label's coordinates.
+QImage glyphsOf(QLabel* label, double share);
+
 // Walks screens as they show texts and gathers every fault once: a text that does not fit its
-// control, two texts that touch, a picture that covers a text.
+// control or is not drawn where it is measured, two texts that touch, a text on a figure, on a
+// control that takes clicks or on a border, a control that takes another's clicks, and anything
+// over the right/wrong mark.
 class TextFitCheck {
   public:
     // Checks what the screen shows now; `state` says how it got there, for the fault line.
@@ -35,19 +50,34 @@ class TextFitCheck {
         allowed_.insert(upper + QLatin1Char('/') + lower);
     }
 
-    // A picture that may lie neither over nor under any text, such as a mark the child must see
-    // beside the text it judges. Other pictures may lie under texts, as backgrounds do.
-    void keepApart(const QString& picture) { apart_.insert(picture); }
+    // The right/wrong marks, the pictures whose names begin so: nothing may lie over them, and no
+    // text under or over them.
+    void keepMarksClear(const QString& namePrefix) { marks_ = namePrefix; }
 
     const QStringList& faults() const { return faults_; }
     int textsChecked() const { return checked_; }
 
   private:
     void add(const QString& fault);
+    // The text as the control lays it out, where it lies on the screen.
+    std::optional<ShownText> measured(QWidget* screen, QWidget* control, const QString& text);
+    void checkFit(QWidget* screen, const ShownText& shown, const QString& state);
+    bool allowed(const QWidget* a, const QWidget* b) const;
+    // In TextGrounds.cpp: what the texts stand on, the clicks and the mark.
+    void checkGrounds(const ScreenLayers& layers, const std::vector<ShownText>& texts,
+                      const QString& after);
+    void checkClicks(const ScreenLayers& layers, const QString& after);
+    void checkMark(const ScreenLayers& layers, const QString& after);
+    // In TextPlaces.cpp: whether Qt draws a label's text where it is measured.
+    void checkDrawnPlace(QWidget* screen, const ShownText& text, const QString& state);
+
     QStringList faults_;
-    bool allowed(QWidget* a, QWidget* b) const;
     QSet<QString> seen_;
     QSet<QString> allowed_;
-    QSet<QString> apart_;
+    QString marks_;
+    bool isMark(const QWidget* w) const;
+    QSet<QString> drawnPlacesSeen_;
+    QHash<QString, std::optional<TextFit>> layouts_; // what measured() found before
+    QHash<QString, bool> groundsSeen_;               // what checkGrounds() found before
     int checked_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "TextFitWalk.h"
 
 #include "AppFixture.h"
+#include "ChildAnswers.h"
 #include "FakeSeams.h"
 #include "TestHelpers.h"
 #include "exercises/choice/ConversionGridExercise.h"
@@ -97,17 +98,31 @@ void answer(ExerciseForm* form, TextFitCheck& check, const QString& where, int q
         form->findChild<QPushButton*>(QStringLiteral("cmdControle"))->click();
 }
 
-// One series from `start`, every question shown and answered; gives the lines it showed.
+// How the walk answers each question: in the way that shows the solution, or as a child does
+// who makes a choice and presses "Juist ?".
+enum class Answering { ShowingTheSolution, AsAChild };
+
+// One series from `start`, every question shown and answered; gives the lines it showed. A child's
+// walk looks at the question once it is chosen and once it is judged: shown, it looks as it did.
 QSet<int> walkSeries(ExerciseForm* form, FakeSeams& fakes, int start, TextFitCheck& check,
-                     const QString& level) {
+                     const QString& level, Answering answering) {
     QSet<int> lines;
     fakes.random.values = {drawFor(start, form->bankSpec())};
     form->cmdStarten_Click();
     for (int question = 0; question < form->options().seriesLength; ++question) {
+        // A screen that draws each question afresh from the walk's one draw asks one line over.
+        if (lines.contains(form->currentLine()))
+            break;
         const QString where = QStringLiteral("%1, regel %2").arg(level).arg(form->currentLine());
         lines.insert(form->currentLine());
-        check.check(form, where);
-        answer(form, check, where, question);
+        if (answering == Answering::AsAChild) {
+            chooseAsChild(form, question + start);
+            check.check(form, where + QStringLiteral(", gekozen"));
+            pressJuist(form);
+        } else {
+            check.check(form, where);
+            answer(form, check, where, question);
+        }
         check.check(form, where + QStringLiteral(", na het antwoord"));
         if (!shown(form, "cmdVolgende"))
             break;
@@ -160,25 +175,32 @@ int startFor(int line, const BankSpec& bank, int seriesLength) {
     return best;
 }
 
-// Every line of the level's bank that a series can show, each in a series that shows it.
+// Every line of the level's bank that a series can show, each in a series that shows it; on
+// screens where the child chooses, each also answered as a child does.
 QStringList walkLevel(ExerciseForm* form, FakeSeams& fakes, TextFitCheck& check,
                       const QString& level) {
     const BankSpec& bank = form->bankSpec();
     auto* grid = qobject_cast<ConversionGridExercise*>(form);
     QSet<int> seen = grid ? walkGrid(grid, fakes, check, level) : QSet<int>();
     QStringList unreached;
+    QList<int> starts;
     for (int line = 1; line <= bank.lastLine; ++line) {
         if (seen.contains(line))
             continue;
         const int start = grid ? 0 : startFor(line, bank, form->options().seriesLength);
-        if (start > 0)
-            seen |= walkSeries(form, fakes, start, check, level);
+        if (start > 0) {
+            seen |= walkSeries(form, fakes, start, check, level, Answering::ShowingTheSolution);
+            starts << start;
+        }
         if (!seen.contains(line))
             unreached << QStringLiteral("%1 %2 regel %3 van %4 nooit getoond")
                              .arg(form->objectName(), level)
                              .arg(line)
                              .arg(bank.lastLine);
     }
+    if (offersChoices(form))
+        for (int start : starts)
+            walkSeries(form, fakes, start, check, level, Answering::AsAChild);
     return unreached;
 }
 
@@ -202,7 +224,7 @@ void useProgramLook() {
 
 TextFitCheck checkFor(const QString& screen) {
     TextFitCheck check;
-    check.keepApart(QStringLiteral("imgControle")); // the right-or-wrong mark
+    check.keepMarksClear(QStringLiteral("imgControle"));
     for (const Overlap& o : kIntendedOverlaps)
         if (screen == QLatin1String(o.screen))
             check.allowOverlap(QLatin1String(o.upper), QLatin1String(o.lower));

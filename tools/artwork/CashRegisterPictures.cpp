@@ -44,10 +44,12 @@ QImage drawShopping() {
     emoji.setPixelSize(150);
     p.setFont(emoji);
     p.drawText(QRectF(0, 0, 265, 190), Qt::AlignCenter, QString::fromUcs4(U"\U0001F6CD", 1));
-    emoji.setPixelSize(100);
+    // The bread keeps clear of the picture's lower right corner, where the countdown line of the
+    // cash register screen begins.
+    emoji.setPixelSize(90);
     p.setFont(emoji);
-    p.drawText(QRectF(0, 175, 132, 130), Qt::AlignCenter, QString::fromUcs4(U"\U0001F34E", 1));
-    p.drawText(QRectF(133, 175, 132, 130), Qt::AlignCenter, QString::fromUcs4(U"\U0001F35E", 1));
+    p.drawText(QRectF(0, 175, 132, 120), Qt::AlignCenter, QString::fromUcs4(U"\U0001F34E", 1));
+    p.drawText(QRectF(118, 168, 120, 120), Qt::AlignCenter, QString::fromUcs4(U"\U0001F35E", 1));
     return image;
 }
 

@@ -169,9 +169,11 @@ QByteArray drawThermometerChild() {
     drawSun(s, {318, 44});
     drawSnowflake(s, {240, 486});
     drawThermometer(s, 286, 84, 416);
-    const QTransform place = childPlace(116, 146, 1.08);
-    const QPointF hand(104, 46);
-    const ChildFigure girl(look, kLeftArmDown, {{80, 90}, hand});
+    // She stands right of the picture's middle: on the temperature screen the question's two
+    // lines run over its left edge.
+    const QTransform place = childPlace(152, 150, 1.0);
+    const QPointF hand(92, 46);
+    const ChildFigure girl(look, kLeftArmDown, {{72, 88}, hand});
     s.setTransform(place);
     girl.drawBehind(s);
     girl.drawBody(s);

@@ -138,8 +138,10 @@ QByteArray drawSquareChild() {
         QColor(0xD2, 0x9A, 0x6A), QColor(0x10, 0x10, 0x10), HairStyle::Short,
         QColor(0xFF, 0xCA, 0x28), ShirtPrint::Plain,        QColor(0x79, 0x55, 0x48),
         Bottoms::Trousers,        QColor(0x1E, 0x88, 0xE5), QColor(0xE5, 0x39, 0x35)};
-    const QTransform place = childPlace(130, 140, 1.05);
-    const ChildFigure child(look, kLeftArmDown, {{80, 100}, {112, 112}});
+    // The left arm hangs close to the body: on the area screen the worked answer's first line
+    // runs along the picture's left edge at the height of the hand.
+    const QTransform place = childPlace(136, 140, 1.05);
+    const ChildFigure child(look, {{-50, 124}, {-44, 166}}, {{80, 100}, {112, 112}});
     s.setTransform(place);
     child.drawBehind(s);
     child.drawBody(s);

@@ -45,20 +45,22 @@ struct Band {
     }
 };
 
+// "Daag!" in a bubble above the right ear, its tail pointing down between the ears. The top left
+// of the picture stays empty: on the money screen the first line of the instructions runs there.
 void drawBubble(WmfWriter& w) {
     w.setPen(kLine, kOutline);
     w.setBrush(Qt::white);
-    w.polygon(points({{62, 60}, {98, 62}, {104, 100}}));
-    w.ellipse(QRectF(6, 6, 150, 68));
+    w.polygon(points({{170, 48}, {194, 50}, {162, 90}}));
+    w.ellipse(QRectF(140, 2, 158, 54));
     w.setNoPen();
-    w.polygon(points({{66, 58}, {96, 58}, {101, 92}})); // the tail joins the bubble seamlessly
+    w.polygon(points({{174, 46}, {192, 46}, {166, 82}})); // the tail joins the bubble seamlessly
     const QString text = QStringLiteral("Daag!");
     const int size = 34;
     const QFontMetricsF metrics(boldFont(size));
     const double width = metrics.horizontalAdvance(text);
     w.setFont(QStringLiteral("Arial"), size, true);
     w.setTextColour(QColor(0xE5, 0x1F, 0x2A));
-    w.text(QPointF(81 - width / 2, 40 - 0.55 * size), text);
+    w.text(QPointF(219 - width / 2, 29 - 0.55 * size), text);
 }
 
 void drawTail(WmfWriter& w) {

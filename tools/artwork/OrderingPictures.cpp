@@ -38,8 +38,10 @@ void drawBlocks(VectorSketch& s, QPointF base, const OrderChild& c) {
 
 QByteArray drawOrderChild(const OrderChild& c) {
     VectorSketch s(kChildWidth, kChildHeight);
-    const QTransform place = childPlace(118, 150, 1.05);
-    // The right hand points up at the top of the staircase.
+    // The child stands right of the picture's middle, which keeps its left part free for the
+    // blocks that reach over it on the mass screens. The right hand points up at the top of the
+    // staircase.
+    const QTransform place = childPlace(160, 150, 0.95);
     const ChildFigure child(c.look, kLeftArmDown, {{84, 96}, {124, 60}});
     s.setTransform(place);
     child.drawBehind(s);

@@ -1,6 +1,7 @@
 #include "exercises/choice/UnitChoiceExercise.h"
 
 #include "screens/ScreenTable.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
@@ -92,6 +93,7 @@ void UnitChoiceExercise::buildBoxes() {
                                {UnitChoiceColours::kNotChosen}, Qt::AlignCenter);
         lblKnop[i]->setWordWrap(false);
         lblKnop[i]->installEventFilter(this);
+        markTakesClicks(lblKnop[i]);
     }
     addChoiceControls(lblKnop);
 }

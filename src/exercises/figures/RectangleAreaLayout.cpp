@@ -3,6 +3,7 @@
 #include "exercises/figures/RectangleAreaExercise.h"
 
 #include "services/AnimatedGifPlayer.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"
@@ -20,7 +21,7 @@ const QColor kLilac(0xC0, 0xC0, 0xFF);
 FrameLayout screenLayout() {
     FrameLayout l;
     l.actionPlace = {1440, 4560};
-    l.markPlace = {3540, 4170}; // above the answer's heading
+    l.markPlace = {3420, 4170}; // above the answer's heading, between "Volgende" and the eyes
     l.countdownTop = 5340;
     l.decoration = QRect(0, 0, 0, 0); // no child on this screen: the animation stands there
     return l;
@@ -111,6 +112,7 @@ void RectangleAreaExercise::buildChoices() {
                                {QColor(0xFF, 0xFF, 0)}, Qt::AlignCenter);
         lblKnop[k]->setCursor(Qt::PointingHandCursor);
         lblKnop[k]->installEventFilter(this);
+        markTakesClicks(lblKnop[k]);
         lblVraagN[8 + k] = label(this, QStringLiteral("lblVraag%1").arg(8 + k),
                                  {7440, 1800 + 840 * k, 1095, 495}, QColor(0, 0, 0xFF));
     }

@@ -187,8 +187,9 @@ void ExerciseForm::buildSettings() {
         fraInstellen3 = makeFrame(this, QStringLiteral("fraInstellen3"),
                                   QStringLiteral("hoe wil je de oefeningen ? "),
                                   {360, 6120, 3735, 1215}, {14.25}, frameColours);
+        // "gemakkelijk" ends where "moeilijk" begins, so that no part of it chooses the other.
         opt1 = makeOption(fraInstellen3, QStringLiteral("opt1"), QStringLiteral("gemakkelijk"),
-                          {120, 360, 2175, 390}, {15.75, true}, boxColours);
+                          {120, 360, 2175, 360}, {15.75, true}, boxColours);
         opt2 = makeOption(fraInstellen3, QStringLiteral("opt2"), QStringLiteral("moeilijk"),
                           {120, 720, 2175, 390}, {15.75, true}, boxColours);
         opt1->setChecked(true);

@@ -69,11 +69,11 @@ BalanceOrderingExercise::BalanceOrderingExercise(const ExerciseEntry& entry,
     placeControl(lblTijd2, {720, 6000, 2415, 375});
     if (chkTijd) {
         chkTijd->setText(QStringLiteral("120 "));
-        placeControl(chkTijd, {120, 360, 975, 420});
+        placeControl(chkTijd, {120, 360, 930, 420}); // it ends where "seconden" begins
         // "seconden" takes a little more room: "Sluiten" moves a step to the right for it, and the
         // word stands on the line of "120".
         makeLabel(fraInstellen, QStringLiteral("Label5"), QStringLiteral("seconden"),
-                  {1020, 390, 1500, 375}, {15.75, true}, {QColor(0xFF, 0, 0)});
+                  {1050, 390, 1500, 375}, {15.75, true}, {QColor(0xFF, 0, 0)});
         placeControl(cmdInstellen, {2580, 360, 1095, 495});
     }
 

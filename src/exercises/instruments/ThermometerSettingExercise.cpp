@@ -5,6 +5,7 @@
 #include "exercises/instruments/ThermometerTable.h"
 #include "exercises/instruments/Thermometers.h"
 #include "services/SoundClips.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
@@ -122,8 +123,10 @@ void ThermometerSettingExercise::buildQuestion() {
     imgO1 = new ImageControl(this, QStringLiteral("imgO1"));
     placeControl(imgO1, {1920, 3480, 465, 435});
     imgO1->setPicture(Pictures::design(QStringLiteral("pijl_omlaag.png")));
-    for (ImageControl* arrow : {imgB1, imgO1})
+    for (ImageControl* arrow : {imgB1, imgO1}) {
         arrow->installEventFilter(this);
+        markTakesClicks(arrow);
+    }
     addChoiceControls({imgB1, imgO1});
 }
 

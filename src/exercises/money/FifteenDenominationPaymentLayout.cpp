@@ -132,7 +132,8 @@ void FifteenDenominationPayment::buildViewer() {
                           {1800, 1800, 2655, 375}, {15.75, true}, {kRed, kPaleGreen},
                           Qt::AlignHCenter | Qt::AlignTop);
     imgGeld = new ImageControl(this, QStringLiteral("imgGeld"));
-    place(imgGeld, {1200, 1800, 3975, 2415});
+    // The click surface starts below the hint's strip: a click on "Gebruik de pijlen" pays nothing.
+    place(imgGeld, {1200, 2175, 3975, 2040});
     imgGeld->setCursor(Qt::PointingHandCursor);
     imgVolgende = new ImageControl(this, QStringLiteral("imgVolgende"));
     place(imgVolgende, {5280, 2280, 735, 1455});

@@ -22,9 +22,11 @@ const QColor kLightRed(0xFF, 0x80, 0x80);
 constexpr int kPitch = 960;
 constexpr int kBlockSize = 855;
 constexpr int kBlockBorder = 3;
-// The largest size at which every caption of the banks fits within a block's border, on at most
-// two lines ("dam²" and "7080" are the widest words).
-constexpr double kCaptionPoints = 15.75;
+// A caption keeps two clear pixels inside the border.
+constexpr int kCaptionMargin = kBlockBorder + 2;
+// The largest size at which every caption of the banks fits within that, on at most two lines
+// ("dam²" and "7080" are the widest words).
+constexpr double kCaptionPoints = 14.5;
 
 FrameLayout layoutOf(const QuantityOrderScreen& s) {
     FrameLayout layout;
@@ -94,7 +96,7 @@ void QuantityOrderExercise::buildBoard() {
         lblBlokje[i] = makeLabel(this, QStringLiteral("lblBlokje_%1").arg(i), QString(),
                                  {left, 1320, kBlockSize, kBlockSize}, {kCaptionPoints, true},
                                  {kDarkBlue}, Qt::AlignCenter);
-        lblBlokje[i]->setMargin(kBlockBorder);
+        lblBlokje[i]->setMargin(kCaptionMargin);
         onMouseDown(lblBlokje[i], [this, i](QMouseEvent* e) {
             PickUpBlock(i, e->globalPosition().toPoint(), e->button());
         });
@@ -109,7 +111,7 @@ void QuantityOrderExercise::buildBoard() {
         lblBlokjeB[i] = makeLabel(this, QStringLiteral("lblBlokjeB") + slot, QString(),
                                   {left, screen_.slotTop, kBlockSize, kBlockSize},
                                   {kCaptionPoints, true}, {kNavy}, Qt::AlignCenter);
-        lblBlokjeB[i]->setMargin(kBlockBorder);
+        lblBlokjeB[i]->setMargin(kCaptionMargin);
         drag_->addTarget(lblBlokjeB[i]);
         txtBlokjeB[i] =
             makeHiddenValue(this, QStringLiteral("txtBlokjeB") + slot, QStringLiteral("0"));

@@ -3,6 +3,7 @@
 #include "info/LadderFile.h"
 #include "platform/Paths.h"
 #include "services/AnimatedGifPlayer.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
@@ -22,6 +23,9 @@ const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kRed(0xFF, 0, 0);
 const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 constexpr int kPitch = 960;
+// The largest size at which every symbol ("dam" is the widest) keeps two clear pixels inside its
+// block's border.
+constexpr double kSymbolPoints = 17.5;
 
 // The fill of a rung, largest unit first.
 QColor rungColour(int rung) {
@@ -92,9 +96,11 @@ void UnitOrderExercise::buildBoard() {
         shape->setFill(kLightYellow);
         shape->setBorder(kDarkBlue, 3);
         shpBlokje[k] = shape;
-        lblBlokje[k] = makeLabel(this, QStringLiteral("lblBlokje_%1").arg(k), QString(),
-                                 {left, 1440, 855, 495}, {18, true}, {kDarkBlue}, Qt::AlignCenter);
+        lblBlokje[k] =
+            makeLabel(this, QStringLiteral("lblBlokje_%1").arg(k), QString(),
+                      {left, 1440, 855, 495}, {kSymbolPoints, true}, {kDarkBlue}, Qt::AlignCenter);
         lblBlokje[k]->installEventFilter(this);
+        markTakesClicks(lblBlokje[k]);
         txtBlokje[k] =
             makeHiddenValue(this, QStringLiteral("txtBlokje_%1").arg(k), QString::number(k));
     }

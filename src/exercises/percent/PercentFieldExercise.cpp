@@ -5,6 +5,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
 #include "services/SoundClips.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 
 #include <QEvent>
@@ -25,6 +26,7 @@ PercentFieldExercise::PercentFieldExercise(const ExerciseEntry& entry, const Fra
 void PercentFieldExercise::listenToChoices() {
     for (QLabel* label : lblKeuzeN) {
         label->installEventFilter(this);
+        markTakesClicks(label);
         label->setMouseTracking(true);
     }
     addChoiceControls(lblKeuzeN);

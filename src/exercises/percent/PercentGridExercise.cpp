@@ -2,6 +2,7 @@
 #include "exercises/percent/PercentGridExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
@@ -92,6 +93,8 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
         lblKeuzeN[k] =
             makeLabel(this, QStringLiteral("lblKeuze%1").arg(k + 1), QString(), kChoices[k].label,
                       {27.75, true}, {kChoices[k].colour}, Qt::AlignCenter);
+        markHoldsText(imgKeuze[k]);
+        markCaption(lblKeuzeN[k], imgKeuze[k]); // a click on it makes the same choice
     }
     listenToChoices();
     addChoiceControls(imgKeuze);

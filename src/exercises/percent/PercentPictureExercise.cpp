@@ -2,6 +2,7 @@
 #include "exercises/percent/PercentPictureExercise.h"
 
 #include "exercises/percent/PercentLogic.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
@@ -65,6 +66,7 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
         face->setPicture(Pictures::design(QStringLiteral("keuzeknop.png")));
         face->setAttribute(Qt::WA_TransparentForMouseEvents);
         addChoiceControls({face}); // greyed with the choice that lies on it
+        markHoldsText(face);       // the choice stands on it
     }
     for (int k = 0; k < 4; ++k)
         lblKeuzeN[k] =

@@ -154,9 +154,10 @@ void SaleDiscountExercise::buildQuestion() {
 }
 
 void SaleDiscountExercise::buildSolution() {
+    // Just below "Volgende", which ends at 6015: a label on its lower edge would take its clicks.
     solution[0] =
         makeLabel(this, QStringLiteral("lblAntwoord6"), QStringLiteral("Het juiste antwoord :"),
-                  {5040, 6000, 5295, 375}, {15.75, true, true}, {kDarkBlue});
+                  {5040, 6015, 5295, 360}, {15.75, true, true}, {kDarkBlue});
     for (int i = 0; i < 5; ++i)
         solution[i + 1] = makeLabel(
             this,

@@ -3,6 +3,7 @@
 #include "exercises/percent/PercentLogic.h"
 #include "platform/DutchNumbers.h"
 #include "screens/ScreenTable.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"
@@ -110,10 +111,12 @@ void VatChoiceExercise::buildVats() {
         shpVat[i]->setFill(QColor(0xE0, 0xE0, 0xE0));
         shpVat[i]->setBorder(Qt::black, 2);
         setCover(i, PercentLogic::kEmptyCover);
-        makeLabel(this, QStringLiteral("Label%1").arg(i + 3), QString::number(i + 1),
-                  {left + 480, 4200, 375, 375}, {15.75, true}, {QColor(0xFF, 0xFF, 0), kDarkBlue},
-                  Qt::AlignCenter);
+        QLabel* number =
+            makeLabel(this, QStringLiteral("Label%1").arg(i + 3), QString::number(i + 1),
+                      {left + 480, 4200, 375, 375}, {15.75, true},
+                      {QColor(0xFF, 0xFF, 0), kDarkBlue}, Qt::AlignCenter);
         imgVat[i] = new ImageControl(this, QStringLiteral("imgVat%1").arg(i + 1));
+        markCaption(number, imgVat[i]); // the vat's click surface lies over its number
         imgVat[i]->setGeometry(Twips::rect(left, kVatTop, kVatWidth, PercentLogic::kEmptyCover));
         imgVat[i]->setCursor(Qt::PointingHandCursor);
         connect(imgVat[i], &ImageControl::Click, this, [this, i] { ChooseVat(i + 1); });

@@ -87,8 +87,9 @@ TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
     }
     imgTijd = new ImageControl(this, QStringLiteral("imgTijd"));
     imgTijd->setGeometry(Twips::rect(360, 3120, 3255, 3135));
+    // The clock stands two pixels higher than designed: its base then keeps clear of "JE SCORE IS".
     img2 = new ImageControl(this, QStringLiteral("img2"));
-    img2->setGeometry(Twips::rect(720, 1200, 2655, 5175));
+    img2->setGeometry(Twips::rect(720, 1170, 2655, 5175));
 
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord was :"),

@@ -2,6 +2,7 @@
 #include "exercises/time/WeekdayCalendarExercise.h"
 
 #include "exercises/time/MonthCalendar.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -85,6 +86,7 @@ WeekdayCalendarExercise::WeekdayCalendarExercise(const ExerciseEntry& entry,
             this, QStringLiteral("lblWeekdag_%1").arg(i), QString::fromLatin1(kWeekdays[i]),
             {5040, 2400 + 720 * i, 1335, 375}, {12, true}, {kNavy}, Qt::AlignHCenter);
         label->installEventFilter(this);
+        markTakesClicks(label);
         label->setCursor(Qt::PointingHandCursor);
         shpWeekdag[static_cast<size_t>(i)] = shape;
         lblWeekdag[static_cast<size_t>(i)] = label;

@@ -1,0 +1,43 @@
+#include "ui/ControlRoles.h"
+
+#include "ui/ImageControl.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QVariant>
+
+namespace {
+const char* const kHoldsText = "holdsText";
+const char* const kTakesClicks = "takesClicks";
+const char* const kCaptionOf = "captionOf";
+} // namespace
+
+void markHoldsText(QWidget* picture) {
+    picture->setProperty(kHoldsText, true);
+}
+
+bool holdsText(const QWidget* picture) {
+    return picture->property(kHoldsText).toBool();
+}
+
+void markTakesClicks(QWidget* control) {
+    control->setProperty(kTakesClicks, true);
+}
+
+void markCaption(QWidget* text, QWidget* control) {
+    text->setProperty(kCaptionOf, QVariant::fromValue(static_cast<QObject*>(control)));
+}
+
+bool isCaptionOf(const QWidget* text, const QWidget* control) {
+    return control && text->property(kCaptionOf).value<QObject*>() == control;
+}
+
+bool takesClicks(const QWidget* control) {
+    if (control->property(kTakesClicks).toBool() || qobject_cast<const QAbstractButton*>(control))
+        return true;
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->isReadOnly();
+    if (auto* picture = qobject_cast<const ImageControl*>(control))
+        return picture->hasClickHandler();
+    return false;
+}
