@@ -31,15 +31,13 @@ FrameLayout layoutOf() {
     return layout;
 }
 
-constexpr int kAnswerLength = 7; // the yellow box
-
 // A caption and its answer for every button, the answer typed through the number-key filter.
 constexpr auto kLineRules = [] {
     std::array<BankFields::Rule, 2 * ConversionGrid::kButtons> rules{};
     for (int k = 0; k < ConversionGrid::kButtons; ++k) {
         rules[size_t(2 * k)] = BankFields::text(2 * k, 2 * k);
-        rules[size_t(2 * k + 1)] =
-            BankFields::typed(2 * k + 1, 2 * k + 1, kAnswerLength, numberKeyDecision);
+        rules[size_t(2 * k + 1)] = BankFields::typed(
+            2 * k + 1, 2 * k + 1, ExerciseForm::kAnswerBoxLength, numberKeyDecision);
     }
     return rules;
 }();
@@ -81,7 +79,7 @@ ConversionGridExercise::ConversionGridExercise(const ExerciseEntry& entry,
               {kNavy});
     txtAntwoord = makeTextBox(this, QStringLiteral("txtAntwoord"), {1320, 2760, 1935, 615},
                               {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
-    txtAntwoord->setMaxLength(kAnswerLength);
+    txtAntwoord->setMaxLength(kAnswerBoxLength);
     installNumberKeyFilter(txtAntwoord);
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord is :"),

@@ -28,12 +28,11 @@ FrameLayout layoutOf(const FigureMeasureScreen& s) {
     return layout;
 }
 
-constexpr int kAnswerLength = 7; // the yellow box
-
 // The figure's picture, the worked answer, the answer typed through the number-key filter, and
 // the unit beside the box.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 1), BankFields::typed(2, 2, kAnswerLength, numberKeyDecision),
+    BankFields::text(0, 1),
+    BankFields::typed(2, 2, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
     BankFields::text(3, 3)};
 
 BankSpec bankOf(const FigureMeasureScreen& s) {
@@ -78,7 +77,7 @@ FigureMeasureExercise::FigureMeasureExercise(const ExerciseEntry& entry,
     lblVraag->setWordWrap(true);
     txtAntwoord = makeTextBox(this, QStringLiteral("txtAntwoord"), {1680, 2760, 1935, 615},
                               {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
-    txtAntwoord->setMaxLength(kAnswerLength);
+    txtAntwoord->setMaxLength(kAnswerBoxLength);
     installNumberKeyFilter(txtAntwoord);
     lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QString(), {3720, 2880, 975, 495},
                           {18, true}, {kNavy});

@@ -101,6 +101,8 @@ class ExerciseForm : public Form {
     int currentLine() const { return CurrentLine; }
     QString questionBankPath() const { return QuestionBankPath; }
     const BankSpec& bankSpec() const { return bank_; }
+    // How many characters the yellow answer box of the typed drills takes.
+    static constexpr int kAnswerBoxLength = 7;
     // The files of the Data folder that the kind reads beside its bank.
     virtual QStringList otherDataFiles() const { return {}; }
     // What the fields of a line of `file` hold, for the bank and for the other files the kind
@@ -200,6 +202,8 @@ class ExerciseForm : public Form {
     void writeSeconds(int seconds);
     bool timeLimitOn() const;
     void setQuestionOpen(bool open);
+    // Marks the line being loaded broken at `field` when a text of it is not read whole.
+    void noteWhole(bool whole, int field);
     void addChoiceControl(QWidget* control);
 
     const ExerciseEntry& entry_;

@@ -154,11 +154,6 @@ bool ExerciseForm::LoadQuestion() {
     return true;
 }
 
-void ExerciseForm::showFileText(QWidget* control, const QString& text, int field) {
-    if (!setFileText(control, text) && misfitField_ < 0)
-        misfitField_ = field;
-}
-
 BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
     if (file == bank_.level2File && !bank_.rules2.empty())
         return bank_.rules2;
@@ -167,9 +162,18 @@ BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
     return {};
 }
 
-void ExerciseForm::showFileText(QWidget* control, const LaidOutText& laidOut, int field) {
-    if (!setFileText(control, laidOut) && misfitField_ < 0)
+// The first text of the line that is not read whole names the line's fault.
+void ExerciseForm::noteWhole(bool whole, int field) {
+    if (!whole && misfitField_ < 0)
         misfitField_ = field;
+}
+
+void ExerciseForm::showFileText(QWidget* control, const QString& text, int field) {
+    noteWhole(setFileText(control, text), field);
+}
+
+void ExerciseForm::showFileText(QWidget* control, const LaidOutText& laidOut, int field) {
+    noteWhole(setFileText(control, laidOut), field);
 }
 
 void ExerciseForm::showFileTextWithin(QLabel* label, const QRect& twips, const QString& text,
@@ -180,8 +184,7 @@ void ExerciseForm::showFileTextWithin(QLabel* label, const QRect& twips, const Q
 }
 
 void ExerciseForm::checkFileText(const QWidget* control, const QString& text, int field) {
-    if (!fileTextFits(control, text) && misfitField_ < 0)
-        misfitField_ = field;
+    noteWhole(fileTextFits(control, text), field);
 }
 
 // A bank that cannot give the question: the screen is ready for "Starten" again, with nothing

@@ -11,6 +11,8 @@
 #include "screens/ScreenTable.h"
 #include "services/Muziek.h"
 #include "ui/ImageControl.h"
+#include "ui/TextMeasure.h"
+#include "ui/TextRooms.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,10 +30,9 @@ QRect shownPart(const QWidget* w) {
     const auto* label = qobject_cast<const QLabel*>(w);
     if (!label || label->text().isEmpty())
         return w->geometry();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics()
-        .boundingRect(label->contentsRect(), flags, label->text())
-        .translated(label->pos());
+    const TextRoom room = labelTextRoom(label, label->font());
+    return measureText(label->font(), room.rect, room.flags, label->text())
+        .ink.translated(label->pos());
 }
 
 // The part of the screen where the child works, in screen pixels: every control of the screen,

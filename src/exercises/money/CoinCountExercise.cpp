@@ -60,7 +60,7 @@ void CoinCountExercise::buildTexts() {
     txtAntwoord =
         makeTextBox(this, QStringLiteral("txtAntwoord"), {a.x(), a.y(), 1935, 615}, {21.75, true},
                     {kNavy, QColor::fromRgb(screen_.answerBoxColour)}, Qt::AlignHCenter);
-    txtAntwoord->setMaxLength(7);
+    txtAntwoord->setMaxLength(kAnswerBoxLength);
     installNumberKeyFilter(txtAntwoord);
     txtAntwoord->installEventFilter(this);
     const QPoint w = screen_.solutionWords;

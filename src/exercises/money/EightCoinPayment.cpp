@@ -231,7 +231,6 @@ void EightCoinPayment::cmdControle_Click() {
 void EightCoinPayment::kindShowSolution() {
     modeSwitch.showHints(false);
     setGrowingText(lblAntwoord, txtTotaal->text() + QStringLiteral(" €"));
-    lblAntwoord2->setText(txtWoordA2->text());
     lblAntwoord3->setText(txtAantalMunten->text());
     showFeedback(true);
     img1->hide();

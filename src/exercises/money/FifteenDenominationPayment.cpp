@@ -149,7 +149,6 @@ void FifteenDenominationPayment::kindShowSolution() {
     modeSwitch.showHints(false);
     lblAntwoord->setText(txtTotaal->text() + QStringLiteral(" €"));
     lblAntwoord->adjustSize();
-    lblAntwoord2->setText(txtWoordA2->text());
     lblAntwoord3->setText(txtAantalMunten->text());
     showFeedback(true);
     enableMoney(false);

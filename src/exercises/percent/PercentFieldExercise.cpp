@@ -127,7 +127,6 @@ void PercentFieldExercise::cmdControle_Click() {
 // After every verdict and every time-out: the right text under its heading. At level 2 a
 // time-out ends the question as a click does, without a second verdict.
 void PercentFieldExercise::kindShowSolution() {
-    lblAntwoord->setText(txtWoord[0]->text());
     lblAntwoord->show();
     lblAntwoord2->show();
     for (QLabel* label : shownWithAnswer)

@@ -36,14 +36,12 @@ FrameLayout screenLayout() {
     return l;
 }
 
-constexpr int kAnswerLength = 7; // each yellow box
-
 // The two articles (name, price, discount), then the worked answer in five lines.
 constexpr BankFields::Rule kQuestionRules[] = {BankFields::text(0, 10)};
 // The three answers as the child types them into the three boxes, then an accepted other form
 // of each ("45" or "45,00").
 constexpr BankFields::Rule kAnswerKeyRules[] = {
-    BankFields::typed(0, 5, kAnswerLength, numberKeyDecision)};
+    BankFields::typed(0, 5, ExerciseForm::kAnswerBoxLength, numberKeyDecision)};
 
 BankSpec screenBank() {
     BankSpec b;
@@ -134,7 +132,7 @@ void SaleDiscountExercise::buildQuestion() {
         boxes[i] =
             makeTextBox(this, QString::fromLatin1(boxNames[i]), {5520, boxTops[i], 1575, 525},
                         {18, true}, {kNavy, kYellowBox}, Qt::AlignHCenter);
-        boxes[i]->setMaxLength(kAnswerLength);
+        boxes[i]->setMaxLength(kAnswerBoxLength);
         installNumberKeyFilter(boxes[i]);
         exerciseControls.push_back(boxes[i]);
         word(euroNames[i], QStringLiteral("€"), {7200, boxTops[i] + 240, 375, 375}, kDarkRed);

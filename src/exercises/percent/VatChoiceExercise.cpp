@@ -193,7 +193,6 @@ void VatChoiceExercise::CheckVat() {
 // After an answer or a time-out: the answer text; a right vat starts filling, otherwise
 // "Volgende" comes at once. The last answer of a series fills nothing: the series ends.
 void VatChoiceExercise::kindShowSolution() {
-    lblAntwoord->setText(txtWoordA[8]->text());
     lblAntwoord->show();
     lblAntwoord2->show();
     if (chosenRight_ && !seriesEnding())

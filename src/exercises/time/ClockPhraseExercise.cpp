@@ -240,7 +240,6 @@ void ClockPhraseExercise::kindNext() {
 }
 
 void ClockPhraseExercise::kindShowSolution() {
-    lblAntwoord->setText(txtWoordA1->text());
     lblAntwoord->show();
     lblAntwoord2->show();
 }

@@ -171,7 +171,6 @@ void TimeWordProblemExercise::kindNext() {
 }
 
 void TimeWordProblemExercise::kindShowSolution() {
-    lblAntwoord->setText(answerWords());
     lblAntwoord->show();
     lblAntwoord2->show();
     setBoxesEnabled(false);

@@ -187,8 +187,6 @@ void WeekdayCalendarExercise::kindNext() {
 }
 
 void WeekdayCalendarExercise::kindShowSolution() {
-    lblAntwoord->setText(txtWoordA2->text());
-    lblAntwoord3->setText(lblVraag->text());
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->show();
 }

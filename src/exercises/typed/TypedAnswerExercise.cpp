@@ -24,25 +24,19 @@ FrameLayout layoutOf(const TypedScreen& s) {
     return layout;
 }
 
-constexpr int kAnswerLength = 7; // the yellow box
-
 // The question and its explanation, two accepted answers as the child types them (through the
 // screen's key filter, where it has one), then the unit beside the box.
-constexpr BankFields::Rule kFilteredWithUnit[] = {
-    BankFields::text(0, 1), BankFields::typed(2, 3, kAnswerLength, numberKeyDecision),
-    BankFields::text(4, 4)};
 constexpr BankFields::Rule kFiltered[] = {
-    BankFields::text(0, 1), BankFields::typed(2, 3, kAnswerLength, numberKeyDecision)};
-constexpr BankFields::Rule kUnfilteredWithUnit[] = {BankFields::text(0, 1),
-                                                    BankFields::typed(2, 3, kAnswerLength, nullptr),
-                                                    BankFields::text(4, 4)};
-constexpr BankFields::Rule kUnfiltered[] = {BankFields::text(0, 1),
-                                            BankFields::typed(2, 3, kAnswerLength, nullptr)};
+    BankFields::text(0, 1),
+    BankFields::typed(2, 3, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
+    BankFields::text(4, 4)};
+constexpr BankFields::Rule kUnfiltered[] = {
+    BankFields::text(0, 1), BankFields::typed(2, 3, ExerciseForm::kAnswerBoxLength, nullptr),
+    BankFields::text(4, 4)};
 
 BankFields::Rules rulesOf(const TypedScreen& s) {
-    if (s.keyFilter)
-        return s.unitLabel ? BankFields::Rules(kFilteredWithUnit) : BankFields::Rules(kFiltered);
-    return s.unitLabel ? BankFields::Rules(kUnfilteredWithUnit) : BankFields::Rules(kUnfiltered);
+    const BankFields::Rules rules = s.keyFilter ? kFiltered : kUnfiltered;
+    return s.unitLabel ? rules : rules.first(2); // without a unit the line ends at its answers
 }
 
 constexpr int kAnswerBoxTop = 2400;
@@ -87,7 +81,7 @@ TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const Frame
     txtAntwoord =
         makeTextBox(this, QStringLiteral("txtAntwoord"), {1560, kAnswerBoxTop + shift, 1935, 615},
                     {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
-    txtAntwoord->setMaxLength(kAnswerLength);
+    txtAntwoord->setMaxLength(kAnswerBoxLength);
     if (screen.keyFilter)
         installNumberKeyFilter(txtAntwoord);
     txtAntwoord->installEventFilter(this);
@@ -139,7 +133,6 @@ void TypedAnswerExercise::kindNext() {
 }
 
 void TypedAnswerExercise::kindShowSolution() {
-    lblAntwoord->setText(txtWoordA[1]->text());
     lblAntwoord2->show();
     lblAntwoord->show();
 }
