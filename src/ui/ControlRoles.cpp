@@ -24,6 +24,11 @@ void markTakesClicks(QWidget* control) {
     control->setProperty(kTakesClicks, true);
 }
 
+void listenForClicks(QWidget* control, QObject* listener) {
+    control->installEventFilter(listener);
+    markTakesClicks(control);
+}
+
 void markCaption(QWidget* text, QWidget* control) {
     text->setProperty(kCaptionOf, QVariant::fromValue(static_cast<QObject*>(control)));
 }

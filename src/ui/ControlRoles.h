@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class QWidget;
 
 // What a control is to the child beyond its kind, for anyone who lays texts and pictures out:
@@ -13,6 +14,8 @@ bool holdsText(const QWidget* picture);
 // Declares a control that the screen listens to for clicks of its own, such as a label that
 // serves as a button through an event filter.
 void markTakesClicks(QWidget* control);
+// Lets `listener`'s event filter take the control's clicks, and declares that it takes them.
+void listenForClicks(QWidget* control, QObject* listener);
 
 // Declares a text the caption of a control that takes clicks, such as the number on a vat the
 // child picks: it may stand on the control, as long as it leaves the control its clicks or

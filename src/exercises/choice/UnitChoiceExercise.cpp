@@ -92,8 +92,7 @@ void UnitChoiceExercise::buildBoxes() {
                                {screen_.boxLefts[i], top, screen_.boxWidth, 735}, {27.75, true},
                                {UnitChoiceColours::kNotChosen}, Qt::AlignCenter);
         lblKnop[i]->setWordWrap(false);
-        lblKnop[i]->installEventFilter(this);
-        markTakesClicks(lblKnop[i]);
+        listenForClicks(lblKnop[i], this);
     }
     addChoiceControls(lblKnop);
 }

@@ -111,8 +111,7 @@ void RectangleAreaExercise::buildChoices() {
                                {5880, 1800 + 840 * k, 1455, 615}, {21.75, true},
                                {QColor(0xFF, 0xFF, 0)}, Qt::AlignCenter);
         lblKnop[k]->setCursor(Qt::PointingHandCursor);
-        lblKnop[k]->installEventFilter(this);
-        markTakesClicks(lblKnop[k]);
+        listenForClicks(lblKnop[k], this);
         lblVraagN[8 + k] = label(this, QStringLiteral("lblVraag%1").arg(8 + k),
                                  {7440, 1800 + 840 * k, 1095, 495}, QColor(0, 0, 0xFF));
     }

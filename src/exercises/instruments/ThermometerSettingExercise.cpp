@@ -123,10 +123,8 @@ void ThermometerSettingExercise::buildQuestion() {
     imgO1 = new ImageControl(this, QStringLiteral("imgO1"));
     placeControl(imgO1, {1920, 3480, 465, 435});
     imgO1->setPicture(Pictures::design(QStringLiteral("pijl_omlaag.png")));
-    for (ImageControl* arrow : {imgB1, imgO1}) {
-        arrow->installEventFilter(this);
-        markTakesClicks(arrow);
-    }
+    for (ImageControl* arrow : {imgB1, imgO1})
+        listenForClicks(arrow, this);
     addChoiceControls({imgB1, imgO1});
 }
 

@@ -99,8 +99,7 @@ void UnitOrderExercise::buildBoard() {
         lblBlokje[k] =
             makeLabel(this, QStringLiteral("lblBlokje_%1").arg(k), QString(),
                       {left, 1440, 855, 495}, {kSymbolPoints, true}, {kDarkBlue}, Qt::AlignCenter);
-        lblBlokje[k]->installEventFilter(this);
-        markTakesClicks(lblBlokje[k]);
+        listenForClicks(lblBlokje[k], this);
         txtBlokje[k] =
             makeHiddenValue(this, QStringLiteral("txtBlokje_%1").arg(k), QString::number(k));
     }

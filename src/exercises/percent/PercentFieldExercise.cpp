@@ -25,8 +25,7 @@ PercentFieldExercise::PercentFieldExercise(const ExerciseEntry& entry, const Fra
 
 void PercentFieldExercise::listenToChoices() {
     for (QLabel* label : lblKeuzeN) {
-        label->installEventFilter(this);
-        markTakesClicks(label);
+        listenForClicks(label, this);
         label->setMouseTracking(true);
     }
     addChoiceControls(lblKeuzeN);

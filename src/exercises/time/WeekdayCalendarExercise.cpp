@@ -85,8 +85,7 @@ WeekdayCalendarExercise::WeekdayCalendarExercise(const ExerciseEntry& entry,
         QLabel* label = makeLabel(
             this, QStringLiteral("lblWeekdag_%1").arg(i), QString::fromLatin1(kWeekdays[i]),
             {5040, 2400 + 720 * i, 1335, 375}, {12, true}, {kNavy}, Qt::AlignHCenter);
-        label->installEventFilter(this);
-        markTakesClicks(label);
+        listenForClicks(label, this);
         label->setCursor(Qt::PointingHandCursor);
         shpWeekdag[static_cast<size_t>(i)] = shape;
         lblWeekdag[static_cast<size_t>(i)] = label;
