@@ -192,6 +192,14 @@ std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFi
     return std::nullopt;
 }
 
+Role roleOf(Rules rules, int field) {
+    Role role = Role::Value;
+    for (const Rule& rule : rules)
+        if (field >= rule.first && field <= rule.last)
+            role = rule.role;
+    return role;
+}
+
 int integerValue(const QString& value) {
     return plainInteger(value).value_or(0);
 }

@@ -31,6 +31,16 @@ using KeyFilter = int (*)(int keyCode);
 // Whether a screen's own buttons can give this answer.
 using Composable = bool (*)(const QString& answer);
 
+// What a field is to the teacher who writes the bank: the words a broken line is named in.
+enum class Role {
+    Value,    // a number the screen draws with: a picture, a count, a place
+    Question, // what the child reads and answers
+    Answer,   // what the child must give
+    Choice,   // one of the answers the child chooses from
+    Caption,  // a text on something the child moves or clicks
+    Solution, // the worked answer shown after the verdict
+};
+
 // Which way ranks count: the largest quantity has the highest rank, or rank 0.
 enum class Largest { Highest, Lowest };
 
@@ -50,6 +60,7 @@ struct Rule {
     KeyFilter keyFilter = nullptr; // Typed: none where the box takes every key
     Composable composable = nullptr;
     Largest largest = Largest::Highest;
+    Role role = Role::Value;
 };
 
 constexpr Rule text(int first, int last) {
@@ -84,6 +95,7 @@ constexpr Rule clockTime(int field, int minuteStep) {
 constexpr Rule typed(int first, int last, int boxLength, KeyFilter filter) {
     Rule rule{first, last, Kind::Typed, 1, boxLength};
     rule.keyFilter = filter;
+    rule.role = Role::Answer;
     return rule;
 }
 
@@ -92,6 +104,7 @@ constexpr Rule choice(int field, int firstChoice, int lastChoice) {
     Rule rule{field, field, Kind::Choice};
     rule.from = firstChoice;
     rule.to = lastChoice;
+    rule.role = Role::Answer;
     return rule;
 }
 
@@ -102,6 +115,7 @@ constexpr Rule sizeRanks(int first, int last, int ranked, Largest largest) {
     rule.from = ranked;
     rule.to = ranked + last - first;
     rule.largest = largest;
+    rule.role = Role::Answer;
     return rule;
 }
 
@@ -109,6 +123,13 @@ constexpr Rule sizeRanks(int first, int last, int ranked, Largest largest) {
 constexpr Rule composed(int field, Composable composable) {
     Rule rule{field, field, Kind::Composed};
     rule.composable = composable;
+    rule.role = Role::Answer;
+    return rule;
+}
+
+// The same rule for fields that are, to the teacher, `role`: a number field that is the answer.
+constexpr Rule as(Role role, Rule rule) {
+    rule.role = role;
     return rule;
 }
 
@@ -136,6 +157,8 @@ bool meets(const QString& value, const Rule& rule);
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength);
 // The first fault of a split line, or nothing when it holds what the rules declare.
 std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFields = 0);
+// What field `field` is, as the last rule that names it says; a value where none does.
+Role roleOf(Rules rules, int field);
 // The integer value of a field that met an Integer rule.
 int integerValue(const QString& value);
 // The Dutch words for a fault at a line, to follow "Het vragenbestand "x"".

@@ -146,12 +146,15 @@ std::optional<TextRoom> roomIn(const QWidget* control, const QFont& font) {
     return textRoomOf(control);
 }
 
-// Whether the text, set in `font`, stands whole within the room the control leaves it; an empty
-// text is read whole anywhere.
-bool textWholeIn(const QWidget* control, const QFont& font, const QString& text) {
+// Whether the text, set in `font`, stands whole within the room the control leaves it, were the
+// control `size` large (its own size where none is given); an empty text is read whole anywhere.
+bool textWholeIn(const QWidget* control, const QFont& font, const QString& text,
+                 std::optional<QSize> size = std::nullopt) {
     if (text.trimmed().isEmpty())
         return true;
-    const std::optional<TextRoom> room = roomIn(control, font);
+    std::optional<TextRoom> room = roomIn(control, font);
+    if (room && size)
+        room->rect.setSize(room->rect.size() + (*size - control->size()));
     return !room || measureText(font, room->rect, room->flags, text).fits();
 }
 
@@ -219,8 +222,15 @@ bool setFileText(QWidget* control, const LaidOutText& laidOut) {
 }
 
 bool fileTextFits(const QWidget* control, const QString& text) {
+    return fileTextFits(control, asQtLaysItOut(text));
+}
+
+bool fileTextFits(const QWidget* control, const LaidOutText& laidOut, std::optional<QSize> size) {
+    // Whole at the smallest size is whole at some size: one measure tells.
     const double points = madePointsOf(control);
-    return wholeSize(control, points, points * 0.75, asQtLaysItOut(text)).has_value();
+    QFont font = control->font();
+    font.setPointSizeF(smallestStep(points, points * 0.75));
+    return textWholeIn(control, font, laidOut(font), size);
 }
 
 bool fileTextSteppedDown(const QWidget* control) {

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -74,6 +75,10 @@ bool setFileText(QWidget* control, const LaidOutText& laidOut);
 // Whether setFileText would show the text whole, without showing it: for a text from a data file
 // that the control only takes later.
 bool fileTextFits(const QWidget* control, const QString& text);
+// The same for a text the control lays out itself, were the control `size` large (a label that
+// takes the room it is given before it is fitted).
+bool fileTextFits(const QWidget* control, const LaidOutText& laidOut,
+                  std::optional<QSize> size = std::nullopt);
 // Whether the control shows a text from a data file below the size it was made with.
 bool fileTextSteppedDown(const QWidget* control);
 // Gives a control's text another colour (labels, text boxes and buttons alike) while it is

@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
+#include "services/DataWarning.h"
 #include "ui/Controls.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
@@ -98,7 +99,7 @@ struct Probe {
     bool shown = false;       // some control holds the text
     bool stepped = false;     // ... below its own size
     QStringList notWhole;     // controls that hold it and do not show it whole
-    bool usableAfter = false; // refused: the screen is ready for "Starten" and nothing else
+    bool usableAfter = false; // refused: the series plays on without the line
 };
 
 class LongTexts {
@@ -146,26 +147,38 @@ class LongTexts {
         out.close();
 
         Probe p;
+        DataWarning::forgetShown(); // every probe is a new run for the teacher's message
         const qsizetype before = app_.fakes.boxes.shown.size();
         form_->ResetExercise();
         form_->cmdStarten_Click();
         p.refused = app_.fakes.boxes.shown.size() > before;
         if (p.refused) {
             p.boxText = app_.fakes.boxes.shown.last().text;
-            p.boxFault = TestHelpers::oneDataWarning(
-                app_.fakes.boxes.shown, before,
-                QStringLiteral("een tekst die niet op het scherm past (gegeven"));
-            p.usableAfter = usable(form_, "cmdStarten") && !usable(form_, "cmdControle") &&
-                            !form_->questionOpen();
+            p.boxFault = TestHelpers::oneDataWarning(app_.fakes.boxes.shown, before,
+                                                     QStringLiteral("regel %1: ").arg(line_));
+            if (p.boxFault.isEmpty() &&
+                !p.boxText.contains(QStringLiteral("te lang voor het scherm")))
+                p.boxFault =
+                    QStringLiteral("the box does not say the text is too long: ") + p.boxText;
+            // The series plays the other lines, and nothing of the refused one is on view.
+            p.usableAfter = form_->questionOpen() && form_->currentLine() != line_ &&
+                            showing(form_, shown).isEmpty();
             return p;
         }
+        look(p, shown);
+        form_->RecordVerdict(false); // the texts that wait for the verdict
+        look(p, shown);
+        return p;
+    }
+
+    // The controls that hold `shown` now: whether they show it whole, and at what size.
+    void look(Probe& p, const QString& shown) const {
         for (QWidget* w : showing(form_, shown)) {
             p.shown = true;
             p.stepped = p.stepped || fileTextSteppedDown(w);
             if (!readWhole(w))
                 p.notWhole << w->objectName() + QStringLiteral(" \"") + shownFlat(w) + '"';
         }
-        return p;
     }
 
     void restore() {
@@ -231,7 +244,7 @@ bool checkLongerAndLonger(const std::function<Probe(int)>& probe, const QString&
     const Probe far = probe(refused * 2);
     QString fault = far.refused ? far.boxFault : QStringLiteral("not refused");
     if (fault.isEmpty() && !far.usableAfter)
-        fault = QStringLiteral("the screen does not go on after the box");
+        fault = QStringLiteral("the series does not go on without the line");
     if (!fault.isEmpty())
         QTest::qFail(qPrintable(where + ": " + fault), __FILE__, __LINE__);
     return fault.isEmpty();

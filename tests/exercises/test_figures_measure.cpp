@@ -278,15 +278,22 @@ class TestFiguresMeasure : public QObject {
         QVERIFY(app.fakes.boxes.shown.isEmpty()); // no warning before the menu
     }
 
-    void aShortBankShowsOneMessageAndLeavesTheScreenReady() {
+    // A bank shorter than the lines a series reads plays the lines it has, after one message
+    // that names the missing ones.
+    void aShortBankPlaysTheLinesItHas() {
         AppFixture app;
         FigureBanks banks;
         banks.writeBank(QStringLiteral("vlakte6a.txt"), 3);
         ExerciseForm* s = open(app, "frmVlakte6", 0.9999);
         click(s, "cmdStarten");
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
-        QVERIFY(app.fakes.boxes.shown.first().text.contains(QStringLiteral("vlakte6a.txt")));
-        QVERIFY(shows(s, "cmdStarten") && !shows(s, "cmdControle") && !shows(s, "txtAntwoord"));
+        const QString text = app.fakes.boxes.shown.first().text;
+        QVERIFY2(text.contains(QStringLiteral("\"vlakte6a.txt\"")) &&
+                     text.contains(QStringLiteral("- regels 4 tot en met %1: ontbreekt")
+                                       .arg(s->bankSpec().lastLine)),
+                 qPrintable(text));
+        QCOMPARE(s->currentLine(), 1);
+        QVERIFY(s->questionOpen() && shows(s, "cmdControle"));
     }
 };
 

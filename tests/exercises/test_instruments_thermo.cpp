@@ -236,33 +236,31 @@ class TestInstrumentsThermo : public QObject {
         QCOMPARE(s->questionsAsked(), 1);
     }
 
-    // A line that names no picture or no thermometer could never be answered right: it is
-    // refused with one message, and the screen waits for "Starten" again.
-    void oddFieldsAreRefused_data() {
+    // A line that names no picture or no thermometer could never be answered right: "Starten"
+    // names it in one message and the series passes over it.
+    void oddFieldsArePassedOver_data() {
         QTest::addColumn<QString>("line");
         QTest::newRow("blank before 2") << "B|5|6|7| 2";
         QTest::newRow("thermometer 4") << "B|5|6|7|4";
         QTest::newRow("picture not a number") << "B|0|3,5|x|2";
         QTest::newRow("picture 28") << "B|28|6|7|2";
     }
-    void oddFieldsAreRefused() {
+    void oddFieldsArePassedOver() {
         QFETCH(QString, line);
         AppFixture app;
         ThermoBanks banks;
         banks.write(QStringLiteral("temperatuur1.txt"),
                     QStringLiteral("A|5|6|7|1\n%1\n").arg(line).toUtf8());
         auto* s = open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0); // line 2
-        const qsizetype before = app.fakes.boxes.shown.size();
         control<QPushButton>(s, "cmdStarten")->click();
-        const QString fault = TestHelpers::oneDataWarning(
-            app.fakes.boxes.shown, before,
-            QStringLiteral("\"temperatuur1.txt\" heeft op regel 2 een gegeven dat niet klopt"));
+        const QString fault = TestHelpers::oneDataWarning(app.fakes.boxes.shown, 0,
+                                                          QStringLiteral("\"temperatuur1.txt\""));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(shows(s, "cmdStarten") && !s->questionOpen());
-        for (const char* t : {"imgTemp1", "imgTemp2", "imgTemp3"})
-            QCOMPARE(imageOf(s, t), Pictures::fromBeeld("thermo00.gif", "Beeld2").toImage());
-        s->imgTemp_Click(2);
-        QCOMPARE(s->questionsAsked(), 0);
+        QVERIFY(app.fakes.boxes.shown.first().text.contains(QStringLiteral("- regel 2: ")));
+        QCOMPARE(s->currentLine(), 1);
+        QVERIFY(s->questionOpen());
+        s->imgTemp_Click(1);
+        QCOMPARE(s->correctAnswers(), 1);
     }
 
     void leavingDoublesForTheTimeLimitAndWarnsAboutTyping() {

@@ -164,7 +164,7 @@ class TestOrderingUnits : public QObject {
         UnitOrderExercise* s = open(app);
         click(s, "cmdStarten");
         QCOMPARE(TestHelpers::oneDataWarning(app.fakes.boxes.shown, 0,
-                                             QStringLiteral("\"lengte1.txt\" heeft op regel")),
+                                             QStringLiteral("\"lengte1.txt\"")),
                  QString());
         QVERIFY(control<QPushButton>(s, QStringLiteral("cmdStarten"))->isVisible());
     }

@@ -306,24 +306,25 @@ class TestPercentFields : public QObject {
         QCOMPARE(text(s, "lblKeuze1"), QString());
     }
 
-    // A line whose number names no field picture is refused with one message, and the screen
-    // waits for "Starten" again.
-    void linesWithoutAPictureAreRefused() {
+    // A line whose number names no field picture is named when the series starts, and the
+    // series passes over it.
+    void linesWithoutAPictureArePassedOver() {
         AppFixture app;
         FieldBanks banks({{2, 7}, {3, 51}});
         auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
         button(s, "cmdStarten")->click();
+        const QString fault =
+            TestHelpers::oneDataWarning(app.fakes.boxes.shown, 0, QStringLiteral("regel 3"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QImage seven =
             Pictures::fromBeeld(QStringLiteral("procentA07.gif"), "Beeld4").toImage();
         QCOMPARE(s->img2Picture().toImage(), seven);
         button(s, "cmdControle")->click();
-        const qsizetype before = app.fakes.boxes.shown.size();
         button(s, "cmdVolgende")->click();
-        const QString fault =
-            TestHelpers::oneDataWarning(app.fakes.boxes.shown, before, QStringLiteral("regel 3"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(shows(s, "cmdStarten") && !shows(s, "cmdControle"));
-        QVERIFY(!s->questionOpen());
+        QCOMPARE(s->currentLine(), 4);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QVERIFY(s->questionOpen() && shows(s, "cmdControle"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("1"));
     }
 
     void gridCellsFollowTheCounts() {

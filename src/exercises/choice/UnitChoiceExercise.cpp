@@ -183,10 +183,15 @@ void UnitChoiceExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(5));
     txtOplossing->setText(fields.value(6));
+}
+
+FileTexts UnitChoiceExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
     for (int i = 0; i < 4; ++i)
-        showFileText(lblKnop[i], fields.value(i + 1), i + 1);
-    showFileText(lblVraag, txtWoordA1->text(), 0);
-    showFileText(lblAntwoord, txtWoordA2->text(), 5); // hidden until the verdict
+        texts.question(lblKnop[i], fields.value(i + 1), i + 1, BankFields::Role::Choice);
+    texts.question(lblVraag, fields.value(0), 0);
+    texts.atVerdict(lblAntwoord, fields.value(5), 5);
+    return texts;
 }
 
 void UnitChoiceExercise::kindStart() {

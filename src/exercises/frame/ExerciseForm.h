@@ -1,4 +1,6 @@
 #pragma once
+#include "exercises/frame/CheckedBank.h"
+#include "exercises/frame/FileTexts.h"
 #include "platform/BankFields.h"
 #include "screens/FrameOptions.h"
 #include "ui/Controls.h"
@@ -100,6 +102,7 @@ class ExerciseForm : public Form {
     int secondsLeft() const { return SecondsLeft; }
     int currentLine() const { return CurrentLine; }
     QString questionBankPath() const { return QuestionBankPath; }
+    const CheckedBank& checkedBank() const { return checked_; }
     const BankSpec& bankSpec() const { return bank_; }
     // How many characters the yellow answer box of the typed drills takes.
     static constexpr int kAnswerBoxLength = 7;
@@ -124,6 +127,15 @@ class ExerciseForm : public Form {
     // Whether "Juist ?" comes with an open question; screens whose harder level judges the
     // click itself keep it away there.
     virtual bool juistShown() const { return true; }
+    // The texts a line puts on the screen, from its fields alone: the frame measures them when
+    // the series starts and shows them at their moment (see FileTexts).
+    virtual FileTexts kindFileTexts(const QStringList& fields) const {
+        Q_UNUSED(fields);
+        return {};
+    }
+    // What the kind reads beside the bank, line for line, checked with it when the series
+    // starts: a line whose partner is broken is refused in `bank`.
+    virtual void kindCheckBank(CheckedBank& bank) { Q_UNUSED(bank); }
     // A second bank read beside the question, line for line; false when it failed (the kind has
     // then reported it through bankFault), which leaves the question unopened.
     virtual bool kindLoadAnswerKey() { return true; }
@@ -204,6 +216,14 @@ class ExerciseForm : public Form {
     void setQuestionOpen(bool open);
     // Marks the line being loaded broken at `field` when a text of it is not read whole.
     void noteWhole(bool whole, int field);
+    // The bank of the series, checked whole; false, with one message, when it gives no question.
+    bool checkBank();
+    BankFields::Rules bankRules() const;
+    // The first text of the line that its control cannot show whole, measured, never shown.
+    std::optional<LineFault> textFault(int line, const QStringList& fields) const;
+    // Shows the texts of the open question's line that come on view at `when`.
+    void showFileTexts(FileText::When when);
+    void clearFileTexts(FileText::When when);
     void addChoiceControl(QWidget* control);
 
     const ExerciseEntry& entry_;
@@ -217,6 +237,7 @@ class ExerciseForm : public Form {
     qint16 SecondsLeft = 0;
     int CurrentLine = 1;
     QString QuestionBankPath;
+    CheckedBank checked_; // the bank of the series, read and checked at "Starten"
     bool levelTwoBank_ = false;
     Picture imgGoed; // the right and the wrong mark, loaded with the screen
     Picture imgFout;

@@ -74,15 +74,18 @@ void ExerciseForm::ResetExercise(bool keepScore) {
 }
 
 void ExerciseForm::cmdStarten_Click() {
+    OpenQuestionBank();
+    // The bank is checked whole before anything of the series shows: a bank that gives no
+    // question leaves the screen as it was, ready for "Starten".
+    if (!checkBank())
+        return;
     QuestionsAsked = 0;
     CorrectAnswers = 0;
     lblMaxScore->setText(QStringLiteral("0"));
     lblScore->setText(QStringLiteral("0"));
     txtStart->setText(QStringLiteral("1"));
-    OpenQuestionBank();
     ShowTimeLabels();
     RestartCountdown();
-    // The bank is read before "Juist ?" shows: a bank fault leaves "Starten" as it was.
     if (!LoadQuestion())
         return;
     showAction(cmdStarten, false);
@@ -91,7 +94,9 @@ void ExerciseForm::cmdStarten_Click() {
 
 void ExerciseForm::cmdVolgende_Click() {
     imgControle->hide();
-    CurrentLine = QuestionOrder::nextLine(CurrentLine, bank_.lastLine);
+    // The next good line of the bank; a screen without one counts its questions alike.
+    CurrentLine = bank_.level1File.isEmpty() ? QuestionOrder::nextLine(CurrentLine, bank_.lastLine)
+                                             : checked_.nextGoodAfter(CurrentLine);
     SecondsLeft = static_cast<qint16>(timeLimit());
     if (lblTijd)
         writeSeconds(SecondsLeft);
@@ -114,6 +119,9 @@ void ExerciseForm::OpenQuestionBank() {
     levelTwoBank_ = options_.levels && !levelOne && !bank_.level2File.isEmpty();
     const QString file = levelTwoBank_ ? bank_.level2File : bank_.level1File;
     QuestionBankPath = Paths::underCurrent(QStringLiteral("Data/") + file);
+    // A line drawn during a series (a screen that draws one for every question) is a good one.
+    if (checked_.path() == QuestionBankPath && checked_.hasGoodLine())
+        CurrentLine = checked_.firstGoodFrom(CurrentLine);
 }
 
 bool ExerciseForm::LoadQuestion() {
@@ -127,18 +135,12 @@ bool ExerciseForm::LoadQuestion() {
         showAction(cmdVolgende, false);
         return true;
     }
-    const std::optional<QString> line = TextFile::readLine(QuestionBankPath, CurrentLine);
-    if (!line) {
-        bankFault(QStringLiteral("ontbreekt of is te kort"));
-        return false;
-    }
-    QuestionFields = TextFile::splitFields(*line);
-    const BankFields::Rules rules =
-        levelTwoBank_ && !bank_.rules2.empty() ? bank_.rules2 : bank_.rules;
-    if (const auto fault = BankFields::check(QuestionFields, rules, bank_.fields)) {
-        bankFault(BankFields::faultWords(*fault, CurrentLine));
-        return false;
-    }
+    CurrentLine = checked_.firstGoodFrom(CurrentLine);
+    if (CurrentLine == 0)
+        return false; // no series started on this bank
+    QuestionFields = checked_.fields(CurrentLine);
+    clearFileTexts(FileText::When::AtVerdict);
+    showFileTexts(FileText::When::WithQuestion);
     misfitField_ = -1;
     kindLoadQuestion(QuestionFields);
     if (misfitField_ >= 0) {
@@ -152,6 +154,10 @@ bool ExerciseForm::LoadQuestion() {
     showAction(cmdControle, juistShown());
     showAction(cmdVolgende, false);
     return true;
+}
+
+BankFields::Rules ExerciseForm::bankRules() const {
+    return levelTwoBank_ && !bank_.rules2.empty() ? bank_.rules2 : bank_.rules;
 }
 
 BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
@@ -219,6 +225,7 @@ void ExerciseForm::RecordVerdict(bool right) {
     imgControle->show();
     if (options_.verdictSounds)
         PlaySoundClip(right ? GoodSound : WrongSound);
+    showFileTexts(FileText::When::AtVerdict);
     kindShowSolution();
     showAction(cmdControle, false);
     CheckEndOfSeries();
@@ -295,6 +302,7 @@ void ExerciseForm::TimeOutAnswer() {
     if (options_.timeOutSound)
         PlaySoundClip(WrongSound);
     tmrTijd->stop();
+    showFileTexts(FileText::When::AtVerdict);
     kindShowSolution();
     showAction(cmdControle, false);
     showAction(cmdVolgende, true);

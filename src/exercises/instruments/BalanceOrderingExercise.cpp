@@ -38,7 +38,8 @@ FrameLayout screenLayout() {
 
 // The blocks from the heaviest to the lightest, each index once.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::ranks(0, BalanceBoard::kBlocks - 1, 0, BalanceBoard::kBlocks - 1)};
+    BankFields::as(BankFields::Role::Answer,
+                   BankFields::ranks(0, BalanceBoard::kBlocks - 1, 0, BalanceBoard::kBlocks - 1))};
 
 BankSpec bank() {
     BankSpec b;

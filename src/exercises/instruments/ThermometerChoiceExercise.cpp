@@ -30,7 +30,7 @@ FrameLayout screenLayout() {
 // The question, the picture of each of the three thermometers, the right thermometer.
 constexpr BankFields::Rule kLineRules[] = {
     BankFields::text(0, 0), BankFields::integers(1, 3, 1, ThermometerTable::kChoicePictures),
-    BankFields::integer(4, 1, 3)};
+    BankFields::as(BankFields::Role::Answer, BankFields::integer(4, 1, 3))};
 
 BankSpec bank() {
     BankSpec b;

@@ -35,7 +35,9 @@ FrameLayout screenLayout() {
 
 // The question, the temperature for the message, the index whose picture shows it.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 1), BankFields::integer(2, 0, ThermometerTable::kHighestIndex)};
+    BankFields::text(0, 1),
+    BankFields::as(BankFields::Role::Answer,
+                   BankFields::integer(2, 0, ThermometerTable::kHighestIndex))};
 
 BankSpec bank() {
     BankSpec b;

@@ -36,8 +36,9 @@ QString RowPieceCount(const QString& rowText, double value);
 
 // A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces
 // as the screen shows them after the verdict, in digits.
-inline constexpr BankFields::Rule kExactPaymentRules[] = {BankFields::fixedAmount(0),
-                                                          BankFields::digits(1, 1, 2)};
+inline constexpr BankFields::Rule kExactPaymentRules[] = {
+    BankFields::as(BankFields::Role::Question, BankFields::fixedAmount(0)),
+    BankFields::as(BankFields::Role::Answer, BankFields::digits(1, 1, 2))};
 
 // A line of the money ladder "schaal6.txt": the piece's number 1 to 15, two texts, two pictures.
 inline constexpr BankFields::Rule kDenominationRules[] = {BankFields::integer(0, 1, 15),

@@ -41,10 +41,10 @@ FrameLayout layoutOf(const QuantityOrderScreen& s) {
 
 // Seven quantities, then the slot digit of each block: 0 for the leftmost slot up to 6, so the
 // largest quantity has 0.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, OrderRules::kPlaces - 1),
-                                           BankFields::sizeRanks(OrderRules::kPlaces,
-                                                                 2 * OrderRules::kPlaces - 1, 0,
-                                                                 BankFields::Largest::Lowest)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::as(BankFields::Role::Caption, BankFields::text(0, OrderRules::kPlaces - 1)),
+    BankFields::sizeRanks(OrderRules::kPlaces, 2 * OrderRules::kPlaces - 1, 0,
+                          BankFields::Largest::Lowest)};
 
 BankSpec bankOf(const QuantityOrderScreen& s) {
     BankSpec bank;
@@ -168,10 +168,16 @@ void QuantityOrderExercise::kindReset() {
 }
 
 void QuantityOrderExercise::kindLoadQuestion(const QStringList& fields) {
-    for (int i = 0; i < OrderRules::kPlaces; ++i) {
-        showFileText(lblBlokje[i], fields.value(i), i);
+    for (int i = 0; i < OrderRules::kPlaces; ++i)
         txtBlokje[i]->setText(fields.value(OrderRules::kPlaces + i));
-    }
+}
+
+// A slot is as large as a block, so a caption that fits its block fits any slot.
+FileTexts QuantityOrderExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    for (int i = 0; i < OrderRules::kPlaces; ++i)
+        texts.question(lblBlokje[i], fields.value(i), i, BankFields::Role::Caption);
+    return texts;
 }
 
 void QuantityOrderExercise::kindNext() {

@@ -43,10 +43,10 @@ FrameLayout layoutOf(const UnitOrderScreen& s) {
 }
 
 // Seven unit symbols, then the rank digit of each block: 6 for the largest unit down to 0.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, OrderRules::kPlaces - 1),
-                                           BankFields::sizeRanks(OrderRules::kPlaces,
-                                                                 2 * OrderRules::kPlaces - 1, 0,
-                                                                 BankFields::Largest::Highest)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::as(BankFields::Role::Caption, BankFields::text(0, OrderRules::kPlaces - 1)),
+    BankFields::sizeRanks(OrderRules::kPlaces, 2 * OrderRules::kPlaces - 1, 0,
+                          BankFields::Largest::Highest)};
 
 BankSpec bankOf(const UnitOrderScreen& s) {
     BankSpec bank;
@@ -199,11 +199,17 @@ void UnitOrderExercise::kindReset() {
 }
 
 void UnitOrderExercise::kindLoadQuestion(const QStringList& fields) {
-    for (int i = 0; i < OrderRules::kPlaces; ++i) {
-        showFileText(lblBlokje[i], fields.value(i), i);
+    for (int i = 0; i < OrderRules::kPlaces; ++i)
         txtBlokje[i]->setText(fields.value(OrderRules::kPlaces + i));
-    }
     ColourUnitBlocks();
+}
+
+// Every block is as large as the others, so a caption fits wherever a swap takes it.
+FileTexts UnitOrderExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    for (int i = 0; i < OrderRules::kPlaces; ++i)
+        texts.question(lblBlokje[i], fields.value(i), i, BankFields::Role::Caption);
+    return texts;
 }
 
 // Every way to "Starten" has emptied the order string already; a new series starts without one

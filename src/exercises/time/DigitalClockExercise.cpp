@@ -27,8 +27,9 @@ FrameLayout screenLayout() {
 
 // The clock picture, the time as the clock writes it (four digits, five-minute steps), then
 // what is shown.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0), BankFields::clockTime(1, 5),
-                                           BankFields::text(2, 4)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::text(0, 0), BankFields::as(BankFields::Role::Answer, BankFields::clockTime(1, 5)),
+    BankFields::text(2, 4)};
 
 BankSpec screenBank() {
     BankSpec b;

@@ -30,8 +30,9 @@ FrameLayout screenLayout() {
 }
 
 // The picture, the question, then the hours and the minutes as the child types them.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 1), BankFields::digits(2, 1, 2),
-                                           BankFields::digits(3, 1, 2)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::text(0, 1), BankFields::as(BankFields::Role::Answer, BankFields::digits(2, 1, 2)),
+    BankFields::as(BankFields::Role::Answer, BankFields::digits(3, 1, 2))};
 
 BankSpec screenBank() {
     BankSpec b;

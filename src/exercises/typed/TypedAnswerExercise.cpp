@@ -111,10 +111,15 @@ void TypedAnswerExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < int(txtWoordA.size()); ++i)
         if (txtWoordA[i])
             txtWoordA[i]->setText(fields.value(i));
-    showFileText(lblVraag, fields.value(0), 0);
-    showFileText(lblAntwoord, fields.value(1), 1); // the explanation waits, hidden, for the verdict
+}
+
+FileTexts TypedAnswerExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(0), 0);
+    texts.atVerdict(lblAntwoord, fields.value(1), 1);
     if (lblVraag3)
-        showFileText(lblVraag3, fields.value(4), 4);
+        texts.question(lblVraag3, fields.value(4), 4, BankFields::Role::Caption); // the unit
+    return texts;
 }
 
 void TypedAnswerExercise::kindStart() {

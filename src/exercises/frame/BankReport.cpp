@@ -1,0 +1,110 @@
+#include "exercises/frame/BankReport.h"
+
+#include <map>
+
+namespace BankReport {
+
+namespace {
+
+using Role = BankFields::Role;
+
+// What the field is, with its number: "de vraag (gegeven 1)"; a plain value only "gegeven 2".
+QString fieldName(const LineFault& fault) {
+    const QString number = QStringLiteral("gegeven %1").arg(fault.field + 1);
+    switch (fault.role) {
+    case Role::Value:
+        return number;
+    case Role::Question:
+        return QStringLiteral("de vraag (%1)").arg(number);
+    case Role::Answer:
+        return QStringLiteral("het antwoord (%1)").arg(number);
+    case Role::Choice:
+        return QStringLiteral("een keuze (%1)").arg(number);
+    case Role::Caption:
+        return QStringLiteral("een opschrift (%1)").arg(number);
+    case Role::Solution:
+        return QStringLiteral("de uitleg (%1)").arg(number);
+    }
+    return number;
+}
+
+// The longest a message names faults one by one; the rest are counted.
+constexpr int kMostFaultsNamed = 8;
+
+} // namespace
+
+QString faultWords(const LineFault& fault) {
+    switch (fault.what) {
+    case LineFault::What::Missing:
+        return QStringLiteral("ontbreekt");
+    case LineFault::What::TooFewFields:
+        return QStringLiteral("heeft te weinig gegevens");
+    case LineFault::What::BadField:
+        return QStringLiteral("%1 klopt niet").arg(fieldName(fault));
+    case LineFault::What::Unanswerable:
+        return QStringLiteral("%1 kan een kind op dit scherm niet geven").arg(fieldName(fault));
+    case LineFault::What::TooLong:
+        return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
+    }
+    return {};
+}
+
+QString lineList(const std::vector<int>& lines) {
+    QStringList parts;
+    for (size_t i = 0; i < lines.size();) {
+        size_t end = i;
+        while (end + 1 < lines.size() && lines[end + 1] == lines[end] + 1)
+            ++end;
+        if (end >= i + 2)
+            parts << QStringLiteral("%1 tot en met %2").arg(lines[i]).arg(lines[end]);
+        else
+            for (size_t k = i; k <= end; ++k)
+                parts << QString::number(lines[k]);
+        i = end + 1;
+    }
+    const bool several = lines.size() > 1;
+    QString list = parts.value(0);
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
+    return (several ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
+}
+
+QString message(const std::vector<LineFault>& faults, bool goesOn) {
+    // file → (what is wrong → the lines), each in the order first met
+    QStringList files;
+    std::map<QString, QStringList> wordsOf;
+    std::map<std::pair<QString, QString>, std::vector<int>> linesOf;
+    for (const LineFault& fault : faults) {
+        const QString words = faultWords(fault);
+        if (!files.contains(fault.file))
+            files << fault.file;
+        if (!wordsOf[fault.file].contains(words))
+            wordsOf[fault.file] << words;
+        linesOf[{fault.file, words}].push_back(fault.line);
+    }
+    QString text;
+    int named = 0;
+    int unnamed = 0;
+    for (const QString& file : files) {
+        text += QStringLiteral("In het vragenbestand \"%1\" kloppen niet alle regels:\n").arg(file);
+        for (const QString& words : wordsOf[file]) {
+            const std::vector<int>& lines = linesOf[{file, words}];
+            if (named++ < kMostFaultsNamed)
+                text += QStringLiteral("- %1: %2\n").arg(lineList(lines), words);
+            else
+                unnamed += int(lines.size());
+        }
+    }
+    if (unnamed > 0)
+        text += QStringLiteral("- en nog %1 regels met andere fouten\n").arg(unnamed);
+    text += goesOn ? QStringLiteral("De oefening slaat die regels over.")
+                   : QStringLiteral("Er blijft geen regel over om mee te oefenen.");
+    return text + QStringLiteral(" Vraag je juf of meester om hulp.");
+}
+
+QString missingMessage(const QString& file) {
+    return QStringLiteral("Het vragenbestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
+        .arg(file);
+}
+
+} // namespace BankReport

@@ -1,0 +1,25 @@
+#pragma once
+#include "exercises/frame/CheckedBank.h"
+
+#include <QString>
+#include <vector>
+
+// The words of the one message that names the broken lines of a data file for the teacher.
+// Pure logic.
+namespace BankReport {
+
+// What is wrong with one line, in a teacher's words: "het antwoord (gegeven 3) kan een kind op
+// dit scherm niet geven".
+QString faultWords(const LineFault& fault);
+
+// The lines, as a teacher reads them: "regel 4", "regels 2, 5 en 7 tot en met 9".
+QString lineList(const std::vector<int>& lines);
+
+// The message for the broken lines of one or more files; lines with the same fault are named
+// together. `goesOn`: the series plays the other lines; else no line is left to play.
+QString message(const std::vector<LineFault>& faults, bool goesOn);
+
+// The message for a bank that cannot be read at all.
+QString missingMessage(const QString& file);
+
+} // namespace BankReport

@@ -1,0 +1,99 @@
+#include "exercises/frame/CheckedBank.h"
+
+#include "exercises/frame/QuestionOrder.h"
+#include "platform/TextFile.h"
+
+LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, const QString& file,
+                      int line) {
+    using Kind = BankFields::Fault::Kind;
+    LineFault result{file, line};
+    switch (fault.kind) {
+    case Kind::TooFewFields:
+        result.what = LineFault::What::TooFewFields;
+        return result;
+    case Kind::BadField:
+        result.what = LineFault::What::BadField;
+        break;
+    case Kind::Unanswerable:
+        result.what = LineFault::What::Unanswerable;
+        break;
+    case Kind::TextTooLong:
+        result.what = LineFault::What::TooLong;
+        break;
+    }
+    result.field = fault.field;
+    result.role = BankFields::roleOf(rules, fault.field);
+    return result;
+}
+
+CheckedBank CheckedBank::read(const QString& path, int lastLine, const LineCheck& check) {
+    return fromLines(path, TextFile::readLines(path), lastLine, check);
+}
+
+CheckedBank CheckedBank::fromLines(const QString& path, const std::optional<QStringList>& lines,
+                                   int lastLine, const LineCheck& check) {
+    CheckedBank bank;
+    bank.path_ = path;
+    if (!lines) {
+        bank.missing_ = true;
+        return bank;
+    }
+    const QString file = bank.fileName();
+    for (int n = 1; n <= lastLine; ++n) {
+        Line line;
+        if (n > lines->size()) {
+            line.fault = LineFault{file, n, LineFault::What::Missing};
+        } else {
+            line.fields = TextFile::splitFields(lines->at(n - 1));
+            line.fault = check(n, line.fields);
+        }
+        bank.lines_.push_back(std::move(line));
+    }
+    return bank;
+}
+
+QString CheckedBank::fileName() const {
+    return path_.section(QLatin1Char('/'), -1);
+}
+
+bool CheckedBank::good(int line) const {
+    return line >= 1 && line <= int(lines_.size()) && !lines_[size_t(line - 1)].fault;
+}
+
+bool CheckedBank::hasGoodLine() const {
+    return firstGoodFrom(1) != 0;
+}
+
+QStringList CheckedBank::fields(int line) const {
+    return good(line) ? lines_[size_t(line - 1)].fields : QStringList();
+}
+
+void CheckedBank::refuse(const LineFault& fault) {
+    if (good(fault.line))
+        lines_[size_t(fault.line - 1)].fault = fault;
+}
+
+std::vector<LineFault> CheckedBank::faults() const {
+    std::vector<LineFault> result;
+    for (const Line& line : lines_)
+        if (line.fault)
+            result.push_back(*line.fault);
+    return result;
+}
+
+int CheckedBank::firstGoodFrom(int line) const {
+    const int count = int(lines_.size());
+    if (count == 0)
+        return 0;
+    line = line < 1 || line > count ? 1 : line;
+    for (int step = 0; step < count; ++step) {
+        const int n = (line - 1 + step) % count + 1;
+        if (good(n))
+            return n;
+    }
+    return 0;
+}
+
+int CheckedBank::nextGoodAfter(int line) const {
+    return firstGoodFrom(QuestionOrder::nextLine(line, int(lines_.size())));
+}

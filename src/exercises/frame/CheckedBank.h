@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/BankFields.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What is wrong with one line of a data file, in the terms its message names it.
+struct LineFault {
+    enum class What {
+        Missing,      // the file ends before the line
+        TooFewFields, // the line holds fewer fields than the screen reads
+        BadField,     // a field is not of its kind (a number that is none, out of range)
+        Unanswerable, // no child can give the answer on this screen
+        TooLong,      // a text that cannot be read whole where the screen shows it
+    };
+    QString file; // the file's name, without its folder
+    int line = 0; // from 1
+    What what = What::Missing;
+    int field = -1; // from 0; -1 where the fault is the line's, not a field's
+    BankFields::Role role = BankFields::Role::Value;
+};
+
+// The fault a field check found on a line, with the role the rules give its field.
+LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, const QString& file,
+                      int line);
+
+// A question bank as one series reads it: lines 1 to W read once, when the series starts, and
+// checked; the good lines are kept, the broken ones named. The series walks the good lines only,
+// in the bank's order. Pure logic apart from reading the file.
+class CheckedBank {
+  public:
+    // Whether a line is good: nothing, or what is wrong with it.
+    using LineCheck = std::function<std::optional<LineFault>(int line, const QStringList& fields)>;
+
+    CheckedBank() = default;
+    // Reads lines 1 to `lastLine` of the file at `path` and checks each with `check`.
+    static CheckedBank read(const QString& path, int lastLine, const LineCheck& check);
+    // The same from lines already read (nothing: the file could not be read).
+    static CheckedBank fromLines(const QString& path, const std::optional<QStringList>& lines,
+                                 int lastLine, const LineCheck& check);
+
+    const QString& path() const { return path_; }
+    QString fileName() const;
+    bool missing() const { return missing_; }
+    bool hasGoodLine() const;
+    bool good(int line) const;
+    // The fields of a good line.
+    QStringList fields(int line) const;
+    // Marks a good line broken, for what a screen reads beside the bank at the same line.
+    void refuse(const LineFault& fault);
+    // Every broken line's fault, by line.
+    std::vector<LineFault> faults() const;
+
+    // `line` itself when it is good, else the next good line after it, after W line 1 again;
+    // 0 when no line is good.
+    int firstGoodFrom(int line) const;
+    // The next good line after `line`, in the same order.
+    int nextGoodAfter(int line) const;
+
+  private:
+    struct Line {
+        QStringList fields;
+        std::optional<LineFault> fault;
+    };
+    QString path_;
+    bool missing_ = false;
+    std::vector<Line> lines_; // line n at n - 1
+};

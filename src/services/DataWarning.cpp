@@ -1,0 +1,32 @@
+#include "services/DataWarning.h"
+
+#include "ui/MessageBox.h"
+
+#include <QSet>
+
+namespace DataWarning {
+
+namespace {
+QSet<QString>& shown() {
+    static QSet<QString> messages;
+    return messages;
+}
+} // namespace
+
+void show(const QString& text) {
+    showMessage(text, QStringLiteral("Zorvali"), BoxIcon::Warning);
+}
+
+void showOnce(const QString& file, const QString& text) {
+    const QString key = file + QLatin1Char('\n') + text;
+    if (shown().contains(key))
+        return;
+    shown().insert(key);
+    show(text);
+}
+
+void forgetShown() {
+    shown().clear();
+}
+
+} // namespace DataWarning

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// The one message that tells the teacher a data file beside the program is broken: a warning
+// box titled "Zorvali", in Dutch, naming the file.
+namespace DataWarning {
+
+void show(const QString& text);
+// Shows the message unless the same one, for the same file, was shown before in this run.
+void showOnce(const QString& file, const QString& text);
+// Forgets what was shown, as a new run of the program would.
+void forgetShown();
+
+} // namespace DataWarning
