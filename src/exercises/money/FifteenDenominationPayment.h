@@ -52,7 +52,8 @@ class FifteenDenominationPayment : public ExactPayment {
     void buildRows();
     void buildFeedback();
     void showQuestion(bool shown);
-    void enableMoney(bool enabled);
+    void showArrowHint(bool shown);
+    void limitArrows(int firstPage);
     bool levelTwo() const;
     void showLimit(int seconds);
 
