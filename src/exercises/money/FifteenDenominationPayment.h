@@ -3,6 +3,7 @@
 #include "exercises/money/ExactPayment.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <array>
 
 class AnimatedGifPlayer;
@@ -47,6 +48,10 @@ class FifteenDenominationPayment : public ExactPayment {
     void kindShowSolution() override;
 
   private:
+    // Where the amount to pay may stand: behind "Betaal gepast :" and clear of the payment
+    // table's border at 7560 (twips).
+    static constexpr QRect kAmountRoom{5520, 1320, 1950, 375};
+
     void buildTexts();
     void buildViewer();
     void buildRows();
