@@ -418,7 +418,8 @@ class LongFileTextsTest : public QObject {
             << "frmGeld2" << 0 << "999999999,99" << false;
     }
 
-    // Amounts are numbers, yet a long one is as much a text to read whole as a name.
+    // Amounts are numbers, yet a long one is as much a text to read whole as a name, clear of
+    // what stands beside it.
     void amountsShowWhole() {
         QFETCH(QString, screen);
         QFETCH(int, field);
@@ -439,6 +440,10 @@ class LongFileTextsTest : public QObject {
         } else {
             QVERIFY(p.shown);
             QVERIFY2(p.notWhole.isEmpty(), qPrintable(p.notWhole.join(", ")));
+            TextFitCheck check = checkFor(screen);
+            check.allowSmallerFonts();
+            check.check(form, amount);
+            QVERIFY2(check.faults().isEmpty(), qPrintable(faultList(check)));
         }
     }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 using TestHelpers::control;
 using TestHelpers::shows;
@@ -52,6 +53,22 @@ QImage beeld(const char* file) {
 void putInBox(BalanceOrderingExercise* s, int block, int box) {
     s->imgBlokje_MouseDown(block);
     s->imgBlokjeBox_DragDrop(box);
+}
+
+// A drag as the window system delivers it: the press on the block, moves, the release over the
+// target. `meanwhile` runs while the button is still down over the target.
+void dragThroughWindow(BalanceOrderingExercise* s, int block, const QString& target,
+                       const std::function<void()>& meanwhile = {}) {
+    QWindow* window = s->windowHandle();
+    QWidget* source = control<QWidget>(s, QStringLiteral("imgBlokje_%1").arg(block));
+    const QPoint from = source->mapTo(s, QPoint(5, 5));
+    const QPoint to = control<QWidget>(s, target)->geometry().center();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    if (meanwhile)
+        meanwhile();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    AppFixture::settle();
 }
 
 } // namespace
@@ -119,11 +136,29 @@ class TestInstrumentsBalance : public QObject {
         for (int place = 0; place < 6; ++place)
             QCOMPARE(imageOf(s, QStringLiteral("imgBlokjeJuist_%1").arg(place)),
                      imageOf(s, QStringLiteral("imgBlokje_%1").arg(kOrder[place])));
-        // Dropping after the verdict changes the box, not the verdict.
-        putInBox(s, 2, 1);
-        QCOMPARE(value(s, "txtBlokjeB1"), QStringLiteral("2"));
-        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("6"));
-        QCOMPARE(s->correctAnswers(), 1);
+    }
+
+    // After the verdict the blocks stay where they were judged: a block dragged onto a box, or
+    // one still carried when "Juist ?" is pressed with Enter, is dropped nowhere.
+    void noDropAfterTheVerdict() {
+        AppFixture app;
+        BalanceBank bank;
+        BalanceOrderingExercise* s = start(app, 0.0);
+        for (int box = 1; box <= 5; ++box)
+            dragThroughWindow(s, kOrder[box - 1], QStringLiteral("imgBlokje%1").arg(box));
+        QCOMPARE(value(s, "txtBlokjeB5"), QStringLiteral("4"));
+        dragThroughWindow(s, 2, QStringLiteral("imgBlokje6"), [s] {
+            QTest::keyClick(s->windowHandle(), Qt::Key_Return); // "Juist ?", the block in hand
+        });
+        QCOMPARE(s->questionsAsked(), 1);
+        QCOMPARE(s->correctAnswers(), 0);
+        QCOMPARE(value(s, "txtBlokjeB6"), QString());
+        const QImage boxes = s->grab(control<QWidget>(s, "shpBlokjeB1")->geometry()).toImage();
+        dragThroughWindow(s, 2, QStringLiteral("imgBlokje1"));
+        QCOMPARE(value(s, "txtBlokjeB1"), QStringLiteral("3"));
+        QCOMPARE(s->grab(control<QWidget>(s, "shpBlokjeB1")->geometry()).toImage(), boxes);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("5"));
+        QCOMPARE(s->correctAnswers(), 0);
     }
 
     void wrongBoxesCountAndColour_data() {
@@ -240,13 +275,7 @@ class TestInstrumentsBalance : public QObject {
 
         // Through the window, as the window system delivers it: the block keeps the mouse from
         // its press to the release, and the release lands on the pan under the pointer.
-        QWindow* window = s->windowHandle();
-        QVERIFY(window);
-        const QPoint from = block->mapTo(s, QPoint(5, 5));
-        const QPoint to = control<QWidget>(s, "imgLinks")->geometry().center();
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        QTest::mouseMove(window, to);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        dragThroughWindow(s, 2, QStringLiteral("imgLinks"));
         QCOMPARE(value(s, "txtLinks"), QStringLiteral("1"));
         QCOMPARE(imageOf(s, "imgBlokjeLinks"), imageOf(s, "imgBlokje_2"));
     }

@@ -5,6 +5,7 @@
 #include "exercises/money/FifteenDenominationPayment.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 using TestHelpers::control;
 using TestHelpers::shows;
@@ -41,6 +43,19 @@ QString value(QWidget* form, const char* name) {
 
 void click(QWidget* form, const char* name) {
     control<QPushButton>(form, QString::fromLatin1(name))->click();
+}
+
+// A click of the child's mouse through the screen's window, at a place in twips or on the middle
+// of a control.
+void clickAt(QWidget* form, int x, int y) {
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, Twips::point(x, y));
+    AppFixture::settle();
+}
+
+void clickOn(QWidget* form, const char* name) {
+    QWidget* w = control(form, QString::fromLatin1(name));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form, w->rect().center()));
+    AppFixture::settle();
 }
 
 bool arrow(QWidget* form, const char* name) {
@@ -135,6 +150,74 @@ class TestMoneyPieces : public QObject {
         QCOMPARE(text(s, "lblAntwoord2"), QStringLiteral("2"));
         QCOMPARE(text(s, "lblAntwoord3"), QStringLiteral("3"));
         QVERIFY(!control(s, QStringLiteral("imgGeld"))->isEnabled());
+    }
+
+    // At level 2 a note pays wherever the child clicks it, along its top too; on a coin page the
+    // hint "Gebruik de pijlen" lies along the top and a click on it pays nothing.
+    void theWholeNotePays() {
+        AppFixture app;
+        PiecesFolder folder;
+        FifteenDenominationPayment* s = start(app, 2);
+        QVERIFY(s);
+        const QPoint topBand(3000, 1900), middle(3000, 3000), lowerRight(5100, 4150);
+        clickAt(s, topBand.x(), topBand.y()); // 1 euro: on the hint
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0"));
+        clickAt(s, middle.x(), middle.y());
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
+        clickOn(s, "imgVorige");
+        clickOn(s, "imgVorige"); // 5 euro: the hint is gone
+        QCOMPARE(s->denominationIndex(), 7);
+        QVERIFY(!shows(s, "lblPijlen"));
+        clickAt(s, topBand.x(), topBand.y());
+        clickAt(s, lowerRight.x(), lowerRight.y());
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("11,00"));
+        QCOMPARE(text(s, "lblGeldB7"), QStringLiteral("2"));
+        clickOn(s, "imgVolgende"); // 2 euro: the hint is back
+        QVERIFY(shows(s, "lblPijlen"));
+        clickAt(s, topBand.x(), topBand.y());
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("11,00"));
+    }
+
+    // The piece on show pays and the arrows page only while a question is open; at every other
+    // moment the child's clicks on them change nothing, and they look greyed.
+    void viewerOnlyWhileAQuestionIsOpen_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("before Starten") << "before";
+        QTest::newRow("question open") << "open";
+        QTest::newRow("after Juist") << "verdict";
+        QTest::newRow("after the time-out") << "timeout";
+        QTest::newRow("settings open") << "settings";
+    }
+    void viewerOnlyWhileAQuestionIsOpen() {
+        QFETCH(QString, moment);
+        AppFixture app;
+        PiecesFolder folder;
+        app.fakes.random.values = {0.0};
+        auto* s =
+            qobject_cast<FifteenDenominationPayment*>(screens().show(QStringLiteral("frmGeld2")));
+        QVERIFY(s);
+        if (moment != QLatin1String("before"))
+            clickOn(s, "cmdStarten");
+        if (moment == QLatin1String("verdict"))
+            clickOn(s, "cmdControle");
+        for (int i = 0; moment == QLatin1String("timeout") && i < 25; ++i)
+            s->tmrTijd_Timer();
+        if (moment == QLatin1String("settings"))
+            TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+        const bool open = moment == QLatin1String("open");
+        const QString total = value(s, "txtTotaal");
+        const qsizetype sounds = app.fakes.sound.synced.size();
+
+        clickAt(s, 3000, 3000);
+        clickOn(s, "imgVolgende");
+        const int afterForward = s->denominationIndex();
+        clickOn(s, "imgVorige");
+        QCOMPARE(value(s, "txtTotaal"), open ? QStringLiteral("1,00") : total);
+        QCOMPARE(afterForward, open ? 10 : 9);
+        QCOMPARE(s->denominationIndex(), 9);
+        QCOMPARE(app.fakes.sound.synced.size() - sounds, open ? 3 : 0);
+        for (const char* piece : {"imgGeld", "img01", "img02", "imgVorige", "imgVolgende"})
+            QVERIFY2(control(s, QString::fromLatin1(piece))->isEnabled() == open, piece);
     }
 
     // A line of the list without a valid piece number shows one message and pays nothing,

@@ -147,7 +147,7 @@ void TextFitCheck::check(QWidget* screen, const QString& state) {
     const QString after = state.isEmpty() ? QString() : QStringLiteral(" (") + state + ')';
     for (const ShownText& t : texts) {
         checkFit(screen, t, state);
-        if (fileTextSteppedDown(t.control)) // what we ship is read at its own size
+        if (!smallerFontsAllowed_ && fileTextSteppedDown(t.control))
             add(QStringLiteral("%1 %2 %3 is shown at %4 pt, below its size%5")
                     .arg(screen->objectName(), nameOf(t.control), quoted(t.text))
                     .arg(t.control->font().pointSizeF())

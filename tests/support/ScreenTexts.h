@@ -54,6 +54,10 @@ class TextFitCheck {
     // text under or over them.
     void keepMarksClear(const QString& namePrefix) { marks_ = namePrefix; }
 
+    // What a school writes may be read at a smaller font than its control's own; what we ship
+    // may not.
+    void allowSmallerFonts() { smallerFontsAllowed_ = true; }
+
     const QStringList& faults() const { return faults_; }
     int textsChecked() const { return checked_; }
 
@@ -75,6 +79,7 @@ class TextFitCheck {
     QSet<QString> seen_;
     QSet<QString> allowed_;
     QString marks_;
+    bool smallerFontsAllowed_ = false;
     bool isMark(const QWidget* w) const;
     QSet<QString> drawnPlacesSeen_;
     QHash<QString, std::optional<TextFit>> layouts_; // what measured() found before

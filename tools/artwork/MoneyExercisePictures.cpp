@@ -114,11 +114,9 @@ QImage drawTillMan() {
     p.drawRoundedRect(QRectF(12, 150, 177, 78), 8, 8);
     p.setBrush(QColor(0xD8, 0xDC, 0xE4));
     p.drawRoundedRect(QRectF(30, 126, 141, 30), 5, 5);
+    // The display shows no amount: beside the answer box a child would read one as a hint.
     p.setBrush(Qt::black);
     p.drawRoundedRect(QRectF(118, 102, 56, 26), 3, 3);
-    p.setPen(QColor(0x40, 0xFF, 0x60));
-    p.setFont(boldFont(15));
-    writeInBox(p, QStringLiteral("till"), QRectF(118, 102, 56, 26), QStringLiteral("3,47"));
     p.setPen(Qt::NoPen);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 7; ++col) {

@@ -52,11 +52,9 @@ void FifteenDenominationPayment::kindReset() {
 void FifteenDenominationPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    showFileTextWithin(lblVraag, MoneyScreenParts::kAmountRoom,
-                       txtWoordA1->text() + QStringLiteral(" €"), 0);
+    showFileTextWithin(lblVraag, kAmountRoom, txtWoordA1->text() + QStringLiteral(" €"), 0);
     showFileText(lblAntwoord2, txtWoordA2->text(), 1); // hidden until the verdict
     ShowTimeLabelsByLevel();
-    enableMoney(true);
 }
 
 void FifteenDenominationPayment::kindStart() {
@@ -65,7 +63,6 @@ void FifteenDenominationPayment::kindStart() {
     ShowDenomination();
     ClearPayment();
     ShowNoteRows();
-    enableMoney(true);
 }
 
 void FifteenDenominationPayment::kindNext() {
@@ -78,12 +75,6 @@ void FifteenDenominationPayment::showQuestion(bool shown) {
     lblVraag3->setVisible(shown);
 }
 
-// The pieces on view lie under the clear picture that takes their clicks, and grey with it.
-void FifteenDenominationPayment::enableMoney(bool enabled) {
-    for (ImageControl* c : {imgGeld, img01, img02, imgVorige, imgVolgende})
-        c->setEnabled(enabled);
-}
-
 void FifteenDenominationPayment::ClearPayment() {
     for (size_t i = 0; i < 15; ++i) {
         lblGeld[i]->setText(QStringLiteral("0"));
@@ -91,7 +82,6 @@ void FifteenDenominationPayment::ClearPayment() {
         txtGeld[i]->setText(QStringLiteral("0"));
     }
     clearTally();
-    enableMoney(false);
 }
 
 void FifteenDenominationPayment::imgGeld_Click() {
@@ -151,7 +141,6 @@ void FifteenDenominationPayment::kindShowSolution() {
     lblAntwoord->adjustSize();
     lblAntwoord3->setText(txtAantalMunten->text());
     showFeedback(true);
-    enableMoney(false);
     if (lblTijd->text() == QLatin1String("0"))
         showLimit(secondsLeft()); // timed out: the full limit again
 }
@@ -193,18 +182,19 @@ void FifteenDenominationPayment::ShowDenomination() {
     img02->setPicture(piecePicture(fields.value(4)));
 }
 
-void FifteenDenominationPayment::SetArrowLimits() {
-    imgVorige->setVisible(DenominationIndex != 1);
-    imgVorige->setEnabled(DenominationIndex != 1);
+// An arrow that would lead past the first or the last page is hidden. Whether the arrows take
+// clicks is the open question's affair, as for the piece on show.
+void FifteenDenominationPayment::limitArrows(int firstPage) {
+    imgVorige->setVisible(DenominationIndex != firstPage);
     imgVolgende->setVisible(DenominationIndex != 15);
-    imgVolgende->setEnabled(DenominationIndex != 15);
+}
+
+void FifteenDenominationPayment::SetArrowLimits() {
+    limitArrows(1);
 }
 
 void FifteenDenominationPayment::SetCoinArrowLimits() {
-    imgVorige->setVisible(DenominationIndex != 8);
-    imgVorige->setEnabled(DenominationIndex != 8);
-    imgVolgende->setVisible(DenominationIndex != 15);
-    imgVolgende->setEnabled(DenominationIndex != 15);
+    limitArrows(8);
 }
 
 void FifteenDenominationPayment::imgVorige_Click() {
@@ -223,7 +213,7 @@ void FifteenDenominationPayment::imgVorige_Click() {
     }
     ShowDenomination();
     if (DenominationIndex < 8)
-        lblPijlen->hide();
+        showArrowHint(false);
 }
 
 void FifteenDenominationPayment::imgVolgende_Click() {
@@ -235,7 +225,7 @@ void FifteenDenominationPayment::imgVolgende_Click() {
     SetArrowLimits();
     ShowDenomination();
     if (DenominationIndex > 7)
-        lblPijlen->show();
+        showArrowHint(true);
 }
 
 void FifteenDenominationPayment::ShowNoteRows() {

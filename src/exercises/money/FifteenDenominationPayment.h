@@ -3,6 +3,7 @@
 #include "exercises/money/ExactPayment.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <array>
 
 class AnimatedGifPlayer;
@@ -47,12 +48,17 @@ class FifteenDenominationPayment : public ExactPayment {
     void kindShowSolution() override;
 
   private:
+    // Where the amount to pay may stand: behind "Betaal gepast :" and clear of the payment
+    // table's border at 7560 (twips).
+    static constexpr QRect kAmountRoom{5520, 1320, 1950, 375};
+
     void buildTexts();
     void buildViewer();
     void buildRows();
     void buildFeedback();
     void showQuestion(bool shown);
-    void enableMoney(bool enabled);
+    void showArrowHint(bool shown);
+    void limitArrows(int firstPage);
     bool levelTwo() const;
     void showLimit(int seconds);
 

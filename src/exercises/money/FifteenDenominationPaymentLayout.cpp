@@ -65,6 +65,16 @@ QRect sumPlace(int k) {
 
 } // namespace
 
+// The clear surface over the piece on show takes the clicks of the whole piece; while the hint
+// "Gebruik de pijlen" lies along its top, the surface starts below the hint, so a click on the
+// hint pays nothing.
+void FifteenDenominationPayment::showArrowHint(bool shown) {
+    const QRect piece{1200, 1800, 3975, 2415};
+    const int top = shown ? 1800 + 375 : piece.top();
+    lblPijlen->setVisible(shown);
+    place(imgGeld, {piece.left(), top, piece.width(), piece.top() + piece.height() - top});
+}
+
 FifteenDenominationPayment::FifteenDenominationPayment(const ExerciseEntry& entry,
                                                        const FrameOptions& options)
     : ExactPayment(entry, options, geld2Layout(), geld2Bank()) {
@@ -116,8 +126,9 @@ void FifteenDenominationPayment::buildTexts() {
                           {360, 1320, 2775, 495}, {15.75, true, true}, {kDarkBlue, kPaleGreen});
     lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("Betaal gepast :"),
                           {3120, 1320, 2295, 375}, {15.75, true}, {kDarkRed, kPaleGreen});
-    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QStringLiteral("3215,75 €"), kAmountRoom,
-                         {15.75, true}, {kDarkRed, kPaleGreen});
+    lblVraag =
+        makeLabel(this, QStringLiteral("lblVraag"), QStringLiteral("3215,75 €"),
+                  FifteenDenominationPayment::kAmountRoom, {15.75, true}, {kDarkRed, kPaleGreen});
     lblVraag->setWordWrap(false);
 }
 
@@ -132,12 +143,13 @@ void FifteenDenominationPayment::buildViewer() {
                           {1800, 1800, 2655, 375}, {15.75, true}, {kRed, kPaleGreen},
                           Qt::AlignHCenter | Qt::AlignTop);
     imgGeld = new ImageControl(this, QStringLiteral("imgGeld"));
-    // The click surface starts below the hint's strip: a click on "Gebruik de pijlen" pays nothing.
-    place(imgGeld, {1200, 2175, 3975, 2040});
     imgGeld->setCursor(Qt::PointingHandCursor);
+    showArrowHint(true);
     imgVolgende = new ImageControl(this, QStringLiteral("imgVolgende"));
     place(imgVolgende, {5280, 2280, 735, 1455});
-    enableMoney(false);
+    // The piece on show pays and the arrows page only while a question is open; the pictures
+    // under the clear surface that takes their clicks grey with it.
+    addChoiceControls({imgGeld, img01, img02, imgVorige, imgVolgende});
     connect(imgGeld, &ImageControl::Click, this, &FifteenDenominationPayment::imgGeld_Click);
     // The second click of a double click pays nothing.
     connect(imgGeld, &ImageControl::DblClick, this, [] {});
