@@ -103,6 +103,8 @@ class ExerciseForm : public Form {
     int currentLine() const { return CurrentLine; }
     QString questionBankPath() const { return QuestionBankPath; }
     const CheckedBank& checkedBank() const { return checked_; }
+    // The texts of the open question's line, and when each comes on view.
+    FileTexts openLineTexts() const { return kindFileTexts(QuestionFields); }
     const BankSpec& bankSpec() const { return bank_; }
     // How many characters the yellow answer box of the typed drills takes.
     static constexpr int kAnswerBoxLength = 7;
