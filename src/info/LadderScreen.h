@@ -85,6 +85,13 @@ class LadderScreen : public InfoForm {
     std::vector<ShownField> shownFields_;
 };
 
+// The top (in twips) and size of the note between the bar and the boxes below it ("is de
+// grootste eenheid"): the gap holds its letters, from the top of a "d" to the foot of a "g", with
+// two clear pixels to either border only a half point below the design's 21.75 and two pixels
+// above the design's place.
+constexpr int kKleinstTop = 2610;
+constexpr double kKleinstPoints = 21.25;
+
 // Shared look of the ladder screens' texts: Arial bold, transparent.
 QLabel* ladderLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                     double points, const QColor& colour, bool centred = false);

@@ -33,9 +33,8 @@ TimeLadderScreen::TimeLadderScreen()
                             {9840, 2640, 615, 495}, 21.75, kNavy, true);
     lblMaat3 =
         ladderLabel(this, QStringLiteral("lblMaat3"), {}, {9960, 3120, 1935, 855}, 20.25, kNavy);
-    // Two pixels higher than the unit ladders' design place, clear of the boxes' top border.
-    lblKleinst =
-        ladderLabel(this, QStringLiteral("lblKleinst"), {}, {3240, 2610, 6615, 495}, 21.75, kNavy);
+    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), {}, {3240, kKleinstTop, 6615, 495},
+                             kKleinstPoints, kNavy);
     lblKleinst->hide();
     buildExplanations();
     showsField(1, lblMaat1, QStringLiteral("de eenheid met haar naam"));

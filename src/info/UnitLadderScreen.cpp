@@ -123,10 +123,8 @@ UnitLadderScreen::UnitLadderScreen(const UnitLadderConfig& config)
     }
     lblMaat2 = ladderLabel(this, QStringLiteral("lblMaat2"), QStringLiteral("1 dam"),
                            config.lblMaat2, 21.75, kNavy);
-    // Two pixels above its place in the design, so that the "g" of "grootste" keeps off the
-    // boxes' top border.
-    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), QString(), {3240, 2610, 4815, 495},
-                             21.75, kNavy);
+    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), QString(),
+                             {3240, kKleinstTop, 4815, 495}, kKleinstPoints, kNavy);
     lblKleinst->hide();
     lblGelijk = ladderLabel(this, QStringLiteral("lblGelijk"), QStringLiteral("="),
                             {9960, 2640, 615, 495}, 21.75, kNavy, true);
