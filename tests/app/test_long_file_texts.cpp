@@ -302,6 +302,7 @@ class LadderTexts {
         screens().closeAll();
         AppFixture::settle();
         Probe p;
+        AppFixture::newRun(); // the file as a school changed it, met in a run of the program
         const qsizetype before = app_.fakes.boxes.shown.size();
         auto* ladder = qobject_cast<LadderScreen*>(screens().show(screen_));
         p.refused = app_.fakes.boxes.shown.size() > before;
@@ -312,9 +313,12 @@ class LadderTexts {
                 p.notWhole << w->objectName() + QStringLiteral(" \"") + shownFlat(w) + '"';
         }
         if (p.refused) {
+            p.boxText = app_.fakes.boxes.shown.last().text;
             p.boxFault = TestHelpers::oneDataWarning(
                 app_.fakes.boxes.shown, before,
-                QStringLiteral("een tekst die niet op het scherm past (gegeven %1)")
+                QStringLiteral("regel %1: %2 (gegeven %3) is te lang voor het scherm")
+                    .arg(line_)
+                    .arg(ladder->fieldWords(field))
                     .arg(field + 1));
             // The text is left out; the arrows step on, and the file is not reported again.
             const int at = ladder->ladderPosition();
@@ -454,8 +458,9 @@ class LongFileTextsTest : public QObject {
             QTest::newRow(qPrintable(screen)) << screen;
     }
 
-    // A ladder is no exercise: a line whose text cannot be read whole there shows that text
-    // empty, says so once, and the child steps on through the ladder.
+    // A ladder is no exercise: a line whose text cannot be read whole there shows empty, the
+    // message that names it comes when the screen opens, and the child steps on through the
+    // ladder with no message more.
     void eachTextOfEachLadder() {
         QFETCH(QString, screen);
         AppFixture app;

@@ -2,6 +2,7 @@
 
 #include "app/AppScreens.h"
 #include "app/frmMenu.h"
+#include "info/LadderFile.h"
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 
@@ -13,6 +14,11 @@ AppFixture::AppFixture() {
     if (!stage.isEmpty())
         Paths::setAppFolder(stage);
     registerScreens();
+    newRun();
+}
+
+void AppFixture::newRun() {
+    LadderFile::forgetTellings();
 }
 
 AppFixture::~AppFixture() {

@@ -62,6 +62,7 @@ void DamageTableTest::damagedFile() {
             QSKIP("no line with a letter outside ASCII besides the one shown");
     }
     copy_->damage(t, Kind(kind));
+    AppFixture::newRun(); // each damaged file is told about as in a run of its own
     QStringList failures;
     bool reported = false;
     for (const Reader& reader : t.readers) {
