@@ -3,7 +3,6 @@
 #include "platform/DutchNumbers.h"
 #include "platform/TextFile.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -61,11 +60,6 @@ QString missingLines(int first, int last) {
     if (first == last)
         return QStringLiteral("regel %1 ontbreekt").arg(first);
     return QStringLiteral("regel %1 tot en met %2 ontbreken").arg(first).arg(last);
-}
-
-QSet<QString>& told() {
-    static QSet<QString> files;
-    return files;
 }
 } // namespace
 
@@ -132,17 +126,6 @@ QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int
              one ? QStringLiteral("Die regel blijft leeg op het scherm.")
                  : QStringLiteral("Die regels blijven leeg op het scherm."),
              help);
-}
-
-bool firstTelling(const QString& path) {
-    if (told().contains(path))
-        return false;
-    told().insert(path);
-    return true;
-}
-
-void forgetTellings() {
-    told().clear();
 }
 
 std::optional<double> unitValue(const QString& field0) {

@@ -47,11 +47,6 @@ QString missingText(const QString& path);
 QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int fieldCount,
                         const std::function<QString(int field)>& fieldWords);
 
-// Whether the broken lines of the file are still to be told in this run of the program: yes the
-// first time it is asked for a file, no after that.
-bool firstTelling(const QString& path);
-// Forgets which files were told about, as a new run of the program starts with none.
-void forgetTellings();
 
 // The numeric value of field 0: a number with surrounding blanks, else nothing.
 std::optional<double> unitValue(const QString& field0);

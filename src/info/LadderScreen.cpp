@@ -2,10 +2,10 @@
 
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "services/DataWarning.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/MessageBox.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -62,15 +62,12 @@ void LadderScreen::Form_Load() {
 void LadderScreen::checkLadderFile() {
     const auto lines = LadderFile::readAll(ladderFile_, ladder_.lines, ladder_.fields,
                                            [this](const QStringList& f) { return misfits(f); });
-    QString message;
     if (!lines)
-        message = LadderFile::missingText(ladderFile_);
-    else if (std::any_of(lines->begin(), lines->end(), [](auto& l) { return !l.good(); }) &&
-             LadderFile::firstTelling(ladderFile_))
-        message = LadderFile::brokenLinesText(ladderFile_, *lines, ladder_.fields,
-                                              [this](int field) { return fieldWords(field); });
-    if (!message.isEmpty())
-        showMessage(message, QStringLiteral("Zorvali"), BoxIcon::Warning);
+        DataWarning::show(LadderFile::missingText(ladderFile_));
+    else if (std::any_of(lines->begin(), lines->end(), [](auto& l) { return !l.good(); }))
+        DataWarning::showOnce(ladderFile_, LadderFile::brokenLinesText(
+                                               ladderFile_, *lines, ladder_.fields,
+                                               [this](int field) { return fieldWords(field); }));
 }
 
 QList<int> LadderScreen::misfits(const QStringList& fields) const {

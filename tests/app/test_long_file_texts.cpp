@@ -11,7 +11,6 @@
 #include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
-#include "services/DataWarning.h"
 #include "ui/Controls.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
@@ -147,7 +146,7 @@ class LongTexts {
         out.close();
 
         Probe p;
-        DataWarning::forgetShown(); // every probe is a new run for the teacher's message
+        AppFixture::newRun(); // every probe is a new run for the teacher's message
         const qsizetype before = app_.fakes.boxes.shown.size();
         form_->ResetExercise();
         form_->cmdStarten_Click();

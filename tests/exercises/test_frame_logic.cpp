@@ -106,16 +106,15 @@ class TestFrameLogic : public QObject {
         };
         QCOMPARE(
             BankReport::message(faults, true),
-            QStringLiteral("In het vragenbestand \"lengte2a.txt\" kloppen niet alle regels:\n"
-                           "- regels 2 en 6: het antwoord (gegeven 3) kan een kind op dit "
+            QStringLiteral("Het vragenbestand \"lengte2a.txt\" heeft regels die niet kloppen:\n"
+                           "\u2022 regels 2 en 6: het antwoord (gegeven 3) kan een kind op dit "
                            "scherm niet geven\n"
-                           "- regel 4: de vraag (gegeven 1) is te lang voor het scherm\n"
-                           "- regel 8: gegeven 2 klopt niet\n"
-                           "- regel 9: heeft te weinig gegevens\n"
-                           "In het vragenbestand \"procent5a2.txt\" kloppen niet alle regels:\n"
-                           "- regel 3: ontbreekt\n"
-                           "De oefening slaat die regels over. Vraag je juf of meester om "
-                           "hulp."));
+                           "\u2022 regel 4: de vraag (gegeven 1) is te lang voor het scherm\n"
+                           "\u2022 regel 8: gegeven 2 klopt niet\n"
+                           "\u2022 regel 9: heeft te weinig gegevens\n"
+                           "Het vragenbestand \"procent5a2.txt\" heeft een regel die niet klopt:\n"
+                           "\u2022 regel 3: ontbreekt\n"
+                           "De oefening slaat ze over. Vraag je juf of meester om hulp."));
         // A bank broken every way is named in a message that still fits a screen.
         std::vector<LineFault> many;
         for (int line = 1; line <= 288; ++line)

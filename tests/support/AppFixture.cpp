@@ -2,9 +2,9 @@
 
 #include "app/AppScreens.h"
 #include "app/frmMenu.h"
-#include "info/LadderFile.h"
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
+#include "services/DataWarning.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ AppFixture::AppFixture() {
 }
 
 void AppFixture::newRun() {
-    LadderFile::forgetTellings();
+    DataWarning::forgetShown();
 }
 
 AppFixture::~AppFixture() {

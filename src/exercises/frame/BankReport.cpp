@@ -86,24 +86,33 @@ QString message(const std::vector<LineFault>& faults, bool goesOn) {
     int named = 0;
     int unnamed = 0;
     for (const QString& file : files) {
-        text += QStringLiteral("In het vragenbestand \"%1\" kloppen niet alle regels:\n").arg(file);
-        for (const QString& words : wordsOf[file]) {
-            const std::vector<int>& lines = linesOf[{file, words}];
+        const QStringList& words = wordsOf[file];
+        const bool oneLine = words.size() == 1 && linesOf[{file, words.first()}].size() == 1;
+        text += QStringLiteral("Het vragenbestand \"%1\" heeft %2:\n")
+                    .arg(file, oneLine ? QStringLiteral("een regel die niet klopt")
+                                       : QStringLiteral("regels die niet kloppen"));
+        for (const QString& what : words) {
+            const std::vector<int>& lines = linesOf[{file, what}];
             if (named++ < kMostFaultsNamed)
-                text += QStringLiteral("- %1: %2\n").arg(lineList(lines), words);
+                text += QStringLiteral("\u2022 %1: %2\n").arg(lineList(lines), what);
             else
                 unnamed += int(lines.size());
         }
     }
     if (unnamed > 0)
-        text += QStringLiteral("- en nog %1 regels met andere fouten\n").arg(unnamed);
-    text += goesOn ? QStringLiteral("De oefening slaat die regels over.")
+        text += QStringLiteral("\u2022 en nog %1 regels met andere fouten\n").arg(unnamed);
+    text += goesOn ? QStringLiteral("De oefening slaat ze over.")
                    : QStringLiteral("Er blijft geen regel over om mee te oefenen.");
     return text + QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 
 QString missingMessage(const QString& file) {
     return QStringLiteral("Het vragenbestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
+        .arg(file);
+}
+
+QString emptyMessage(const QString& file) {
+    return QStringLiteral("Het vragenbestand \"%1\" is leeg. Vraag je juf of meester om hulp.")
         .arg(file);
 }
 
