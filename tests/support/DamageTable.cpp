@@ -63,6 +63,7 @@ void numberFieldOf(BankFields::Rules rules, Target& target) {
         case BankFields::Kind::Text:
             continue;
         case BankFields::Kind::Typed:
+        case BankFields::Kind::TypedForms:
         case BankFields::Kind::Choice:
         case BankFields::Kind::Composed:
             continue; // answers: their own damages break them
@@ -215,6 +216,23 @@ const BankFields::Rule* ruleOf(const Target& target, BankFields::Kind kind,
     return nullptr;
 }
 
+// The first rule of typed answers, one text each or accepted forms of some.
+const BankFields::Rule* typedRule(const Target& target, bool withFilter = false) {
+    const BankFields::Rule* forms = ruleOf(target, BankFields::Kind::TypedForms, withFilter);
+    return forms ? forms : ruleOf(target, BankFields::Kind::Typed, withFilter);
+}
+
+// The fields that hold the forms of the first answer of a typed rule: every one of them must
+// be broken before the answer is.
+QList<int> formsOfFirstAnswer(const BankFields::Rule& rule) {
+    if (rule.kind != BankFields::Kind::TypedForms)
+        return {rule.first};
+    QList<int> fields;
+    for (int field = rule.first; field <= rule.last; field += std::max(rule.boxes, 1))
+        fields << field;
+    return fields;
+}
+
 // Every line with one answer made unanswerable the way `kind` says.
 QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& target) {
     using BankFields::Kind;
@@ -222,12 +240,18 @@ QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& tar
     std::function<void(QStringList&)> edit;
     switch (kind) {
     case Damage::Kind::RefusedByFilter:
-        rule = ruleOf(target, Kind::Typed, true);
-        edit = [rule](QStringList& f) { f[rule->first] = QStringLiteral("1.5"); };
+        rule = typedRule(target, true);
+        edit = [rule](QStringList& f) {
+            for (int field : formsOfFirstAnswer(*rule))
+                f[field] = QStringLiteral("1.5");
+        };
         break;
     case Damage::Kind::TooLongForBox:
-        rule = ruleOf(target, Kind::Typed);
-        edit = [rule](QStringList& f) { f[rule->first] = QString(rule->high + 1, u'1'); };
+        rule = typedRule(target);
+        edit = [rule](QStringList& f) {
+            for (int field : formsOfFirstAnswer(*rule))
+                f[field] = QString(rule->high + 1, u'1');
+        };
         break;
     case Damage::Kind::InNoChoice:
         rule = ruleOf(target, Kind::Choice);
@@ -359,12 +383,14 @@ std::vector<Kind> damagesFor(const Target& target) {
     if (target.text)
         kinds.push_back(Kind::LongLine);
     using Rule = BankFields::Kind;
-    const std::pair<Rule, Kind> answers[] = {{Rule::Typed, Kind::TooLongForBox},
-                                             {Rule::Choice, Kind::InNoChoice},
+    const std::pair<Rule, Kind> answers[] = {{Rule::Choice, Kind::InNoChoice},
                                              {Rule::SizeRanks, Kind::RanksDisagree},
                                              {Rule::Composed, Kind::NotComposable}};
-    if (ruleOf(target, Rule::Typed, true))
+    // Typed answers, one text each or accepted forms of some: every form of one broken.
+    if (typedRule(target, true))
         kinds.push_back(Kind::RefusedByFilter);
+    if (typedRule(target))
+        kinds.push_back(Kind::TooLongForBox);
     for (const auto& [rule, kind] : answers)
         if (ruleOf(target, rule))
             kinds.push_back(kind);
