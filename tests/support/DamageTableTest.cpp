@@ -1,9 +1,12 @@
 #include "DamageTableTest.h"
 
 #include "AppFixture.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 
 using namespace Damage;
 
@@ -62,14 +65,26 @@ void DamageTableTest::damagedFile() {
             QSKIP("no line with a letter outside ASCII besides the one shown");
     }
     copy_->damage(t, Kind(kind));
+    // A child answers as the shipped line says, whatever the damaged line writes.
+    const ShippedFields shipped = [this](const QString& path, int line) {
+        const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
+        return TextFile::splitFields(TextFile::linesOf(copy_->original(file)).value(line - 1));
+    };
+    const bool answering = answeredAsChild(Kind(kind));
     QStringList failures;
     bool reported = false;
     for (const Reader& reader : t.readers) {
         const Run& whole = wholeRun(reader);
-        const Run damaged = runReader(reader, app_->fakes);
+        const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr);
         reported = reported || reports(whole, damaged);
-        const QString failure = changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
-                                                                : judge(whole, damaged);
+        const QString failure = answering ? judgeAnswered(whole, damaged, Kind(kind))
+                                : changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
+                                                                  : judge(whole, damaged);
+        if (Kind(kind) == Kind::LookAlikes &&
+            std::none_of(damaged.answeredLines.begin(), damaged.answeredLines.end(), [&](int line) {
+                return shipped(t.files.first(), line).join(u'|').contains(u'-');
+            }))
+            failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
         if (!failure.isEmpty())
             failures << QStringLiteral("%1 (level %2): %3")
                             .arg(reader.screen)
