@@ -61,9 +61,9 @@ class TestUnitSizes : public QObject {
 
     // The measure that reads the most of a row; a quantity it does not read has no size.
     void sizesInTheLikeliestMeasure() {
-        const std::vector<Sizes> lengths = sizesInLikeliestMeasures(
-            {QStringLiteral("7,5 m"), QStringLiteral("2 kg"), QStringLiteral("mijl"),
-             QStringLiteral("3 cm")});
+        const std::vector<Sizes> lengths =
+            sizesInLikeliestMeasures({QStringLiteral("7,5 m"), QStringLiteral("2 kg"),
+                                      QStringLiteral("mijl"), QStringLiteral("3 cm")});
         QCOMPARE(lengths.size(), size_t(1));
         QCOMPARE(lengths[0], (Sizes{7500.0, std::nullopt, std::nullopt, 30.0}));
         // "dag" a decagram beside grams, and a day beside a week: both measures read two.

@@ -554,8 +554,9 @@ bool anyShippedField(const Target& target, int first, int last,
     return false;
 }
 
-// The ways teachers write lines that apply to what the bank holds.
-std::vector<Kind> writtenAsTeachersDo(const Target& target) {
+} // namespace
+
+std::vector<Kind> teachersWritingFor(const Target& target) {
     using Rule = BankFields::Kind;
     std::vector<Kind> kinds;
     if (const BankFields::Rule* ranks = ruleOf(target, Rule::SizeRanks)) {
@@ -583,8 +584,6 @@ std::vector<Kind> writtenAsTeachersDo(const Target& target) {
     return kinds;
 }
 
-} // namespace
-
 std::vector<Kind> damagesFor(const Target& target) {
     std::vector<Kind> kinds{Kind::Missing, Kind::Empty, Kind::Truncated, Kind::RandomBytes};
     if (target.numberField >= 0) {
@@ -609,8 +608,6 @@ std::vector<Kind> damagesFor(const Target& target) {
         kinds.push_back(Kind::Windows1252Line);
     if (!target.declared)
         kinds.push_back(Kind::Undeclared);
-    for (Kind kind : writtenAsTeachersDo(target))
-        kinds.push_back(kind);
     return kinds;
 }
 

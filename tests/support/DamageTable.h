@@ -74,6 +74,9 @@ std::vector<Target> mediaTargets();
 
 // The damages that apply to a target.
 std::vector<Kind> damagesFor(const Target& target);
+// The ways teachers write lines that apply to a target: each must still be answerable, but the
+// last (RanksAgainstReadable).
+std::vector<Kind> teachersWritingFor(const Target& target);
 // Whether a screen that reads the target must say that it is broken: a data file that is
 // missing, empty or holds a bad number everywhere cannot give a question.
 bool mustBeReported(const Target& target, Kind kind);

@@ -10,8 +10,8 @@
 
 using namespace Damage;
 
-DamageTableTest::DamageTableTest(std::function<std::vector<Target>()> targets)
-    : targetsOf_(std::move(targets)) {}
+DamageTableTest::DamageTableTest(std::function<std::vector<Target>()> targets, Damages damages)
+    : targetsOf_(std::move(targets)), damagesOf_(std::move(damages)) {}
 
 DamageTableTest::~DamageTableTest() = default;
 
@@ -40,7 +40,7 @@ void DamageTableTest::damagedFile_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<int>("kind");
     for (int t = 0; t < int(targets_.size()); ++t)
-        for (Kind kind : damagesFor(targets_[size_t(t)]))
+        for (Kind kind : damagesOf_(targets_[size_t(t)]))
             QTest::newRow(qPrintable(targets_[size_t(t)].label + QLatin1Char(' ') + kindName(kind)))
                 << t << int(kind);
 }
@@ -97,10 +97,11 @@ void DamageTableTest::damagedFile() {
         QVERIFY2(reported, "no screen said that the file is broken");
 }
 
-int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets) {
+int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets,
+                   Damages damages) {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    DamageTableTest test(std::move(targets));
+    DamageTableTest test(std::move(targets), std::move(damages));
     return QTest::qExec(&test, argc, argv);
 }
 
