@@ -147,6 +147,30 @@ class TestPercentSale : public QObject {
         QVERIFY(!shows(s, "lblAntwoord6"));
     }
 
+    // An empty other form is no form: an empty box never matches it.
+    void emptyOtherFormsMatchNothing_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("rightBoxes");
+        QTest::newRow("answered") << "1" << 3;
+        QTest::newRow("first box empty") << "" << 2;
+    }
+    void emptyOtherFormsMatchNothing() {
+        QFETCH(QString, first);
+        QFETCH(int, rightBoxes);
+        AppFixture app;
+        SaleBanks banks;
+        banks.write(QStringLiteral("procent5a2.txt"), QByteArray("1|1|2|||\n").repeated(25));
+        SaleDiscountExercise* s = open(app);
+        button(s, "cmdStarten")->click();
+        QVERIFY(s->questionOpen());
+        fill(s, first, "1", "2");
+        button(s, "cmdControle")->click();
+        QCOMPARE(TestHelpers::control<QLineEdit>(s, "txtResultaat")->text(),
+                 QString::number(rightBoxes));
+        QCOMPARE(s->correctAnswers(), rightBoxes == 3 ? 1 : 0);
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
     void keysAreFiltered() {
         AppFixture app;
         SaleBanks banks;

@@ -39,9 +39,10 @@ FrameLayout screenLayout() {
 // The two articles (name, price, discount), then the worked answer in five lines.
 constexpr BankFields::Rule kQuestionRules[] = {BankFields::text(0, 10)};
 // The three answers as the child types them into the three boxes, then an accepted other form
-// of each ("45" or "45,00").
+// of each ("45" or "45,00"): one form of each that the child can type is enough, and an empty
+// other form means there is none ("45|36|81|||").
 constexpr BankFields::Rule kAnswerKeyRules[] = {
-    BankFields::typed(0, 5, ExerciseForm::kAnswerBoxLength, numberKeyDecision)};
+    BankFields::typedForms(0, 5, ExerciseForm::kAnswerBoxLength, numberKeyDecision, 3)};
 
 BankSpec screenBank() {
     BankSpec b;
@@ -283,7 +284,7 @@ void SaleDiscountExercise::kindNext() {
 
 bool SaleDiscountExercise::judgeBox(QLineEdit* box, const QString& answer,
                                     const QString& alternative) {
-    const bool right = box->text() == answer || box->text() == alternative;
+    const bool right = BankFields::isAccepted(box->text(), {answer, alternative});
     setTextColour(box, right ? kDarkGreen : kWrong);
     return right;
 }
