@@ -70,11 +70,6 @@ QList<QWidget*> showing(QWidget* screen, const QString& text) {
     return found;
 }
 
-bool usable(QWidget* screen, const char* button) {
-    auto* b = screen->findChild<QPushButton*>(QLatin1String(button));
-    return b && b->isVisibleTo(screen) && b->isEnabled();
-}
-
 // The fields a kind lets a school fill with any text: those its rules declare as text, and
 // those no rule declares at all.
 std::vector<int> textFields(const BankSpec& bank) {
