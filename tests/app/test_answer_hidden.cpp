@@ -6,14 +6,12 @@
 #include "TestHelpers.h"
 #include "TextFitWalk.h"
 #include "app/frmMenu.h"
-#include "exercises/choice/ConversionGridExercise.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "ui/ImageControl.h"
 #include "ui/TextRooms.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -119,26 +117,10 @@ template <class Choose> void throughTheSettings(ExerciseForm* s, Choose choose) 
     press(s, "cmdInstellen");
 }
 
-// On a grid the child picks the question, a button: here they are answered in turn.
-void pickAQuestion(ExerciseForm* s) {
-    if (auto* grid = qobject_cast<ConversionGridExercise*>(s))
-        grid->ChooseQuestionButton(s->questionsAsked());
-}
-
-// Answers the open question so that its solution shows; on a grid, wrong.
-void answer(ExerciseForm* s, int question = 0) {
-    if (auto* grid = qobject_cast<ConversionGridExercise*>(s)) {
-        grid->answerBox()->setText(QStringLiteral("-1"));
-        grid->cmdControle_Click();
-    } else {
-        answerShowingTheSolution(s, question);
-    }
-}
-
 // Answers questions until the series ends; false when it does not.
 bool finishTheSeries(ExerciseForm* s) {
     for (int question = 0; question < 100 && s->questionOpen(); ++question) {
-        answer(s, question);
+        answerShowingTheSolution(s, question);
         press(s, "cmdVolgende");
         pickAQuestion(s);
     }
@@ -189,7 +171,7 @@ class TestAnswerHidden : public QObject {
         QVERIFY2(!answersOf(s, &withQuestion).empty() || showsNoAnswerText(s),
                  "the screen names no text that gives its answer");
         look(s, QStringLiteral("the first \"Starten\""));
-        answer(s);
+        answerShowingTheSolution(s);
         press(s, "cmdVolgende");
         pickAQuestion(s);
         look(s, QStringLiteral("the next question"));
@@ -228,7 +210,7 @@ class TestAnswerHidden : public QObject {
             press(s, "cmdStarten");
             pickAQuestion(s);
             look(s, QStringLiteral("level 2"));
-            answer(s);
+            answerShowingTheSolution(s);
             press(s, "cmdVolgende");
             pickAQuestion(s);
             look(s, QStringLiteral("the next question at level 2"));

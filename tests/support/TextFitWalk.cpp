@@ -219,7 +219,17 @@ constexpr Overlap kIntendedOverlaps[] = {
 
 } // namespace
 
+void pickAQuestion(ExerciseForm* form) {
+    if (auto* grid = qobject_cast<ConversionGridExercise*>(form))
+        grid->ChooseQuestionButton(form->questionsAsked());
+}
+
 void answerShowingTheSolution(ExerciseForm* form, int question) {
+    if (auto* grid = qobject_cast<ConversionGridExercise*>(form)) {
+        grid->answerBox()->setText(QStringLiteral("-1"));
+        grid->cmdControle_Click();
+        return;
+    }
     answer(form, nullptr, QString(), question);
 }
 
