@@ -12,6 +12,7 @@
 #include "ui/ImageControl.h"
 #include "ui/TextRooms.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -32,8 +33,9 @@ constexpr AnswerControl kAnswerControls[] = {
 };
 
 // Kinds whose verdict shows no text that gives the answer: the order is marked on the blocks or
-// slots themselves.
-constexpr const char* kNoAnswerText[] = {"UnitOrderExercise", "QuantityOrderExercise"};
+// slots themselves, the till takes money until nothing is left to pay.
+constexpr const char* kNoAnswerText[] = {"UnitOrderExercise", "QuantityOrderExercise",
+                                         "CashRegisterExercise"};
 
 bool showsNoAnswerText(const ExerciseForm* s) {
     for (const char* kind : kNoAnswerText)
@@ -74,9 +76,19 @@ std::vector<Answer> answersOf(ExerciseForm* s, QStringList* withQuestion) {
     return answers;
 }
 
+// What each control of a screen shows before any question: its own captions, which give nothing
+// away even where one reads as an answer (the weekday buttons).
+using Captions = QHash<const QWidget*, QString>;
+Captions captionsOf(QWidget* s) {
+    Captions captions;
+    for (QWidget* w : s->findChildren<QWidget*>())
+        captions.insert(w, flat(shownTextOf(w)));
+    return captions;
+}
+
 // What on view gives the open question's answer away: an answer's control that shows a text,
 // or any other control that shows an answer the question itself does not show.
-QStringList answerOnView(ExerciseForm* s) {
+QStringList answerOnView(ExerciseForm* s, const Captions& captions) {
     if (!s->isVisible() || !s->questionOpen())
         return {QStringLiteral("no question is open")};
     QStringList withQuestion;
@@ -89,7 +101,8 @@ QStringList answerOnView(ExerciseForm* s) {
         if (a.text.isEmpty() || withQuestion.contains(a.text))
             continue;
         for (QWidget* w : s->findChildren<QWidget*>())
-            if (w != a.control && w->isVisibleTo(s) && flat(shownTextOf(w)) == a.text)
+            if (w != a.control && w->isVisibleTo(s) && flat(shownTextOf(w)) == a.text &&
+                captions.value(w) != a.text)
                 faults << QStringLiteral("%1 shows the answer \"%2\"").arg(w->objectName(), a.text);
     }
     return faults;
@@ -142,9 +155,10 @@ class TestAnswerHidden : public QObject {
 
   private:
     QStringList faults_;
+    Captions captions_;
 
     void look(ExerciseForm* s, const QString& moment) {
-        for (const QString& fault : answerOnView(s))
+        for (const QString& fault : answerOnView(s, captions_))
             faults_ << QStringLiteral("%1, %2: %3").arg(s->objectName(), moment, fault);
     }
 
@@ -162,6 +176,7 @@ class TestAnswerHidden : public QObject {
         auto* s = qobject_cast<ExerciseForm*>(screens().show(screen));
         QVERIFY(s);
         faults_.clear();
+        captions_ = captionsOf(s);
         if (s->bankSpec().level1File.isEmpty() && !answerControlOf(screen))
             QSKIP("this screen shows no answer of its own");
 

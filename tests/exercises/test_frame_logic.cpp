@@ -95,6 +95,12 @@ class TestFrameLogic : public QObject {
         QCOMPARE(BankReport::lineList({3, 4}), QStringLiteral("regels 3 en 4"));
         QCOMPARE(BankReport::lineList({2, 5, 7, 8, 9, 12}),
                  QStringLiteral("regels 2, 5, 7 tot en met 9 en 12"));
+        std::vector<int> everySecond;
+        for (int line = 1; line <= 288; line += 2)
+            everySecond.push_back(line);
+        QCOMPARE(
+            BankReport::lineList(everySecond),
+            QStringLiteral("regels 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23 en nog 132 andere"));
         const QString bank = QStringLiteral("lengte2a.txt");
         const std::vector<LineFault> faults{
             {bank, 2, What::Unanswerable, 2, Role::Answer},

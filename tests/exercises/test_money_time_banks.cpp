@@ -281,7 +281,7 @@ class TestMoneyTimeBanks : public QObject {
         press(s, "cmdStarten");
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("\"%1\" kloppen niet alle regels:\n- regels 1, 3, 5")
+            QStringLiteral("\"%1\" heeft regels die niet kloppen:\n\u2022 regels 1, 3, 5")
                 .arg(QString::fromLatin1(bankScreen(screen)->bank)));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (int q = 1; q <= 20; ++q) {

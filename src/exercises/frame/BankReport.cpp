@@ -28,8 +28,11 @@ QString fieldName(const LineFault& fault) {
     return number;
 }
 
-// The longest a message names faults one by one; the rest are counted.
+// The most faults a message names one by one, and the most lines or runs of lines it names for
+// one fault; the rest are counted.
 constexpr int kMostFaultsNamed = 8;
+constexpr int kMostPartsNamed = 12;
+constexpr int kLongList = 30; // lines; a shorter list is named whole
 
 } // namespace
 
@@ -50,23 +53,29 @@ QString faultWords(const LineFault& fault) {
 }
 
 QString lineList(const std::vector<int>& lines) {
+    // Runs of three or more lines in a row are named as a range.
     QStringList parts;
+    int unnamed = 0;
     for (size_t i = 0; i < lines.size();) {
         size_t end = i;
         while (end + 1 < lines.size() && lines[end + 1] == lines[end] + 1)
             ++end;
-        if (end >= i + 2)
+        const int count = int(end - i + 1);
+        if (parts.size() >= kMostPartsNamed && lines.size() > size_t(kLongList))
+            unnamed += count;
+        else if (count >= 3)
             parts << QStringLiteral("%1 tot en met %2").arg(lines[i]).arg(lines[end]);
         else
             for (size_t k = i; k <= end; ++k)
                 parts << QString::number(lines[k]);
         i = end + 1;
     }
-    const bool several = lines.size() > 1;
+    if (unnamed > 0)
+        parts << QStringLiteral("nog %1 andere").arg(unnamed);
     QString list = parts.value(0);
     for (qsizetype k = 1; k < parts.size(); ++k)
         list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
-    return (several ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
+    return (lines.size() > 1 ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
 }
 
 QString message(const std::vector<LineFault>& faults, bool goesOn) {
