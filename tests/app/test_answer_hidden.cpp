@@ -15,7 +15,9 @@
 #include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +110,57 @@ QStringList answerOnView(ExerciseForm* s, const Captions& captions) {
     return faults;
 }
 
+// The texts on view, by control.
+Captions onView(QWidget* s) {
+    Captions texts;
+    for (QWidget* w : s->findChildren<QWidget*>())
+        if (w->isVisibleTo(s) && !flat(shownTextOf(w)).isEmpty())
+            texts.insert(w, flat(shownTextOf(w)));
+    return texts;
+}
+
+// The frame's counters: the score and the seconds left change at every verdict.
+bool isCounter(const QWidget* w) {
+    static const QStringList counters{QStringLiteral("lblScore"), QStringLiteral("lblMaxScore"),
+                                      QStringLiteral("lblTijd"), QStringLiteral("lblTijd2")};
+    return counters.contains(w->objectName());
+}
+
+// A count the verdict writes, as "0 blokjes juist geplaatst" does: no answer of a line.
+bool isCount(const QString& text) {
+    static const QRegularExpression count(QStringLiteral("^[0-9]{1,2}$"));
+    return count.match(text).hasMatch();
+}
+
+// Whether a text the verdict shows says something of the line: one of its fields, where the
+// screen reads a line; a verdict's own words ("betaal gepast !") say nothing of it.
+bool fromTheLine(const QString& text, const QStringList& line) {
+    if (line.isEmpty())
+        return true;
+    return std::any_of(line.begin(), line.end(), [&](const QString& field) {
+        return field.simplified().size() >= 2 && text.contains(field.simplified());
+    });
+}
+
+// What the verdict brought on view that was on view before it already, elsewhere: an answer
+// given away, whatever the kind says of its texts. The line's own question texts may move (a
+// block dragged into a slot), and counts may repeat.
+QStringList shownBeforeItsVerdict(const Captions& before, const Captions& after,
+                                  const Captions& captions, const QStringList& questionTexts) {
+    QStringList faults;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const QString& text = it.value();
+        if (isCounter(it.key()) || before.value(it.key()) == text ||
+            captions.value(it.key()) == text || questionTexts.contains(text) || isCount(text))
+            continue;
+        for (auto was = before.begin(); was != before.end(); ++was)
+            if (was.value() == text && was.key() != it.key() && captions.value(was.key()) != text)
+                faults << QStringLiteral("%1 showed \"%2\" before the verdict put it in %3")
+                              .arg(was.key()->objectName(), text, it.key()->objectName());
+    }
+    return faults;
+}
+
 bool usable(QWidget* s, const char* name) {
     auto* b = s->findChild<QPushButton*>(QLatin1String(name));
     return b && b->isVisibleTo(s) && b->isEnabled();
@@ -156,10 +209,38 @@ class TestAnswerHidden : public QObject {
   private:
     QStringList faults_;
     Captions captions_;
+    int answered_ = 0;
+    QList<const QWidget*> verdictControls_; // what the first verdict brought on view
 
-    void look(ExerciseForm* s, const QString& moment) {
-        for (const QString& fault : answerOnView(s, captions_))
+    // The open question at `moment`: nothing on view gives its answer away, neither a text the
+    // screen names as its answer nor one its verdict brings on view. Then it is answered.
+    void lookAndAnswer(ExerciseForm* s, const QString& moment) {
+        QStringList faults = answerOnView(s, captions_);
+        QStringList questionTexts;
+        answersOf(s, &questionTexts);
+        const QStringList line = s->checkedBank().fields(s->currentLine());
+        const Captions before = onView(s);
+        // What the first verdict showed stays away from every later question.
+        for (const QWidget* w : std::as_const(verdictControls_))
+            if (before.contains(w) && !isCount(before.value(w)))
+                faults << QStringLiteral("%1 still shows \"%2\" from a verdict")
+                              .arg(w->objectName(), before.value(w));
+        answerShowingTheSolution(s, answered_++);
+        const Captions after = onView(s);
+        faults += shownBeforeItsVerdict(before, after, captions_, questionTexts);
+        if (answered_ == 1)
+            for (auto it = after.begin(); it != after.end(); ++it)
+                if (!isCounter(it.key()) && before.value(it.key()) != it.value() &&
+                    captions_.value(it.key()) != it.value() && !isCount(it.value()) &&
+                    fromTheLine(it.value(), line))
+                    verdictControls_ << it.key();
+        for (const QString& fault : faults)
             faults_ << QStringLiteral("%1, %2: %3").arg(s->objectName(), moment, fault);
+    }
+
+    void next(ExerciseForm* s) {
+        press(s, "cmdVolgende");
+        pickAQuestion(s);
     }
 
   private Q_SLOTS:
@@ -176,6 +257,8 @@ class TestAnswerHidden : public QObject {
         auto* s = qobject_cast<ExerciseForm*>(screens().show(screen));
         QVERIFY(s);
         faults_.clear();
+        answered_ = 0;
+        verdictControls_.clear();
         captions_ = captionsOf(s);
         if (s->bankSpec().level1File.isEmpty() && !answerControlOf(screen))
             QSKIP("this screen shows no answer of its own");
@@ -185,38 +268,38 @@ class TestAnswerHidden : public QObject {
         QStringList withQuestion;
         QVERIFY2(!answersOf(s, &withQuestion).empty() || showsNoAnswerText(s),
                  "the screen names no text that gives its answer");
-        look(s, QStringLiteral("the first \"Starten\""));
-        answerShowingTheSolution(s);
-        press(s, "cmdVolgende");
-        pickAQuestion(s);
-        look(s, QStringLiteral("the next question"));
-        if (has(s, "imgInfo")) {
-            leaveAndComeBack(s, "imgInfo");
-            look(s, QStringLiteral("back from the information screen"));
-        }
-        if (has(s, "imgSpieken")) {
-            leaveAndComeBack(s, "imgSpieken");
-            look(s, QStringLiteral("back from the cheat sheet"));
+        lookAndAnswer(s, QStringLiteral("the first \"Starten\""));
+        next(s);
+        lookAndAnswer(s, QStringLiteral("\"Volgende\""));
+        for (const char* page : {"imgInfo", "imgSpieken"}) {
+            if (!has(s, page))
+                continue;
+            next(s);
+            leaveAndComeBack(s, page);
+            lookAndAnswer(s, QStringLiteral("back from ") + QLatin1String(page));
         }
         if (has(s, "imgRekenen")) {
+            next(s);
             TestHelpers::clickPicture(s, "imgRekenen");
             Form* calculator = screens().find(QStringLiteral("frmRekenapparaat"));
             QVERIFY(calculator);
             press(calculator, "cmdSluiten2");
             AppFixture::settle();
-            look(s, QStringLiteral("back from the calculator"));
+            lookAndAnswer(s, QStringLiteral("back from the calculator"));
         }
         if (has(s, "tmrTijd")) {
+            next(s);
             s->TimeOutAnswer();
             throughTheSettings(s, [] {});
             press(s, "cmdStarten");
             pickAQuestion(s);
-            look(s, QStringLiteral("a time-out, the settings, \"Sluiten\", \"Starten\""));
+            lookAndAnswer(s, QStringLiteral("a time-out, the settings, \"Sluiten\", \"Starten\""));
         }
+        next(s);
         QVERIFY2(finishTheSeries(s), "the series does not end");
         press(s, "cmdStarten");
         pickAQuestion(s);
-        look(s, QStringLiteral("\"Starten\" after a finished series"));
+        lookAndAnswer(s, QStringLiteral("\"Starten\" after a finished series"));
         if (s->options().levels) {
             throughTheSettings(s, [s] {
                 QTest::mouseClick(TestHelpers::control<QRadioButton>(s, QStringLiteral("opt2")),
@@ -224,11 +307,9 @@ class TestAnswerHidden : public QObject {
             });
             press(s, "cmdStarten");
             pickAQuestion(s);
-            look(s, QStringLiteral("level 2"));
-            answerShowingTheSolution(s);
-            press(s, "cmdVolgende");
-            pickAQuestion(s);
-            look(s, QStringLiteral("the next question at level 2"));
+            lookAndAnswer(s, QStringLiteral("level 2"));
+            next(s);
+            lookAndAnswer(s, QStringLiteral("\"Volgende\" at level 2"));
         }
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n'))));
     }

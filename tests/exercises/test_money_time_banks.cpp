@@ -1,16 +1,12 @@
 // The money and time screens and their banks: a broken line is named when the series starts and
-// the series plays the good lines to their end, its score whole; and whenever a question opens,
-// nothing on view gives its answer away before the verdict.
+// the series plays the good lines to their end, its score whole.
 #include "AppFixture.h"
 #include "TestHelpers.h"
-#include "app/frmMenu.h"
-#include "calculator/frmRekenapparaat.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/CashRegisterExercise.h"
 #include "exercises/money/CoinCountExercise.h"
 #include "exercises/money/EightCoinPayment.h"
 #include "exercises/money/FifteenDenominationPayment.h"
-#include "exercises/money/LevelTwins.h"
 #include "exercises/time/ClockPhraseExercise.h"
 #include "exercises/time/DigitalClockExercise.h"
 #include "exercises/time/TimeWordProblemExercise.h"
@@ -19,12 +15,10 @@
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 
-#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <functional>
 
@@ -142,121 +136,6 @@ void answerRight(ExerciseForm* s) {
     }
 }
 
-QString shown(const QWidget* control) {
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    return {};
-}
-
-// What of the open question's answer is on view, or nothing: the texts the frame shows at the
-// verdict, and the pile's worth where no bank gives one.
-QString answerOnView(ExerciseForm* s) {
-    const FileTexts texts = s->openLineTexts();
-    for (const FileText& t : texts.items()) {
-        const QString text = t.text(t.control->font());
-        if (t.when == FileText::When::AtVerdict && t.control->isVisibleTo(s) && !text.isEmpty() &&
-            shown(t.control).contains(text))
-            return t.control->objectName() + QStringLiteral(" shows \"") + text + '"';
-    }
-    if (auto* pile = qobject_cast<CoinCountExercise*>(s)) {
-        auto* worth = control<QLabel>(s, QStringLiteral("lblAntwoord"));
-        if (worth->isVisibleTo(s) && worth->text().contains(pile->total()))
-            return QStringLiteral("lblAntwoord shows the pile's worth");
-    }
-    return {};
-}
-
-bool offered(ExerciseForm* s, const char* name) {
-    auto* w = s->findChild<QWidget*>(QString::fromLatin1(name));
-    return w && w->isVisibleTo(s);
-}
-
-void timeOut(ExerciseForm* s) {
-    for (int i = 0; i < 100 && s->questionOpen(); ++i)
-        s->tmrTijd_Timer();
-}
-
-// One way a question comes to be open; false where the screen has no such way.
-struct Moment {
-    const char* name;
-    std::function<bool(ExerciseForm*)> open;
-};
-
-const std::vector<Moment>& moments() {
-    static const std::vector<Moment> all{
-        {"the first Starten",
-         [](ExerciseForm* s) {
-             press(s, "cmdStarten");
-             return true;
-         }},
-        {"Volgende",
-         [](ExerciseForm* s) {
-             answerRight(s);
-             press(s, "cmdVolgende");
-             return true;
-         }},
-        {"back from the calculator",
-         [](ExerciseForm* s) {
-             if (!offered(s, "imgRekenen"))
-                 return false;
-             TestHelpers::clickPicture(s, QStringLiteral("imgRekenen"));
-             screens()
-                 .findAs<frmRekenapparaat>(QStringLiteral("frmRekenapparaat"))
-                 ->cmdSluiten2_Click();
-             AppFixture::settle();
-             return true;
-         }},
-        {"back from the information screen",
-         [](ExerciseForm* s) {
-             if (!offered(s, "imgInfo"))
-                 return false;
-             TestHelpers::clickPicture(s, QStringLiteral("imgInfo"));
-             TestHelpers::clickPicture(TestHelpers::shownScreen(), QStringLiteral("imgVerder"));
-             return true;
-         }},
-        {"a time-out, the settings, Sluiten and Starten",
-         [](ExerciseForm* s) {
-             timeOut(s);
-             TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
-             press(s, "cmdInstellen");
-             press(s, "cmdStarten");
-             return true;
-         }},
-        {"the other level, Sluiten and Starten",
-         [](ExerciseForm* s) {
-             // The twins change screens for a level, and open afresh: their first "Starten".
-             if (!s->options().levels || !LevelTwins::twinOf(s->objectName()).isEmpty())
-                 return false;
-             TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
-             control<QRadioButton>(s, QStringLiteral("opt2"))->click();
-             press(s, "cmdInstellen");
-             press(s, "cmdStarten");
-             return true;
-         }},
-        {"Starten after a finished series",
-         [](ExerciseForm* s) {
-             while (s->questionOpen()) {
-                 answerRight(s);
-                 if (!offered(s, "cmdVolgende"))
-                     break;
-                 press(s, "cmdVolgende");
-             }
-             press(s, "cmdStarten");
-             return true;
-         }},
-    };
-    return all;
-}
-
-QStringList answerScreens() {
-    QStringList names;
-    for (const BankScreen& row : bankScreens())
-        names << QString::fromLatin1(row.screen);
-    return names << QStringLiteral("frmGeld3") << QStringLiteral("frmGeld3b");
-}
-
 } // namespace
 
 class TestMoneyTimeBanks : public QObject {
@@ -296,33 +175,6 @@ class TestMoneyTimeBanks : public QObject {
         QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("EINDE VAN DE OEFENING !"));
         QCOMPARE(TestHelpers::text(s, "lblScore"), QStringLiteral("20"));
         QCOMPARE(TestHelpers::text(s, "lblMaxScore"), QStringLiteral("20"));
-    }
-
-    void answerHiddenWhileAQuestionIsOpen_data() {
-        QTest::addColumn<QString>("screen");
-        for (const QString& screen : answerScreens())
-            QTest::newRow(qPrintable(screen)) << screen;
-    }
-
-    // Each way a question opens, one after the other on one screen: the question is open and
-    // nothing on view tells its answer.
-    void answerHiddenWhileAQuestionIsOpen() {
-        QFETCH(QString, screen);
-        AppFixture app;
-        MixedBanks banks;
-        app.openMenu()->hide();
-        app.fakes.random.values = {0.0};
-        auto* s = qobject_cast<ExerciseForm*>(screens().show(screen));
-        QVERIFY(s);
-        for (const Moment& moment : moments()) {
-            if (!moment.open(s))
-                continue;
-            const QString where = screen + QStringLiteral(", ") + QLatin1String(moment.name);
-            QVERIFY2(AppFixture::visibleScreens().contains(screen), qPrintable(where));
-            QVERIFY2(s->questionOpen(), qPrintable(where + ": no question open"));
-            const QString onView = answerOnView(s);
-            QVERIFY2(onView.isEmpty(), qPrintable(where + ": " + onView));
-        }
     }
 };
 
