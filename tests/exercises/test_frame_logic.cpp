@@ -111,7 +111,7 @@ class TestFrameLogic : public QObject {
             {QStringLiteral("procent5a2.txt"), 3, What::Missing},
         };
         QCOMPARE(
-            BankReport::message(faults, true),
+            BankReport::message(faults, BankReport::Outcome::Skipped),
             QStringLiteral("Het vragenbestand \"lengte2a.txt\" heeft regels die niet kloppen:\n"
                            "\u2022 regels 2 en 6: het antwoord (gegeven 3) kan een kind op dit "
                            "scherm niet geven\n"
@@ -121,11 +121,17 @@ class TestFrameLogic : public QObject {
                            "Het vragenbestand \"procent5a2.txt\" heeft een regel die niet klopt:\n"
                            "\u2022 regel 3: ontbreekt\n"
                            "De oefening slaat ze over. Vraag je juf of meester om hulp."));
+        // A file read beside the bank that has no line at all.
+        std::vector<LineFault> noKey{{bank, 4, What::TooFewFields}};
+        for (int line = 1; line <= 25; ++line)
+            noKey.push_back({QStringLiteral("procent5a2.txt"), line, What::Missing});
+        QVERIFY(BankReport::message(noKey, BankReport::Outcome::NoLineLeft)
+                    .contains(QStringLiteral("\"procent5a2.txt\" ontbreekt of is leeg.\n")));
         // A bank broken every way is named in a message that still fits a screen.
         std::vector<LineFault> many;
         for (int line = 1; line <= 288; ++line)
             many.push_back({bank, line, What::TooLong, line % 20, Role::Caption});
-        const QString all = BankReport::message(many, false);
+        const QString all = BankReport::message(many, BankReport::Outcome::NoLineLeft);
         QVERIFY(all.count(QLatin1Char('\n')) < 12);
         QVERIFY(all.endsWith(QStringLiteral(
             "Er blijft geen regel over om mee te oefenen. Vraag je juf of meester om hulp.")));

@@ -220,8 +220,8 @@ class TestMoneyPieces : public QObject {
             QVERIFY2(control(s, QString::fromLatin1(piece))->isEnabled() == open, piece);
     }
 
-    // A line of the list without a valid piece number shows one message and pays nothing,
-    // not the piece shown before it.
+    // A line of the list without a valid piece number is named once, when the screen opens,
+    // and pays nothing, not the piece shown before it.
     void aBrokenPieceNumberPaysNothing() {
         AppFixture app;
         PiecesFolder folder;
@@ -232,19 +232,20 @@ class TestMoneyPieces : public QObject {
         folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
         FifteenDenominationPayment* s = start(app, 1);
         QVERIFY(s);
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(app.fakes.boxes.shown.last().text.contains(QStringLiteral("regel 10")));
         s->imgGeld_Click(); // 1 euro
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
-        const qsizetype boxes = app.fakes.boxes.shown.size();
         s->imgVolgende_Click();
-        const QString fault =
-            TestHelpers::oneDataWarning(app.fakes.boxes.shown, boxes, QStringLiteral("regel 10"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         s->imgGeld_Click();
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
-        s->imgVolgende_Click(); // 20 cent: read again, and no second message
+        s->imgVolgende_Click(); // 20 cent
         s->imgGeld_Click();
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,20"));
-        QCOMPARE(app.fakes.boxes.shown.size(), boxes + 1);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1); // not again midway, nor at "Starten"
     }
 
     // A note on show after a switch to level 1 is refused, silently.

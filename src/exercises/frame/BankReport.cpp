@@ -78,7 +78,9 @@ QString lineList(const std::vector<int>& lines) {
     return (lines.size() > 1 ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
 }
 
-QString message(const std::vector<LineFault>& faults, bool goesOn) {
+QString message(const std::vector<LineFault>& faults, Outcome outcome) {
+    const QString noun = outcome == Outcome::ShownEmpty ? QStringLiteral("Het bestand")
+                                                        : QStringLiteral("Het vragenbestand");
     // file → (what is wrong → the lines), each in the order first met
     QStringList files;
     std::map<QString, QStringList> wordsOf;
@@ -94,12 +96,18 @@ QString message(const std::vector<LineFault>& faults, bool goesOn) {
     QString text;
     int named = 0;
     int unnamed = 0;
+    const QString missing = faultWords({QString(), 1, LineFault::What::Missing});
     for (const QString& file : files) {
         const QStringList& words = wordsOf[file];
+        if (words == QStringList{missing} && linesOf[{file, missing}].front() == 1) {
+            text += QStringLiteral("%1 \"%2\" ontbreekt of is leeg.\n").arg(noun, file);
+            continue; // a file read beside the bank that gives no line at all
+        }
         const bool oneLine = words.size() == 1 && linesOf[{file, words.first()}].size() == 1;
-        text += QStringLiteral("Het vragenbestand \"%1\" heeft %2:\n")
-                    .arg(file, oneLine ? QStringLiteral("een regel die niet klopt")
-                                       : QStringLiteral("regels die niet kloppen"));
+        text += QStringLiteral("%1 \"%2\" heeft %3:\n")
+                    .arg(noun, file,
+                         oneLine ? QStringLiteral("een regel die niet klopt")
+                                 : QStringLiteral("regels die niet kloppen"));
         for (const QString& what : words) {
             const std::vector<int>& lines = linesOf[{file, what}];
             if (named++ < kMostFaultsNamed)
@@ -110,8 +118,17 @@ QString message(const std::vector<LineFault>& faults, bool goesOn) {
     }
     if (unnamed > 0)
         text += QStringLiteral("\u2022 en nog %1 regels met andere fouten\n").arg(unnamed);
-    text += goesOn ? QStringLiteral("De oefening slaat ze over.")
-                   : QStringLiteral("Er blijft geen regel over om mee te oefenen.");
+    switch (outcome) {
+    case Outcome::Skipped:
+        text += QStringLiteral("De oefening slaat ze over.");
+        break;
+    case Outcome::NoLineLeft:
+        text += QStringLiteral("Er blijft geen regel over om mee te oefenen.");
+        break;
+    case Outcome::ShownEmpty:
+        text += QStringLiteral("Die regels blijven leeg op het scherm.");
+        break;
+    }
     return text + QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 

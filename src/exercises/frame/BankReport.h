@@ -15,9 +15,13 @@ QString faultWords(const LineFault& fault);
 // The lines, as a teacher reads them: "regel 4", "regels 2, 5 en 7 tot en met 9".
 QString lineList(const std::vector<int>& lines);
 
+// What becomes of the broken lines: a series skips them, or none is left to play, or (a list the
+// screen shows line by line, not a bank) they are shown empty.
+enum class Outcome { Skipped, NoLineLeft, ShownEmpty };
+
 // The message for the broken lines of one or more files; lines with the same fault are named
-// together. `goesOn`: the series plays the other lines; else no line is left to play.
-QString message(const std::vector<LineFault>& faults, bool goesOn);
+// together.
+QString message(const std::vector<LineFault>& faults, Outcome outcome);
 
 // The message for a bank that cannot be read at all, and for one without a line.
 QString missingMessage(const QString& file);

@@ -27,12 +27,14 @@ bool ExerciseForm::checkBank() {
     kindCheckBank(checked_);
     const std::vector<LineFault> faults = checked_.faults();
     if (!checked_.hasGoodLine()) {
-        DataWarning::show(checked_.empty() ? BankReport::emptyMessage(file)
-                                           : BankReport::message(faults, false));
+        DataWarning::show(checked_.empty()
+                              ? BankReport::emptyMessage(file)
+                              : BankReport::message(faults, BankReport::Outcome::NoLineLeft));
         return false;
     }
     if (!faults.empty())
-        DataWarning::showOnce(QuestionBankPath, BankReport::message(faults, true));
+        DataWarning::showOnce(QuestionBankPath,
+                              BankReport::message(faults, BankReport::Outcome::Skipped));
     CurrentLine = checked_.firstGoodFrom(CurrentLine);
     return true;
 }

@@ -2,15 +2,16 @@
 // The fifteen-piece payment screen: its series, the pages of pieces, the levels and paying.
 #include "exercises/money/FifteenDenominationPayment.h"
 
+#include "exercises/frame/BankReport.h"
 #include "exercises/money/MoneyAmounts.h"
+#include "info/LadderFile.h"
 #include "info/MoneyLadderScreen.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
-#include "platform/TextFile.h"
 #include "services/AnimatedGifPlayer.h"
+#include "services/DataWarning.h"
 #include "services/SoundClips.h"
 #include "ui/ImageControl.h"
-#include "ui/MessageBox.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 
@@ -142,10 +143,23 @@ void FifteenDenominationPayment::kindShowSolution() {
         showLimit(secondsLeft()); // timed out: the full limit again
 }
 
+// The list of pieces is read and checked whole: its broken lines are named once in a run, and
+// the viewer shows them empty.
 void FifteenDenominationPayment::OpenDenominationList() {
     listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
     DenominationIndex = 9;
     txtNummer->setText(QStringLiteral("9"));
+    const QString file = listPath.section(QLatin1Char('/'), -1);
+    list_ = CheckedBank::read(listPath, 15, [&](int line, const QStringList& fields) {
+        const auto fault = BankFields::check(fields, Money::kDenominationRules);
+        return fault ? std::optional(lineFaultOf(*fault, Money::kDenominationRules, file, line))
+                     : std::nullopt;
+    });
+    if (list_.missing())
+        DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
+    else if (const std::vector<LineFault> faults = list_.faults(); !faults.empty())
+        DataWarning::showOnce(listPath,
+                              BankReport::message(faults, BankReport::Outcome::ShownEmpty));
 }
 
 BankFields::Rules FifteenDenominationPayment::rulesOf(const QString& file) const {
@@ -156,24 +170,13 @@ BankFields::Rules FifteenDenominationPayment::rulesOf(const QString& file) const
 
 void FifteenDenominationPayment::ShowDenomination() {
     const int lineNumber = std::max(DenominationIndex, 1);
-    const std::optional<QString> line = TextFile::readLine(listPath, lineNumber);
-    const QStringList fields = line ? TextFile::splitFields(*line) : QStringList();
-    const std::optional<BankFields::Fault> fault =
-        line ? BankFields::check(fields, Money::kDenominationRules) : std::nullopt;
-    if (!line || fault) {
+    if (!list_.good(lineNumber)) {
         img01->setPicture(Picture());
         img02->setPicture(Picture());
         txtNummer->setText(QStringLiteral("0"));
-        const QString what = line ? BankFields::faultWords(*fault, lineNumber)
-                                  : QStringLiteral("ontbreekt of is te kort");
-        if (!listFaultShown)
-            showMessage(QStringLiteral("Het bestand \"schaal6.txt\" %1. "
-                                       "Vraag je juf of meester om hulp.")
-                            .arg(what),
-                        QStringLiteral("Zorvali"), BoxIcon::Warning);
-        listFaultShown = true;
         return;
     }
+    const QStringList fields = list_.fields(lineNumber);
     txtNummer->setText(fields.value(0));
     img01->setPicture(piecePicture(fields.value(3)));
     img02->setPicture(piecePicture(fields.value(4)));
