@@ -193,6 +193,10 @@ void ContentSortExercise::kindLoadQuestion(const QStringList& fields) {
             : Picture::load(QDir::isAbsolutePath(path) ? path : Paths::underCurrent(path)));
     txtKeuze->setText(fields.value(1));
     txtJuist->setText(fields.value(3));
+    // An object met again in the series (a bank with fewer good lines than questions) finds its
+    // slot empty: its name in the list would tell that it has a content.
+    if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
+        lblKeuze[slot - 1]->clear();
 }
 
 // The name under the object, and in the list's slot for its number when it is dropped there.
