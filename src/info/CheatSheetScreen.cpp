@@ -63,8 +63,8 @@ constexpr int kPanelRaise = 1170;
 // The steps of the time ladder, between its boxes; none between month and week. Their digits
 // stand in the gap above the row, clear of the boxes and the panel above them.
 const Text kTimeSteps[] = {
-    {"12", 1440, 6945, 495, 375}, {"7", 4080, 6945, 495, 375},  {"24", 5400, 6945, 495, 375},
-    {"60", 6720, 6945, 495, 375}, {"60", 8040, 6945, 495, 375},
+    {"12", 1440, 6960, 495, 375}, {"7", 4080, 6960, 495, 375},  {"24", 5400, 6960, 495, 375},
+    {"60", 6720, 6960, 495, 375}, {"60", 8040, 6960, 495, 375},
 };
 
 // "=" before the rows that name the same quantities again.

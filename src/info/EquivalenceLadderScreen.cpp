@@ -101,6 +101,10 @@ EquivalenceLadderScreen::EquivalenceLadderScreen(const EquivalenceLadderConfig& 
                     t.place, 15.75, t.colour);
     }
     buildBars();
+    showsField(1, lblMaat[0], QStringLiteral("de eenheid met haar naam"));
+    for (int bar = 1; bar <= 4; ++bar)
+        showsField(bar + 1, lblMaat[size_t(bar)],
+                   QStringLiteral("het opschrift naast balk %1").arg(bar));
 }
 
 void EquivalenceLadderScreen::buildUnitRow() {
@@ -158,9 +162,10 @@ void EquivalenceLadderScreen::buildBars() {
     }
 }
 
-void EquivalenceLadderScreen::showFields(const LadderFile::Line& line) {
-    for (int i = 0; i < 5; ++i)
-        showLineText(lblMaat[i], line, i + 1);
+bool EquivalenceLadderScreen::fieldShownAt(int field, int unit) const {
+    // Bar 4 and its caption go where the unit has no next smaller one of the second system.
+    const EquivalenceBars* bars = barsOfUnit(unit);
+    return field != 5 || !bars || bars->colours[3].isValid();
 }
 
 void EquivalenceLadderScreen::showUnit() {
@@ -169,36 +174,31 @@ void EquivalenceLadderScreen::showUnit() {
     ShowNextUnitBoxes();
 }
 
-const EquivalenceBars* EquivalenceLadderScreen::barsOfUnit() const {
-    const int n = unitNumber();
-    return n >= 1 && n <= 3 ? &config_.bars[n - 1] : nullptr;
+const EquivalenceBars* EquivalenceLadderScreen::barsOfUnit(int unit) const {
+    return unit >= 1 && unit <= 3 ? &config_.bars[unit - 1] : nullptr;
 }
 
 void EquivalenceLadderScreen::ColourCurrentUnit() {
-    if (const EquivalenceBars* bars = barsOfUnit())
+    if (const EquivalenceBars* bars = barsOfUnit(unitNumber()))
         shpMaat1->setFill(bars->colours[0]);
 }
 
 void EquivalenceLadderScreen::ShowNextUnitBoxes() {
-    shpMaat4->show();
-    lblMaat[4]->show();
-    lblGelijk2->show();
+    const bool lastBar = fieldShownAt(5, unitNumber());
+    shpMaat4->setVisible(lastBar);
+    lblMaat[4]->setVisible(lastBar);
+    lblGelijk2->setVisible(lastBar);
     if (lblGebruikt)
         lblGebruikt->hide();
-    const EquivalenceBars* bars = barsOfUnit();
+    const EquivalenceBars* bars = barsOfUnit(unitNumber());
     if (!bars)
         return;
     if (!config_.colourCurrentUnit)
         shpMaat1->setFill(bars->colours[0]);
     shpMaat2->setFill(bars->colours[1]);
     shpMaat3->setBackground(bars->colours[2]);
-    if (bars->colours[3].isValid()) {
+    if (lastBar)
         shpMaat4->setBackground(bars->colours[3]);
-    } else {
-        shpMaat4->hide();
-        lblMaat[4]->hide();
-        lblGelijk2->hide();
-    }
     if (lblGebruikt && unitNumber() == 3)
         lblGebruikt->show();
 }

@@ -50,7 +50,7 @@ class EquivalenceLadderScreen : public LadderScreen {
     explicit EquivalenceLadderScreen(const EquivalenceLadderConfig& config);
 
   protected:
-    void showFields(const LadderFile::Line& line) override;
+    bool fieldShownAt(int field, int unit) const override;
     void showUnit() override;
     void ColourCurrentUnit();
     void ShowNextUnitBoxes();
@@ -59,7 +59,8 @@ class EquivalenceLadderScreen : public LadderScreen {
     void buildUnitRow();
     void buildTable();
     void buildBars();
-    const EquivalenceBars* barsOfUnit() const;
+    // The bars of a unit number, or nothing for a number that is no unit of the ladder.
+    const EquivalenceBars* barsOfUnit(int unit) const;
 
     const EquivalenceLadderConfig& config_;
     std::array<QLabel*, 5> lblMaat{}; // lblMaat1 to lblMaat5

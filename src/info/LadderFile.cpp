@@ -1,6 +1,5 @@
 #include "info/LadderFile.h"
 
-#include "platform/BankFields.h"
 #include "platform/DutchNumbers.h"
 #include "platform/TextFile.h"
 
@@ -11,13 +10,56 @@
 namespace LadderFile {
 
 namespace {
-// A line of the file checked against what a screen reads of it.
-std::optional<Fault> lineFault(const QStringList& fields, int lineNumber, int fieldCount) {
-    if (fields.size() < fieldCount)
-        return Fault{Fault::Kind::TooFewFields, lineNumber};
-    if (!unitValue(fields.value(0)))
-        return Fault{Fault::Kind::NoNumber, lineNumber};
-    return std::nullopt;
+// A line of the file checked against what a screen reads and shows of it.
+Line checked(int number, const QString& text, int fieldCount, const FitCheck& fits) {
+    Line line{number, TextFile::splitFields(text), {}};
+    if (line.fields.size() < fieldCount) {
+        line.faults << Fault{Fault::Kind::TooFewFields};
+        return line;
+    }
+    if (!unitValue(line.fields.value(0)))
+        line.faults << Fault{Fault::Kind::NoNumber};
+    if (fits)
+        for (int field : fits(line.fields))
+            line.faults << Fault{Fault::Kind::TextTooLong, field};
+    return line;
+}
+
+Line missingLine(int number) {
+    return {number, {}, {Fault{Fault::Kind::LineMissing}}};
+}
+
+QString fileName(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
+
+QString faultWords(const Fault& fault, int fieldCount,
+                   const std::function<QString(int)>& fieldWords) {
+    switch (fault.kind) {
+    case Fault::Kind::LineMissing:
+        return QStringLiteral("ontbreekt");
+    case Fault::Kind::TooFewFields:
+        return QStringLiteral("te weinig gegevens (er moeten er %1 zijn, gescheiden door \"|\")")
+            .arg(fieldCount);
+    case Fault::Kind::NoNumber:
+        return QStringLiteral("geen getal vooraan");
+    case Fault::Kind::TextTooLong:
+        return QStringLiteral("%1 (gegeven %2) is te lang voor het scherm")
+            .arg(fieldWords(fault.field))
+            .arg(fault.field + 1);
+    }
+    return {};
+}
+
+bool missing(const Line& line) {
+    return !line.good() && line.faults.first().kind == Fault::Kind::LineMissing;
+}
+
+// The lines from `first` to `last`, which the file lacks.
+QString missingLines(int first, int last) {
+    if (first == last)
+        return QStringLiteral("regel %1 ontbreekt").arg(first);
+    return QStringLiteral("regel %1 tot en met %2 ontbreken").arg(first).arg(last);
 }
 } // namespace
 
@@ -25,53 +67,65 @@ QString Line::field(int index) const {
     return TextFile::field(fields, index);
 }
 
-Line read(const QString& path, int lineNumber, int fieldCount) {
+std::optional<Line> read(const QString& path, int lineNumber, int fieldCount,
+                         const FitCheck& fits) {
     const std::optional<QStringList> lines = TextFile::readLines(path);
     if (!lines)
-        return {{}, Fault{Fault::Kind::Missing}};
+        return std::nullopt;
     if (lineNumber < 1 || lineNumber > lines->size())
-        return {{}, Fault{Fault::Kind::TooFewLines}};
-    Line line;
-    line.fields = TextFile::splitFields(lines->at(lineNumber - 1));
-    line.fault = lineFault(line.fields, lineNumber, fieldCount);
-    return line;
+        return missingLine(lineNumber);
+    return checked(lineNumber, lines->at(lineNumber - 1), fieldCount, fits);
 }
 
-std::optional<Fault> check(const QString& path, int lineCount, int fieldCount) {
+std::optional<std::vector<Line>> readAll(const QString& path, int lineCount, int fieldCount,
+                                         const FitCheck& fits) {
     const std::optional<QStringList> lines = TextFile::readLines(path);
     if (!lines)
-        return Fault{Fault::Kind::Missing};
-    if (lines->size() < lineCount)
-        return Fault{Fault::Kind::TooFewLines};
-    for (int i = 0; i < lineCount; ++i)
-        if (auto fault = lineFault(TextFile::splitFields(lines->at(i)), i + 1, fieldCount))
-            return fault;
-    return std::nullopt;
+        return std::nullopt;
+    std::vector<Line> all;
+    for (int n = 1; n <= lineCount; ++n)
+        all.push_back(n <= lines->size() ? checked(n, lines->at(n - 1), fieldCount, fits)
+                                         : missingLine(n));
+    return all;
 }
 
-QString faultText(const QString& path, const Fault& fault, int lineCount) {
-    QString what;
-    switch (fault.kind) {
-    case Fault::Kind::Missing:
-        what = QStringLiteral("ontbreekt");
-        break;
-    case Fault::Kind::TooFewLines:
-        what = QStringLiteral("heeft minder dan %1 regels").arg(lineCount);
-        break;
-    case Fault::Kind::TooFewFields:
-        what = QStringLiteral("heeft op regel %1 te weinig gegevens").arg(fault.line);
-        break;
-    case Fault::Kind::NoNumber:
-        what = QStringLiteral("heeft op regel %1 geen getal vooraan").arg(fault.line);
-        break;
-    case Fault::Kind::TextTooLong:
-        what =
-            BankFields::faultWords({BankFields::Fault::Kind::TextTooLong, fault.field}, fault.line);
-        break;
+QString missingText(const QString& path) {
+    return QStringLiteral("Het bestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
+        .arg(fileName(path));
+}
+
+QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int fieldCount,
+                        const std::function<QString(int field)>& fieldWords) {
+    std::vector<const Line*> broken;
+    for (const Line& line : lines)
+        if (!line.good())
+            broken.push_back(&line);
+    if (broken.empty())
+        return {};
+    const QString file = fileName(path);
+    const QString help = QStringLiteral("Vraag je juf of meester om hulp.");
+    if (std::all_of(lines.begin(), lines.end(), missing))
+        return QStringLiteral("Het bestand \"%1\" is leeg. %2").arg(file, help);
+    QStringList named;
+    for (const Line* line : broken) {
+        if (missing(*line)) {
+            named << missingLines(line->number, lines.back().number);
+            break; // the lines a short file lacks are all at its end
+        }
+        QStringList words;
+        for (const Fault& fault : line->faults)
+            words << faultWords(fault, fieldCount, fieldWords);
+        named << QStringLiteral("regel %1: %2").arg(line->number).arg(words.join(u"; "));
     }
-    const QString file = path.section(QLatin1Char('/'), -1);
-    return QStringLiteral("Het bestand \"%1\" %2. Vraag je juf of meester om hulp.")
-        .arg(file, what);
+    const bool one = broken.size() == 1;
+    return QStringLiteral("Het bestand \"%1\" heeft %2:\n\u2022 %3\n%4 %5")
+        .arg(file,
+             one ? QStringLiteral("een regel die niet klopt")
+                 : QStringLiteral("regels die niet kloppen"),
+             named.join(QStringLiteral("\n\u2022 ")),
+             one ? QStringLiteral("Die regel blijft leeg op het scherm.")
+                 : QStringLiteral("Die regels blijven leeg op het scherm."),
+             help);
 }
 
 std::optional<double> unitValue(const QString& field0) {

@@ -1,35 +1,52 @@
 #pragma once
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The ladder files of the information screens: one unit a line, fields separated by "|",
-// field 0 the unit number. Pure logic, no widgets.
+// field 0 the unit number. Pure logic, no widgets: what a screen can show whole is asked of the
+// screen.
 namespace LadderFile {
 
-// What a ladder file lacks, found when a line is read or the whole file is checked.
+// What is wrong with one line of a ladder file.
 struct Fault {
-    enum class Kind { Missing, TooFewLines, TooFewFields, NoNumber, TextTooLong };
+    enum class Kind { LineMissing, TooFewFields, NoNumber, TextTooLong };
     Kind kind;
-    int line = 0;  // the line at fault, from 1 (TooFewFields, NoNumber, TextTooLong)
     int field = 0; // the field at fault, from 0 (TextTooLong)
 };
 
-// One line of the file, its fields as they stand (missing fields read as empty).
+// One line of the file, its fields as they stand (missing fields read as empty), and what is
+// wrong with it; a line with a fault shows nothing.
 struct Line {
+    int number = 0; // from 1
     QStringList fields;
-    std::optional<Fault> fault;
+    QList<Fault> faults;
     QString field(int index) const;
+    bool good() const { return faults.isEmpty(); }
 };
 
-// Reads line `lineNumber` (from 1) and checks that it has `fieldCount` fields and a number first.
-Line read(const QString& path, int lineNumber, int fieldCount);
-// The first fault of lines 1 to `lineCount`, or nothing when the file holds what a screen reads.
-std::optional<Fault> check(const QString& path, int lineCount, int fieldCount);
+// The fields of a line that the screen shows and cannot show whole.
+using FitCheck = std::function<QList<int>(const QStringList& fields)>;
 
-// The Dutch sentence for the message box, naming the file.
-QString faultText(const QString& path, const Fault& fault, int lineCount);
+// Line `lineNumber` (from 1) checked: `fieldCount` fields, a number first, and every field the
+// screen shows whole. Nothing when the file cannot be read.
+std::optional<Line> read(const QString& path, int lineNumber, int fieldCount, const FitCheck& fits);
+// Lines 1 to `lineCount`, each checked as read() checks it; nothing when the file cannot be read.
+std::optional<std::vector<Line>> readAll(const QString& path, int lineCount, int fieldCount,
+                                         const FitCheck& fits);
+
+// The Dutch sentence for the message box when the file cannot be read, naming the file.
+QString missingText(const QString& path);
+// The Dutch text for the message box that names the broken lines of the file together, and for
+// each what is wrong in a teacher's words; `fieldWords` names what a field shows ("het opschrift
+// naast de balk"). Empty when no line is broken.
+QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int fieldCount,
+                        const std::function<QString(int field)>& fieldWords);
+
 
 // The numeric value of field 0: a number with surrounding blanks, else nothing.
 std::optional<double> unitValue(const QString& field0);

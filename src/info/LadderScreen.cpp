@@ -1,16 +1,18 @@
 #include "info/LadderScreen.h"
 
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "services/DataWarning.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/MessageBox.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 QLabel* ladderLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                     double points, const QColor& colour, bool centred) {
@@ -36,16 +38,63 @@ void LadderScreen::placeArrows(int upLeft, int upTop, int downLeft, int downTop)
     imgO1->setGeometry(Twips::rect(downLeft, downTop, 345, 345));
 }
 
+void LadderScreen::showsField(int field, QLabel* label, const QString& words) {
+    shownFields_.push_back({field, label, words});
+}
+
+bool LadderScreen::fieldShownAt(int, int) const {
+    return true;
+}
+
+void LadderScreen::showFields(const LadderFile::Line&) {}
+
 void LadderScreen::Form_Load() {
     clickSound_ = LoadSoundFile(QStringLiteral("klik.wav"));
     ladderFile_ = Paths::underCurrent(QStringLiteral("Data/") + ladder_.file);
     ladderPosition_ = ladder_.startLine;
     txtNummer->setText(QString::number(ladder_.startLine));
-    if (auto fault = LadderFile::check(ladderFile_, ladder_.lines, ladder_.fields))
-        report(*fault);
+    checkLadderFile();
     LoadLadderLine();
     showUnit();
     // The arrows are left as designed: both show until the first step.
+}
+
+void LadderScreen::checkLadderFile() {
+    const auto lines = LadderFile::readAll(ladderFile_, ladder_.lines, ladder_.fields,
+                                           [this](const QStringList& f) { return misfits(f); });
+    if (!lines)
+        DataWarning::show(LadderFile::missingText(ladderFile_));
+    else if (std::any_of(lines->begin(), lines->end(), [](auto& l) { return !l.good(); }))
+        DataWarning::showOnce(ladderFile_, LadderFile::brokenLinesText(
+                                               ladderFile_, *lines, ladder_.fields,
+                                               [this](int field) { return fieldWords(field); }));
+}
+
+QList<int> LadderScreen::misfits(const QStringList& fields) const {
+    const int unit = LadderFile::unitNumber(fields.value(0), ladder_.lines);
+    QList<int> notWhole;
+    for (const ShownField& shown : shownFields_)
+        if (fieldShownAt(shown.field, unit) &&
+            !fileTextFits(shown.label, TextFile::field(fields, shown.field)))
+            notWhole << shown.field;
+    return notWhole;
+}
+
+const LadderScreen::ShownField* LadderScreen::shownField(int field) const {
+    for (const ShownField& shown : shownFields_)
+        if (shown.field == field)
+            return &shown;
+    return nullptr;
+}
+
+QLabel* LadderScreen::fieldLabel(int field) const {
+    const ShownField* shown = shownField(field);
+    return shown ? shown->label : nullptr;
+}
+
+QString LadderScreen::fieldWords(int field) const {
+    const ShownField* shown = shownField(field);
+    return shown ? shown->words : QString();
 }
 
 void LadderScreen::imgB1_Click() {
@@ -65,10 +114,15 @@ void LadderScreen::step(int delta) {
 }
 
 void LadderScreen::LoadLadderLine() {
-    const LadderFile::Line line = LadderFile::read(ladderFile_, ladderPosition_, ladder_.fields);
-    if (line.fault)
-        report(*line.fault);
+    const std::optional<LadderFile::Line> read =
+        LadderFile::read(ladderFile_, ladderPosition_, ladder_.fields,
+                         [this](const QStringList& f) { return misfits(f); });
+    LadderFile::Line line = read.value_or(LadderFile::Line{});
     txtNummer->setText(line.field(0));
+    if (!line.good())
+        line.fields.clear(); // a broken line shows nothing of it
+    for (const ShownField& shown : shownFields_)
+        setFileText(shown.label, line.field(shown.field));
     showFields(line);
 }
 
@@ -85,21 +139,6 @@ void LadderScreen::UpdateLadderArrows() {
 
 int LadderScreen::unitNumber() const {
     return LadderFile::unitNumber(txtNummer->text(), ladder_.lines);
-}
-
-void LadderScreen::showLineText(QLabel* label, const LadderFile::Line& line, int field) {
-    if (setFileText(label, line.field(field)))
-        return;
-    label->clear();
-    report({LadderFile::Fault::Kind::TextTooLong, ladderPosition_, field});
-}
-
-void LadderScreen::report(const LadderFile::Fault& fault) {
-    if (faultReported_)
-        return; // one message for a screen is enough
-    faultReported_ = true;
-    showMessage(LadderFile::faultText(ladderFile_, fault, ladder_.lines), QStringLiteral("Zorvali"),
-                BoxIcon::Warning);
 }
 
 ShapeControl* filledBox(QWidget* parent, const QString& name, const QRect& twips,

@@ -3,14 +3,17 @@
 #include "info/LadderFile.h"
 
 #include <QByteArray>
+#include <vector>
 
 class QLabel;
 class ShapeControl;
 
 // An information screen that shows one line of its ladder file at a time; the child steps
-// through the lines with an up and a down arrow and hears the click at every step. The file
-// is read afresh at every step. A missing or incomplete file is reported once, and the screen
-// stays usable: what the file lacks shows empty.
+// through the lines with an up and a down arrow and hears the click at every step. The file is
+// checked whole when the screen opens, before anything of it shows: its broken lines are named
+// together in one message, once in a run of the program, and a broken line shows empty. The
+// file is read afresh at every step, and a step never raises a message. A missing file is
+// reported at every opening, and the screen stays usable.
 class LadderScreen : public InfoForm {
     Q_OBJECT
   public:
@@ -28,6 +31,10 @@ class LadderScreen : public InfoForm {
     void Form_Load() override;
     int ladderPosition() const { return ladderPosition_; }
     const QString& ladderFile() const { return ladder_.file; }
+    // The label that shows field `field` of a line, or nothing when no label shows it; and what
+    // the field is, in a teacher's words.
+    QLabel* fieldLabel(int field) const;
+    QString fieldWords(int field) const;
 
     virtual void imgB1_Click(); // one line up (towards the larger units)
     virtual void imgO1_Click(); // one line down
@@ -43,12 +50,15 @@ class LadderScreen : public InfoForm {
     void UpdateLadderArrows();
     // The unit number of the line shown (txtNummer), or 0 when it is no unit of the ladder.
     int unitNumber() const;
-    // Shows field `field` of the line in its label, fitted to it. A text that is not read whole
-    // even at the label's smallest size shows nothing, and the file is reported once.
-    void showLineText(QLabel* label, const LadderFile::Line& line, int field);
+    // Declares that field `field` of a line shows in `label`, fitted to it; `words` name it for a
+    // teacher ("het opschrift naast de balk"). Done by every screen in its constructor.
+    void showsField(int field, QLabel* label, const QString& words);
+    // Whether the label of `field` shows at a line of unit number `unit` (0: no unit).
+    virtual bool fieldShownAt(int field, int unit) const;
 
-    // What the screen shows of a line besides txtNummer.
-    virtual void showFields(const LadderFile::Line& line) = 0;
+    // What the screen shows of a line besides txtNummer and the declared fields: nothing, or
+    // what the line names (pictures). A broken line comes with no fields.
+    virtual void showFields(const LadderFile::Line& line);
     // The colours and notes that follow from the unit number, at opening and after a step.
     virtual void showUnit() = 0;
 
@@ -57,14 +67,30 @@ class LadderScreen : public InfoForm {
     ImageControl* imgO1;
 
   private:
-    void report(const LadderFile::Fault& fault);
+    struct ShownField {
+        int field;
+        QLabel* label;
+        QString words;
+    };
+    // Reads the whole file and names its broken lines in one message.
+    void checkLadderFile();
+    // The declared fields of a line that show at its unit and are not read whole in their label.
+    QList<int> misfits(const QStringList& fields) const;
+    const ShownField* shownField(int field) const;
 
     Ladder ladder_;
     QString ladderFile_;
     int ladderPosition_ = 0;
     QByteArray clickSound_;
-    bool faultReported_ = false;
+    std::vector<ShownField> shownFields_;
 };
+
+// The top (in twips) and size of the note between the bar and the boxes below it ("is de
+// grootste eenheid"): the gap holds its letters, from the top of a "d" to the foot of a "g", with
+// two clear pixels to either border only a half point below the design's 21.75 and two pixels
+// above the design's place.
+constexpr int kKleinstTop = 2610;
+constexpr double kKleinstPoints = 21.25;
 
 // Shared look of the ladder screens' texts: Arial bold, transparent.
 QLabel* ladderLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,

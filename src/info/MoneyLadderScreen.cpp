@@ -70,6 +70,8 @@ MoneyLadderScreen::MoneyLadderScreen()
     lblMaat3 =
         ladderLabel(this, QStringLiteral("lblMaat3"), {}, {8520, 3000, 3975, 615}, 21.75, kNavy);
     buildTexts();
+    showsField(1, lblMaat1, QStringLiteral("het geld met zijn naam"));
+    showsField(2, lblMaat3, QStringLiteral("de waarde in kleiner geld"));
 }
 
 void MoneyLadderScreen::buildRows() {
@@ -114,8 +116,6 @@ void MoneyLadderScreen::buildTexts() {
 }
 
 void MoneyLadderScreen::showFields(const LadderFile::Line& line) {
-    showLineText(lblMaat1, line, 1);
-    showLineText(lblMaat3, line, 2);
     img01->setPicture(piecePicture(line.field(3)));
     img02->setPicture(piecePicture(line.field(4)));
 }

@@ -33,11 +33,13 @@ TimeLadderScreen::TimeLadderScreen()
                             {9840, 2640, 615, 495}, 21.75, kNavy, true);
     lblMaat3 =
         ladderLabel(this, QStringLiteral("lblMaat3"), {}, {9960, 3120, 1935, 855}, 20.25, kNavy);
-    // Two pixels higher than the unit ladders' design place, clear of the boxes' top border.
-    lblKleinst =
-        ladderLabel(this, QStringLiteral("lblKleinst"), {}, {3240, 2610, 6615, 495}, 21.75, kNavy);
+    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), {}, {3240, kKleinstTop, 6615, 495},
+                             kKleinstPoints, kNavy);
     lblKleinst->hide();
     buildExplanations();
+    showsField(1, lblMaat1, QStringLiteral("de eenheid met haar naam"));
+    showsField(2, lblMaat2, QStringLiteral("het opschrift naast de balk"));
+    showsField(3, lblMaat3, QStringLiteral("het opschrift naast de onderste balk"));
 }
 
 void TimeLadderScreen::buildUnitRow() {
@@ -118,10 +120,8 @@ void TimeLadderScreen::buildExplanations() {
                     {360, t.top, 11535, t.height}, 15.75, QColor::fromRgb(t.colour));
 }
 
-void TimeLadderScreen::showFields(const LadderFile::Line& line) {
-    showLineText(lblMaat1, line, 1);
-    showLineText(lblMaat2, line, 2);
-    showLineText(lblMaat3, line, 3);
+bool TimeLadderScreen::fieldShownAt(int field, int unit) const {
+    return field != 3 || TimeLadder::band(unit).showsEquals;
 }
 
 void TimeLadderScreen::showUnit() {

@@ -19,7 +19,7 @@ class TimeLadderScreen : public LadderScreen {
     TimeLadderScreen();
 
   protected:
-    void showFields(const LadderFile::Line& line) override;
+    bool fieldShownAt(int field, int unit) const override;
     void showUnit() override;
     void ColourCurrentUnit();
     void ShowNextUnitBoxes();

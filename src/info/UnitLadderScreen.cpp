@@ -123,10 +123,8 @@ UnitLadderScreen::UnitLadderScreen(const UnitLadderConfig& config)
     }
     lblMaat2 = ladderLabel(this, QStringLiteral("lblMaat2"), QStringLiteral("1 dam"),
                            config.lblMaat2, 21.75, kNavy);
-    // Two pixels above its place in the design, so that the "g" of "grootste" keeps off the
-    // boxes' top border.
-    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), QString(), {3240, 2610, 4815, 495},
-                             21.75, kNavy);
+    lblKleinst = ladderLabel(this, QStringLiteral("lblKleinst"), QString(),
+                             {3240, kKleinstTop, 4815, 495}, kKleinstPoints, kNavy);
     lblKleinst->hide();
     lblGelijk = ladderLabel(this, QStringLiteral("lblGelijk"), QStringLiteral("="),
                             {9960, 2640, 615, 495}, 21.75, kNavy, true);
@@ -136,6 +134,9 @@ UnitLadderScreen::UnitLadderScreen(const UnitLadderConfig& config)
     lblMaat3 = ladderLabel(this, QStringLiteral("lblMaat3"), QStringLiteral("10 m"),
                            config.lblMaat3, config.lblMaat3Points, kNavy);
     buildExplanations();
+    showsField(1, lblMaat1, QStringLiteral("de eenheid met haar naam"));
+    showsField(2, lblMaat2, QStringLiteral("het opschrift naast de balk"));
+    showsField(3, lblMaat3, QStringLiteral("het opschrift naast de vakjes"));
     cmdInfo = makeButton(this, QStringLiteral("cmdInfo"), QStringLiteral("iets meer informatie ?"),
                          {3600, 7320, 4095, 855}, {18, true}, QColor(0xFF, 0xFF, 0x00));
     connect(cmdInfo, &QPushButton::clicked, this, &UnitLadderScreen::cmdInfo_Click);
@@ -175,10 +176,8 @@ void UnitLadderScreen::cmdInfo_Click() {
     Navigation::openExplanationPages(this);
 }
 
-void UnitLadderScreen::showFields(const LadderFile::Line& line) {
-    showLineText(lblMaat1, line, 1);
-    showLineText(lblMaat2, line, 2);
-    showLineText(lblMaat3, line, 3);
+bool UnitLadderScreen::fieldShownAt(int field, int unit) const {
+    return field != 3 || unit != 1; // the smallest unit has no smaller one beside boxes
 }
 
 void UnitLadderScreen::showUnit() {
@@ -192,15 +191,14 @@ void UnitLadderScreen::ColourCurrentUnit() {
 }
 
 void UnitLadderScreen::ShowNextUnitBoxes() {
+    const int n = unitNumber();
     for (ShapeControl* box : shpMaat2)
         box->show();
-    lblMaat3->show();
-    lblGelijk->show();
+    lblMaat3->setVisible(fieldShownAt(3, n));
+    lblGelijk->setVisible(fieldShownAt(3, n));
     lblKleinst->hide();
     if (lblGebruikt)
         lblGebruikt->hide();
-
-    const int n = unitNumber();
     if (n == 7) {
         lblKleinst->setText(QStringLiteral("is de grootste eenheid"));
         lblKleinst->show();
@@ -211,8 +209,6 @@ void UnitLadderScreen::ShowNextUnitBoxes() {
     } else if (n == 1) {
         for (ShapeControl* box : shpMaat2)
             box->hide();
-        lblMaat3->hide();
-        lblGelijk->hide();
         lblKleinst->setText(QStringLiteral("is de kleinste eenheid"));
         lblKleinst->show();
     }

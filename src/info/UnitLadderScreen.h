@@ -42,7 +42,7 @@ class UnitLadderScreen : public LadderScreen {
     void cmdInfo_Click();
 
   protected:
-    void showFields(const LadderFile::Line& line) override;
+    bool fieldShownAt(int field, int unit) const override;
     void showUnit() override;
     void ColourCurrentUnit();
     void ShowNextUnitBoxes();

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace BankFields {
@@ -90,42 +91,75 @@ bool isChoice(const QStringList& fields, const Rule& rule, int field) {
     return false;
 }
 
-// The first rank field that disagrees with the sizes of what it ranks, or nothing when all
-// agree; every rank field already holds a plain number in [low, high], each once.
+// Whether two sizes are the same, but for the rounding of decimals ("0.7 ha" and "70 a").
+bool sameSize(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+}
+
+// The first rank field that disagrees with one reading of the sizes it ranks: a quantity
+// ranked as the larger of two whose size is the smaller, or the same, as another's. Every
+// rank field already holds a plain number in [low, high], each once.
+std::optional<int> rankAgainst(const QStringList& fields, const Rule& rule,
+                               const UnitSizes::Sizes& sizes) {
+    const auto rank = [&](size_t i) { return integerValue(fields.at(rule.first + int(i))); };
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (!sizes[i])
+            continue;
+        for (size_t j = 0; j < sizes.size(); ++j) {
+            if (j == i || !sizes[j])
+                continue;
+            const bool rankedLarger =
+                rule.largest == Largest::Highest ? rank(i) > rank(j) : rank(i) < rank(j);
+            if (sameSize(*sizes[i], *sizes[j]) || rankedLarger != (*sizes[i] > *sizes[j]))
+                return rule.first + int(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The first rank field that provably disagrees with the sizes of what it ranks: under every
+// likely reading of the sizes. A quantity whose size cannot be read keeps its rank.
 std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule) {
     const QStringList ranked = fields.mid(rule.from, rule.to - rule.from + 1);
-    const std::optional<std::vector<double>> sizes = UnitSizes::sizesOf(ranked);
-    if (!sizes) { // one that has no size, or units of different measures
-        for (int i = 0; i < int(ranked.size()); ++i)
-            if (!UnitSizes::sizesOf({ranked.at(i)}))
-                return rule.from + i;
-        return rule.from;
+    std::optional<int> first;
+    for (const UnitSizes::Sizes& sizes : UnitSizes::sizesInLikeliestMeasures(ranked)) {
+        const std::optional<int> fault = rankAgainst(fields, rule, sizes);
+        if (!fault)
+            return std::nullopt;
+        first = first ? first : fault;
     }
-    for (int i = 0; i <= rule.last - rule.first; ++i) {
-        int smaller = 0;
-        int larger = 0;
-        for (double other : *sizes) {
-            smaller += other < (*sizes)[size_t(i)] ? 1 : 0;
-            larger += other > (*sizes)[size_t(i)] ? 1 : 0;
-        }
-        const int rank = rule.largest == Largest::Highest ? smaller : larger;
-        if (smaller + larger != int(sizes->size()) - 1 ||
-            integerValue(fields.at(rule.first + i)) != rule.low + rank)
-            return rule.first + i; // two the same size, or out of order
+    return first;
+}
+
+// Whether some form of each answer of a TypedForms rule can be typed: the first form of the
+// first answer that has none, or nothing.
+std::optional<int> untypableAnswer(const QStringList& fields, const Rule& rule) {
+    const int boxes = std::max(rule.boxes, 1);
+    for (int answer = rule.first; answer < rule.first + boxes && answer <= rule.last; ++answer) {
+        bool typable = false;
+        for (int form = answer; form <= rule.last && !typable; form += boxes)
+            typable = typesAs(fields.at(form), rule.keyFilter, rule.high);
+        if (!typable)
+            return answer;
     }
     return std::nullopt;
 }
 
 // Whether the fields of a line that already meet their kinds give an answer the screen takes.
 std::optional<int> unanswerableField(const QStringList& fields, const Rule& rule) {
-    if (rule.kind == Kind::SizeRanks)
+    switch (rule.kind) {
+    case Kind::SizeRanks:
         return rankAgainstSizes(fields, rule);
-    if (rule.kind != Kind::Choice)
+    case Kind::TypedForms:
+        return untypableAnswer(fields, rule);
+    case Kind::Choice:
+        for (int i = rule.first; i <= rule.last; ++i)
+            if (!isChoice(fields, rule, i))
+                return i;
         return std::nullopt;
-    for (int i = rule.first; i <= rule.last; ++i)
-        if (!isChoice(fields, rule, i))
-            return i;
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -134,6 +168,12 @@ int fieldsNeeded(Rules rules, int fields) {
     for (const Rule& rule : rules)
         fields = std::max({fields, rule.last + 1, comparesFields(rule) ? rule.to + 1 : 0});
     return fields;
+}
+
+bool isAccepted(const QString& answer, std::initializer_list<QString> forms) {
+    return std::any_of(forms.begin(), forms.end(), [&answer](const QString& form) {
+        return !form.isEmpty() && form == answer;
+    });
 }
 
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
@@ -164,6 +204,8 @@ bool meets(const QString& value, const Rule& rule) {
         return meetsClockTime(value, rule);
     case Kind::Typed:
         return typesAs(value, rule.keyFilter, rule.high);
+    case Kind::TypedForms:
+        return true; // any text is a form; whether one can be typed is the line's question
     case Kind::Choice:
         return !value.isEmpty();
     case Kind::SizeRanks:

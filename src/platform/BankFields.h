@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -18,12 +19,15 @@ enum class Kind {
     ClockTime,   // four digits as a 24-hour clock writes them, hours then minutes ("0705"),
                  // the minutes on the grid of `step`
     // How a child answers: what the line asks must be what the screen lets a child give.
-    Typed,     // typed in a box of `high` characters: not empty, and every character passes the
-               // box's key filter unchanged (the filter's "." to "," change included)
-    Choice,    // one of the choices the line shows in fields `from` to `to`, not empty
-    SizeRanks, // ranks low..high, each once, that agree with the sizes of the quantities or
-               // units the line shows from field `from` on
-    Composed,  // a text the screen's buttons can compose, as `composable` says
+    Typed,      // typed in a box of `high` characters: not empty, and every character passes the
+                // box's key filter unchanged (the filter's "." to "," change included)
+    TypedForms, // the accepted forms of `boxes` typed answers, as Typed says each is typed: one
+                // form of each answer that a child can type is enough; a form a child cannot
+                // type, the empty one included, is simply never matched
+    Choice,     // one of the choices the line shows in fields `from` to `to`, not empty
+    SizeRanks,  // ranks low..high, each once, that agree with the sizes of the quantities or
+                // units the line shows from field `from` on, as far as their sizes can be read
+    Composed,   // a text the screen's buttons can compose, as `composable` says
 };
 
 // The key filter of an answer box: the code a typed character becomes, 0 when it is refused.
@@ -61,6 +65,8 @@ struct Rule {
     Composable composable = nullptr;
     Largest largest = Largest::Highest;
     Role role = Role::Value;
+    // TypedForms: how many answers the fields hold forms of, each in its own box.
+    int boxes = 1;
 };
 
 constexpr Rule text(int first, int last) {
@@ -99,6 +105,18 @@ constexpr Rule typed(int first, int last, int boxLength, KeyFilter filter) {
     return rule;
 }
 
+// Accepted forms of answers typed into boxes of `boxLength` characters through `filter` (null:
+// every key). Fields first..last hold them box after box: the forms of answer k (from 0) are in
+// fields first + k, first + k + boxes, and so on. Where each text is a question of its own, each
+// must be typable: declare it `typed`.
+constexpr Rule typedForms(int first, int last, int boxLength, KeyFilter filter, int boxes = 1) {
+    Rule rule{first, last, Kind::TypedForms, 1, boxLength};
+    rule.keyFilter = filter;
+    rule.boxes = boxes;
+    rule.role = Role::Answer;
+    return rule;
+}
+
 // The answer in `field` is one of the choices in fields firstChoice..lastChoice.
 constexpr Rule choice(int field, int firstChoice, int lastChoice) {
     Rule rule{field, field, Kind::Choice};
@@ -109,7 +127,9 @@ constexpr Rule choice(int field, int firstChoice, int lastChoice) {
 }
 
 // Fields first..last rank, from 0, the quantities or units in the fields from `ranked` on: each
-// rank once, and the largest gets the highest or the lowest rank.
+// rank once, and the largest gets the highest or the lowest rank. A quantity whose size cannot
+// be read keeps the rank the line gives it; only ranks that provably disagree with the sizes
+// that can be read (two quantities ranked against their sizes, or two of one size) are wrong.
 constexpr Rule sizeRanks(int first, int last, int ranked, Largest largest) {
     Rule rule{first, last, Kind::SizeRanks, 0, last - first};
     rule.from = ranked;
@@ -152,6 +172,9 @@ int fieldsNeeded(Rules rules, int fields);
 // Whether one text meets one kind of value; for the kinds that compare a field with others of
 // its line (Choice, SizeRanks) whether it is of a form they can take.
 bool meets(const QString& value, const Rule& rule);
+// Whether a child's answer is one of the accepted forms: the same text exactly, character for
+// character. An empty form stands for no form and is never matched.
+bool isAccepted(const QString& answer, std::initializer_list<QString> forms);
 // Whether an answer typed through `filter` (null: every key) into a box of `boxLength`
 // characters comes out as the same text.
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength);

@@ -18,13 +18,34 @@ QString asWindows1252(const QByteArray& bytes) {
         return decoder.decode(bytes);
     return QString::fromLatin1(bytes);
 }
+
+// The text with every look-alike character read as the keyboard's own.
+QString asKeyboardTypes(QString text) {
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0x2212: // minus sign
+        case 0x2013: // en dash
+        case 0x2014: // em dash
+            c = QLatin1Char('-');
+            break;
+        case 0x00A0: // no-break space
+        case 0x202F: // narrow no-break space
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 namespace TextFile {
 
 QString decodeLine(const QByteArray& bytes) {
     const std::optional<QString> utf8 = asUtf8(bytes);
-    return utf8 ? *utf8 : asWindows1252(bytes);
+    return asKeyboardTypes(utf8 ? *utf8 : asWindows1252(bytes));
 }
 
 std::optional<QStringList> readLines(const QString& path) {

@@ -6,7 +6,10 @@
 
 // Reads the program's text files line by line: each line is UTF-8 when its bytes are valid
 // UTF-8, else Windows-1252, so one line saved in another code page garbles no other line; a
-// leading byte-order mark and the carriage return at a line's end are dropped.
+// leading byte-order mark and the carriage return at a line's end are dropped. Characters that
+// look like a keyboard's own but that no keyboard gives (a word processor's minus sign and dashes,
+// a no-break space) are read as the keyboard's "-" and blank, so what a line shows is what a
+// child can type.
 namespace TextFile {
 // One line's bytes, without its line end, decoded.
 QString decodeLine(const QByteArray& bytes);

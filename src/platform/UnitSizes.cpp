@@ -1,6 +1,6 @@
 #include "platform/UnitSizes.h"
 
-#include "platform/DutchNumbers.h"
+#include <QRegularExpression>
 
 namespace UnitSizes {
 
@@ -9,19 +9,31 @@ namespace {
 constexpr Measure kMeasures[] = {Measure::Length, Measure::Mass, Measure::Volume, Measure::Area,
                                  Measure::Time};
 
-// "7,5 m" gives 7,5 and "m"; "km" gives 1 and "km"; a number must be written plainly.
-std::optional<std::pair<double, QString>> numberAndUnit(const QString& quantity) {
-    const qsizetype blank = quantity.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return std::make_pair(1.0, quantity);
-    const QString number = quantity.left(blank);
-    for (QChar c : number)
-        if (!c.isDigit() && c != QLatin1Char(','))
-            return std::nullopt;
-    const std::optional<double> value = DutchNumbers::parse(number);
-    if (!value || *value <= 0)
+// A number as teachers write it: digits with at most one decimal sign, a point or a comma.
+std::optional<double> readNumber(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^([0-9]+)(?:([.,])([0-9]+))?$"));
+    const QRegularExpressionMatch m = plain.match(text);
+    if (!m.hasMatch())
         return std::nullopt;
-    return std::make_pair(*value, quantity.mid(blank + 1));
+    // "1.500" as a thousands point writes it: the point is no decimal sign for certain.
+    if (m.captured(2) == QLatin1String(".") && m.captured(3).size() == 3 &&
+        m.captured(1).toInt() != 0)
+        return std::nullopt;
+    return (m.captured(1) + QLatin1Char('.') + m.captured(3) + QLatin1Char('0')).toDouble();
+}
+
+bool isNumberSign(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') ||
+           c == QLatin1Char('.');
+}
+
+// "m2" and "dam3" as m² and dam³, where the keyboard has no ² or ³.
+QString withPowers(QString symbol) {
+    if (symbol.size() > 1 && symbol.back() == QLatin1Char('2'))
+        symbol.back() = QChar(0x00B2);
+    else if (symbol.size() > 1 && symbol.back() == QLatin1Char('3'))
+        symbol.back() = QChar(0x00B3);
+    return symbol;
 }
 
 } // namespace
@@ -33,26 +45,44 @@ std::optional<double> sizeOf(const QString& symbol, Measure measure) {
     return std::nullopt;
 }
 
-std::optional<std::vector<double>> sizesOf(const QStringList& quantities) {
-    std::vector<std::pair<double, QString>> parsed;
-    for (const QString& quantity : quantities) {
-        const auto one = numberAndUnit(quantity);
-        if (!one)
-            return std::nullopt;
-        parsed.push_back(*one);
-    }
+std::optional<Quantity> readQuantity(const QString& text) {
+    const QString quantity = text.trimmed();
+    qsizetype unitAt = 0;
+    while (unitAt < quantity.size() && isNumberSign(quantity.at(unitAt)))
+        ++unitAt;
+    const QString symbol = withPowers(quantity.mid(unitAt).trimmed());
+    if (symbol.isEmpty())
+        return std::nullopt;
+    if (unitAt == 0)
+        return Quantity{1.0, symbol};
+    const std::optional<double> number = readNumber(quantity.left(unitAt));
+    if (!number)
+        return std::nullopt;
+    return Quantity{*number, symbol};
+}
+
+std::vector<Sizes> sizesInLikeliestMeasures(const QStringList& quantities) {
+    std::vector<std::optional<Quantity>> read;
+    for (const QString& quantity : quantities)
+        read.push_back(readQuantity(quantity));
+    std::vector<Sizes> likeliest;
+    int mostRead = 2; // fewer compare nothing
     for (Measure measure : kMeasures) {
-        std::vector<double> sizes;
-        for (const auto& [number, unit] : parsed) {
-            const std::optional<double> size = sizeOf(unit, measure);
-            if (!size)
-                break;
-            sizes.push_back(number * *size);
+        Sizes sizes;
+        int count = 0;
+        for (const std::optional<Quantity>& q : read) {
+            const std::optional<double> unit = q ? sizeOf(q->symbol, measure) : std::nullopt;
+            sizes.push_back(unit ? std::optional<double>(q->number * *unit) : std::nullopt);
+            count += unit ? 1 : 0;
         }
-        if (sizes.size() == parsed.size())
-            return sizes;
+        if (count > mostRead)
+            likeliest.clear();
+        if (count >= mostRead) {
+            mostRead = count;
+            likeliest.push_back(std::move(sizes));
+        }
     }
-    return std::nullopt;
+    return likeliest;
 }
 
 } // namespace UnitSizes

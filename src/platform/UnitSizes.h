@@ -6,7 +6,7 @@
 
 // What the units of measure the exercises use are worth: each in the smallest unit of its
 // measure, so every size is a whole number. One symbol may name units of two measures ("dag" is
-// a decagram and a day). Pure data.
+// a decagram and a day). Pure data, and the reading of quantities as the banks write them.
 namespace UnitSizes {
 
 enum class Measure { Length, Mass, Volume, Area, Time };
@@ -42,9 +42,26 @@ inline constexpr Unit kUnits[] = {
 // The size of the unit `symbol` of `measure`, if the table knows it.
 std::optional<double> sizeOf(const QString& symbol, Measure measure);
 
-// The sizes of quantities as a screen shows them, "7,5 m" (a number, one blank, a unit) or a
-// bare unit "km", all in the smallest unit of one measure that every one of them names;
-// nothing when a text is neither or the units share no measure.
-std::optional<std::vector<double>> sizesOf(const QStringList& quantities);
+// A quantity as a teacher writes it: a number and a unit symbol ("7,5 m"), or a unit alone
+// ("km", one of it).
+struct Quantity {
+    double number;
+    QString symbol;
+};
+
+// Reads a quantity as teachers write them: a point or a comma as decimal sign ("0.70 ha"), any
+// blanks or none between number and unit and around them, "m2" and "dm3" for m² and dm³.
+// Nothing when the number is not plainly one, or could be read two ways ("1.500" may be a
+// thousand and a half or one and a half).
+std::optional<Quantity> readQuantity(const QString& text);
+
+// What each of a row of quantities is worth in one measure, in that measure's smallest unit;
+// nothing for a quantity that the measure cannot read.
+using Sizes = std::vector<std::optional<double>>;
+
+// The sizes of the quantities in the measure that reads the most of them, or in each of the
+// measures that read equally many ("dag" is a decagram and a day); none when no measure reads
+// two of them, as then no two can be compared.
+std::vector<Sizes> sizesInLikeliestMeasures(const QStringList& quantities);
 
 } // namespace UnitSizes

@@ -11,7 +11,6 @@
 #include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
-#include "services/DataWarning.h"
 #include "ui/Controls.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
@@ -69,11 +68,6 @@ QList<QWidget*> showing(QWidget* screen, const QString& text) {
             shownFlat(w).contains(text))
             found << w;
     return found;
-}
-
-bool usable(QWidget* screen, const char* button) {
-    auto* b = screen->findChild<QPushButton*>(QLatin1String(button));
-    return b && b->isVisibleTo(screen) && b->isEnabled();
 }
 
 // The fields a kind lets a school fill with any text: those its rules declare as text, and
@@ -147,7 +141,7 @@ class LongTexts {
         out.close();
 
         Probe p;
-        DataWarning::forgetShown(); // every probe is a new run for the teacher's message
+        AppFixture::newRun(); // every probe is a new run for the teacher's message
         const qsizetype before = app_.fakes.boxes.shown.size();
         form_->ResetExercise();
         form_->cmdStarten_Click();
@@ -302,6 +296,7 @@ class LadderTexts {
         screens().closeAll();
         AppFixture::settle();
         Probe p;
+        AppFixture::newRun(); // the file as a school changed it, met in a run of the program
         const qsizetype before = app_.fakes.boxes.shown.size();
         auto* ladder = qobject_cast<LadderScreen*>(screens().show(screen_));
         p.refused = app_.fakes.boxes.shown.size() > before;
@@ -312,9 +307,12 @@ class LadderTexts {
                 p.notWhole << w->objectName() + QStringLiteral(" \"") + shownFlat(w) + '"';
         }
         if (p.refused) {
+            p.boxText = app_.fakes.boxes.shown.last().text;
             p.boxFault = TestHelpers::oneDataWarning(
                 app_.fakes.boxes.shown, before,
-                QStringLiteral("een tekst die niet op het scherm past (gegeven %1)")
+                QStringLiteral("regel %1: %2 (gegeven %3) is te lang voor het scherm")
+                    .arg(line_)
+                    .arg(ladder->fieldWords(field))
                     .arg(field + 1));
             // The text is left out; the arrows step on, and the file is not reported again.
             const int at = ladder->ladderPosition();
@@ -454,8 +452,9 @@ class LongFileTextsTest : public QObject {
             QTest::newRow(qPrintable(screen)) << screen;
     }
 
-    // A ladder is no exercise: a line whose text cannot be read whole there shows that text
-    // empty, says so once, and the child steps on through the ladder.
+    // A ladder is no exercise: a line whose text cannot be read whole there shows empty, the
+    // message that names it comes when the screen opens, and the child steps on through the
+    // ladder with no message more.
     void eachTextOfEachLadder() {
         QFETCH(QString, screen);
         AppFixture app;

@@ -86,6 +86,16 @@ void textOnBorder(QWidget* screen, bool mended) {
         text->move(20, 47);
 }
 
+void textJustUnderBorder(QWidget* screen, bool mended) {
+    auto* bar = new ShapeControl(screen, QStringLiteral("shpBalk"));
+    bar->setFill(QColor(0xC0, 0xC0, 0xFF));
+    bar->setGeometry(10, 20, 260, 22); // its bottom border on row 41
+    // In 12 point bold the tallest letters start two rows below the label's top: one clear row
+    // under the border, and two when mended.
+    QLabel* text = textAt(screen, QStringLiteral("lblNoot"), {20, mended ? 42 : 41, 200, 25});
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void markUnderEyes(QWidget* screen, bool mended) {
     ImageControl* mark = pictureAt(screen, QStringLiteral("imgControle"), {100, 100, 30, 30});
     ImageControl* eyes = pictureAt(screen, QStringLiteral("imgOgen"), {120, 100, 60, 30});
@@ -132,6 +142,10 @@ class TestTextFitFaults : public QObject {
             << Build(textOnBorder)
             << QStringList{
                    QStringLiteral("lblRegel \"Welke temperatuur\" runs onto the border of Kader")};
+        QTest::newRow("text one pixel under a border")
+            << Build(textJustUnderBorder)
+            << QStringList{
+                   QStringLiteral("lblNoot \"Welke temperatuur\" runs onto the border of shpBalk")};
         QTest::newRow("the mark under the eyes")
             << Build(markUnderEyes)
             << QStringList{QStringLiteral("imgOgen covers the mark imgControle")};

@@ -253,7 +253,7 @@ class TestFiguresAreaChoice : public QObject {
         click(s, "cmdStarten");
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("- regel 2: de uitleg (gegeven 9) is te lang voor het scherm"));
+            QStringLiteral("\u2022 regel 2: de uitleg (gegeven 9) is te lang voor het scherm"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->currentLine(), 3);
         QVERIFY(!shows(s, "lblAntwoord") && text(s, "lblAntwoord").isEmpty());

@@ -189,8 +189,9 @@ class TestFiguresContentSort : public QObject {
         click(s, "cmdStarten");
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("- regels 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22 en 24: het antwoord "
-                           "(gegeven 4) klopt niet"));
+            QStringLiteral(
+                "\u2022 regels 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22 en 24: het antwoord "
+                "(gegeven 4) klopt niet"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QList<int> lines;
         for (int q = 1; q <= 20; ++q) {

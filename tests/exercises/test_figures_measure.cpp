@@ -289,7 +289,7 @@ class TestFiguresMeasure : public QObject {
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
         const QString text = app.fakes.boxes.shown.first().text;
         QVERIFY2(text.contains(QStringLiteral("\"vlakte6a.txt\"")) &&
-                     text.contains(QStringLiteral("- regels 4 tot en met %1: ontbreekt")
+                     text.contains(QStringLiteral("\u2022 regels 4 tot en met %1: ontbreekt")
                                        .arg(s->bankSpec().lastLine)),
                  qPrintable(text));
         QCOMPARE(s->currentLine(), 1);

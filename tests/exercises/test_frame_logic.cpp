@@ -1,3 +1,5 @@
+#include "exercises/frame/BankReport.h"
+#include "exercises/frame/CheckedBank.h"
 #include "exercises/frame/CountdownText.h"
 #include "exercises/frame/EyesGeometry.h"
 #include "exercises/frame/QuestionOrder.h"
@@ -41,6 +43,92 @@ class TestFrameLogic : public QObject {
         while (walked.size() < series)
             walked << QuestionOrder::nextLine(walked.last(), lastLine);
         QCOMPARE(walked, lines);
+    }
+
+    // A series walks the good lines of its bank only, in the bank's order from its start line.
+    void goodLinesInTheBanksOrder_data() {
+        QTest::addColumn<int>("lines"); // lines in the file
+        QTest::addColumn<QList<int>>("broken");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("walked");
+        QTest::newRow("every second line broken")
+            << 10 << QList<int>{2, 4, 6, 8, 10} << 4 << QList<int>{5, 7, 9, 1, 3, 5};
+        QTest::newRow("the last lines broken wrap to line 1")
+            << 10 << QList<int>{9, 10} << 8 << QList<int>{8, 1, 2};
+        QTest::newRow("a short file: the missing lines are broken")
+            << 3 << QList<int>{} << 2 << QList<int>{2, 3, 1, 2};
+        QTest::newRow("one good line asked again and again")
+            << 4 << QList<int>{1, 2, 4} << 1 << QList<int>{3, 3, 3};
+        QTest::newRow("no good line") << 2 << QList<int>{1, 2} << 1 << QList<int>{0};
+    }
+    void goodLinesInTheBanksOrder() {
+        QFETCH(int, lines);
+        QFETCH(QList<int>, broken);
+        QFETCH(int, start);
+        QFETCH(QList<int>, walked);
+        QStringList file;
+        for (int n = 1; n <= lines; ++n)
+            file << QStringLiteral("regel %1|%1").arg(n);
+        const CheckedBank bank =
+            CheckedBank::fromLines(QStringLiteral("/x/Data/bank.txt"), file, 10,
+                                   [&](int line, const QStringList&) -> std::optional<LineFault> {
+                                       if (broken.contains(line))
+                                           return LineFault{QStringLiteral("bank.txt"), line};
+                                       return std::nullopt;
+                                   });
+        QList<int> order{bank.firstGoodFrom(start)};
+        while (order.size() < walked.size())
+            order << bank.nextGoodAfter(order.last());
+        QCOMPARE(order, walked);
+        if (walked.first() != 0)
+            QCOMPARE(bank.fields(walked.first()).value(1), QString::number(walked.first()));
+        QCOMPARE(int(bank.faults().size()), int(broken.size()) + std::max(0, 10 - lines));
+        QVERIFY(!bank.missing());
+        QVERIFY(CheckedBank::fromLines(QStringLiteral("x"), std::nullopt, 10, {}).missing());
+    }
+
+    // The teacher reads the broken lines together, grouped by what is wrong with them.
+    void theMessageNamesTheBrokenLines() {
+        using What = LineFault::What;
+        using Role = BankFields::Role;
+        QCOMPARE(BankReport::lineList({4}), QStringLiteral("regel 4"));
+        QCOMPARE(BankReport::lineList({3, 4}), QStringLiteral("regels 3 en 4"));
+        QCOMPARE(BankReport::lineList({2, 5, 7, 8, 9, 12}),
+                 QStringLiteral("regels 2, 5, 7 tot en met 9 en 12"));
+        std::vector<int> everySecond;
+        for (int line = 1; line <= 288; line += 2)
+            everySecond.push_back(line);
+        QCOMPARE(
+            BankReport::lineList(everySecond),
+            QStringLiteral("regels 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23 en nog 132 andere"));
+        const QString bank = QStringLiteral("lengte2a.txt");
+        const std::vector<LineFault> faults{
+            {bank, 2, What::Unanswerable, 2, Role::Answer},
+            {bank, 4, What::TooLong, 0, Role::Question},
+            {bank, 6, What::Unanswerable, 2, Role::Answer},
+            {bank, 8, What::BadField, 1, Role::Value},
+            {bank, 9, What::TooFewFields},
+            {QStringLiteral("procent5a2.txt"), 3, What::Missing},
+        };
+        QCOMPARE(
+            BankReport::message(faults, true),
+            QStringLiteral("Het vragenbestand \"lengte2a.txt\" heeft regels die niet kloppen:\n"
+                           "\u2022 regels 2 en 6: het antwoord (gegeven 3) kan een kind op dit "
+                           "scherm niet geven\n"
+                           "\u2022 regel 4: de vraag (gegeven 1) is te lang voor het scherm\n"
+                           "\u2022 regel 8: gegeven 2 klopt niet\n"
+                           "\u2022 regel 9: heeft te weinig gegevens\n"
+                           "Het vragenbestand \"procent5a2.txt\" heeft een regel die niet klopt:\n"
+                           "\u2022 regel 3: ontbreekt\n"
+                           "De oefening slaat ze over. Vraag je juf of meester om hulp."));
+        // A bank broken every way is named in a message that still fits a screen.
+        std::vector<LineFault> many;
+        for (int line = 1; line <= 288; ++line)
+            many.push_back({bank, line, What::TooLong, line % 20, Role::Caption});
+        const QString all = BankReport::message(many, false);
+        QVERIFY(all.count(QLatin1Char('\n')) < 12);
+        QVERIFY(all.endsWith(QStringLiteral(
+            "Er blijft geen regel over om mee te oefenen. Vraag je juf of meester om hulp.")));
     }
 
     void bonusFactors_data() {

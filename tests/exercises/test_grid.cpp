@@ -302,8 +302,9 @@ class TestGrid : public QObject {
         child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("- regel 2: het antwoord (gegeven 12) kan een kind op dit scherm niet "
-                           "geven"));
+            QStringLiteral(
+                "\u2022 regel 2: het antwoord (gegeven 12) kan een kind op dit scherm niet "
+                "geven"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->currentLine(), 3);
         QCOMPARE(knop(s, 5)->text(), QStringLiteral("Vraag 3.5"));

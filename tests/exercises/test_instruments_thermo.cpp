@@ -256,7 +256,7 @@ class TestInstrumentsThermo : public QObject {
         const QString fault = TestHelpers::oneDataWarning(app.fakes.boxes.shown, 0,
                                                           QStringLiteral("\"temperatuur1.txt\""));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(app.fakes.boxes.shown.first().text.contains(QStringLiteral("- regel 2: ")));
+        QVERIFY(app.fakes.boxes.shown.first().text.contains(QStringLiteral("\u2022 regel 2: ")));
         QCOMPARE(s->currentLine(), 1);
         QVERIFY(s->questionOpen());
         s->imgTemp_Click(1);

@@ -146,23 +146,32 @@ class TestOrderingUnits : public QObject {
             QCOMPARE(centreColour(block(s, k)), QColor(0xFF, 0xFF, 0xC0));
     }
 
-    // A caption the child cannot size ("Km"), or ranks against the sizes, can never be put
-    // right: one message naming the line, and "Starten" again.
+    // Ranks against the sizes of the units can never be put right: one message naming the
+    // line, and "Starten" again. A caption whose size cannot be read ("Km") keeps its rank.
     void aLineThatCannotBeOrderedIsRefused_data() {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("ranks");
-        QTest::newRow("no unit") << QStringList{"Km", "hm", "m", "dam", "dm", "cm", "mm"}
-                                 << kMixedRanks;
-        QTest::newRow("two ranks changed places")
-            << kMixed << QStringList{"6", "5", "4", "3", "2", "1", "0"};
+        QTest::addColumn<bool>("refused");
+        const QStringList unknown{"Km", "hm", "m", "dam", "dm", "cm", "mm"};
+        const QStringList falling{"6", "5", "4", "3", "2", "1", "0"};
+        QTest::newRow("two ranks changed places") << kMixed << falling << true;
+        QTest::newRow("an unknown unit keeps its rank") << unknown << kMixedRanks << false;
+        QTest::newRow("beside it, two ranks changed places") << unknown << falling << true;
     }
     void aLineThatCannotBeOrderedIsRefused() {
         QFETCH(QStringList, captions);
         QFETCH(QStringList, ranks);
+        QFETCH(bool, refused);
         AppFixture app;
         UnitBank bank(captions, ranks);
         UnitOrderExercise* s = open(app);
         click(s, "cmdStarten");
+        if (!refused) {
+            QVERIFY(app.fakes.boxes.shown.isEmpty());
+            QVERIFY(s->questionOpen());
+            QCOMPARE(caption(s, 0), captions.first());
+            return;
+        }
         QCOMPARE(TestHelpers::oneDataWarning(app.fakes.boxes.shown, 0,
                                              QStringLiteral("\"lengte1.txt\"")),
                  QString());

@@ -327,6 +327,32 @@ class TestPercentFields : public QObject {
         QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("1"));
     }
 
+    // A choice may land on any of the four round buttons, whatever rotation is drawn: one that
+    // the wide ones take but the narrow ones do not is named when the series starts, never cut.
+    void aChoiceFitsEveryButtonItCanLandOn() {
+        AppFixture app;
+        FieldBanks banks;
+        auto* s = open<PercentGridExercise>(app, "frmProcent2", {0.0, 0.0});
+        QString choice = QStringLiteral("10");
+        while (fileTextFits(label(s, "lblKeuze1"), choice))
+            choice += QLatin1Char('.');
+        QVERIFY(fileTextFits(label(s, "lblKeuze2"), choice));
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n)
+            bank += QStringLiteral("%1|R%1|A%1|%2|C%1\n")
+                        .arg(n)
+                        .arg(n == 2 ? choice : QStringLiteral("B%1").arg(n))
+                        .toUtf8();
+        banks.write(QStringLiteral("procent4a.txt"), bank);
+        button(s, "cmdStarten")->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0, QStringLiteral("regel 2: een keuze (gegeven 4) is te lang"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 3);
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(text(s, QStringLiteral("lblKeuze%1").arg(k)).endsWith(QLatin1Char('3')));
+    }
+
     void gridCellsFollowTheCounts() {
         AppFixture app;
         FieldBanks banks({{2, 7}, {3, 17}, {4, 12}, {5, 0}, {6, 21}});

@@ -147,6 +147,30 @@ class TestPercentSale : public QObject {
         QVERIFY(!shows(s, "lblAntwoord6"));
     }
 
+    // An empty other form is no form: an empty box never matches it.
+    void emptyOtherFormsMatchNothing_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("rightBoxes");
+        QTest::newRow("answered") << "1" << 3;
+        QTest::newRow("first box empty") << "" << 2;
+    }
+    void emptyOtherFormsMatchNothing() {
+        QFETCH(QString, first);
+        QFETCH(int, rightBoxes);
+        AppFixture app;
+        SaleBanks banks;
+        banks.write(QStringLiteral("procent5a2.txt"), QByteArray("1|1|2|||\n").repeated(25));
+        SaleDiscountExercise* s = open(app);
+        button(s, "cmdStarten")->click();
+        QVERIFY(s->questionOpen());
+        fill(s, first, "1", "2");
+        button(s, "cmdControle")->click();
+        QCOMPARE(TestHelpers::control<QLineEdit>(s, "txtResultaat")->text(),
+                 QString::number(rightBoxes));
+        QCOMPARE(s->correctAnswers(), rightBoxes == 3 ? 1 : 0);
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
     void keysAreFiltered() {
         AppFixture app;
         SaleBanks banks;
@@ -210,6 +234,41 @@ class TestPercentSale : public QObject {
         QVERIFY(!screens().find(QStringLiteral("frmRekenapparaat")));
         QCOMPARE(screens().findAs<frmScore>(QStringLiteral("frmScore"))->cell("txt41"),
                  QStringLiteral("-"));
+    }
+
+    // The answer bank is checked with the question bank when the series starts: its broken
+    // lines are named in the one message, and the series passes over their questions, the
+    // score kept.
+    void brokenAnswerLinesArePassedOver() {
+        AppFixture app;
+        SaleBanks banks;
+        QByteArray answers;
+        for (int n = 1; n <= 25; ++n)
+            answers += n == 3   ? QByteArray("3|1|4\n")
+                       : n == 5 ? QByteArray("5|1|12345678|5|1|12345678\n")
+                                : QStringLiteral("%1|1|%2|%1|1|%2\n").arg(n).arg(n + 1).toUtf8();
+        banks.write(QStringLiteral("procent5a2.txt"), answers);
+        SaleDiscountExercise* s = open(app); // line 2
+        button(s, "cmdStarten")->click();
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        const QString message = app.fakes.boxes.shown.last().text;
+        QVERIFY2(message.contains(QLatin1String("\"procent5a2.txt\"")) &&
+                     message.contains(QLatin1String("regel 3:")) &&
+                     message.contains(QLatin1String("regel 5:")),
+                 qPrintable(message));
+        QList<int> lines;
+        for (int q = 1; q <= 4; ++q) {
+            const int n = s->currentLine();
+            lines << n;
+            QCOMPARE(s->currentAnswerLine(), n);
+            fill(s, QString::number(n), QStringLiteral("1"), QString::number(n + 1));
+            button(s, "cmdControle")->click();
+            button(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(lines, (QList<int>{2, 4, 6, 7}));
+        QCOMPARE(s->correctAnswers(), 4);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QVERIFY(s->questionOpen());
     }
 
     void aMissingAnswerBankLeavesTheScreenReady() {

@@ -139,26 +139,74 @@ class TestTyped : public QObject {
     }
 
     void answersMustMatchExactly_data() {
+        QTest::addColumn<QString>("second"); // the other accepted form
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("same") << "6,4" << true;
-        QTest::newRow("second writing") << "6,40" << true;
-        QTest::newRow("trailing zero more") << "6,400" << false;
-        QTest::newRow("leading blank") << " 6,4" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::newRow("same") << "6,40"
+                              << "6,4" << true;
+        QTest::newRow("second writing") << "6,40"
+                                        << "6,40" << true;
+        QTest::newRow("trailing zero more") << "6,40"
+                                            << "6,400" << false;
+        QTest::newRow("leading blank") << "6,40"
+                                       << " 6,4" << false;
+        QTest::newRow("empty") << "6,40"
+                               << "" << false;
+        // An empty form is no form, and one the box cannot take is simply never matched.
+        QTest::newRow("no other form, empty box") << ""
+                                                  << "" << false;
+        QTest::newRow("no other form") << ""
+                                       << "6,4" << true;
+        QTest::newRow("other form untypable") << "6.4"
+                                              << "6,4" << true;
     }
     void answersMustMatchExactly() {
+        QFETCH(QString, second);
         QFETCH(QString, typed);
         QFETCH(bool, right);
         AppFixture app;
         BankFolder banks;
-        banks.write(QStringLiteral("massa2a.txt"), 26, QStringLiteral("6,4"),
-                    QStringLiteral("6,40"));
+        banks.write(
+            QStringLiteral("massa2a.txt"),
+            QStringLiteral("Hoeveel ?|Uitleg|6,4|%1|kg\n").arg(second).repeated(26).toUtf8());
         TypedAnswerExercise* s = open(app, "frmMassa6");
         child<QPushButton>(s, "cmdStarten")->click();
+        QVERIFY(s->questionOpen());
         answer(s, typed);
         QCOMPARE(s->correctAnswers(), right ? 1 : 0);
         QCOMPARE(s->questionsAsked(), 1);
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
+    // A word processor's minus sign and no-break space read as the keyboard's own: the child
+    // types what the screen shows.
+    void aMinusSignIsTypedWithTheKeyboard_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("first form") << "-3";
+        QTest::newRow("other form") << "- 3";
+    }
+    void aMinusSignIsTypedWithTheKeyboard() {
+        QFETCH(QString, typed);
+        AppFixture app;
+        BankFolder banks;
+        banks.write(QStringLiteral("temperatuur2.txt"), QByteArray("Het is \xe2\x88\x92"
+                                                                   "3 \xc2\xb0"
+                                                                   "C.|Het blijft \xe2\x80\x93"
+                                                                   "3 \xc2\xb0"
+                                                                   "C|\xe2\x88\x92"
+                                                                   "3|\xe2\x88\x92\xc2\xa0"
+                                                                   "3|\xc2\xb0"
+                                                                   "C\n")
+                                                            .repeated(26));
+        TypedAnswerExercise* s = open(app, "frmTemperatuur3");
+        s->showScreen();
+        child<QPushButton>(s, "cmdStarten")->click();
+        QCOMPARE(child<QLabel>(s, "lblVraag")->text(), QStringLiteral("Het is -3 °C."));
+        QTest::keyClicks(s->answerBox(), typed);
+        child<QPushButton>(s, "cmdControle")->click();
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(child<QLabel>(s, "lblAntwoord")->text(), QStringLiteral("Het blijft -3 °C"));
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
     }
 
     void aPointIsTypedAsACommaAndEnterJudges() {

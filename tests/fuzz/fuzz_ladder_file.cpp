@@ -22,12 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     constexpr int Lines = 7, Fields = 4;
-    if (const auto fault = LadderFile::check(path, Lines, Fields))
-        LadderFile::faultText(path, *fault, Lines);
+    // A screen that shows field 2 and finds it too long when it holds more than 20 characters.
+    const LadderFile::FitCheck fits = [](const QStringList& fields) {
+        return fields.value(2).size() > 20 ? QList<int>{2} : QList<int>{};
+    };
+    const auto words = [](int field) { return QStringLiteral("gegeven %1").arg(field); };
+    if (const auto lines = LadderFile::readAll(path, Lines, Fields, fits)) {
+        if (int(lines->size()) != Lines)
+            __builtin_trap();
+        LadderFile::brokenLinesText(path, *lines, Fields, words);
+    }
     for (int n = 0; n <= Lines + 1; ++n) {
-        const LadderFile::Line line = LadderFile::read(path, n, Fields);
-        if (line.fault)
-            LadderFile::faultText(path, *line.fault, Lines);
+        const LadderFile::Line line =
+            LadderFile::read(path, n, Fields, fits).value_or(LadderFile::Line{});
+        if (!line.good())
+            LadderFile::brokenLinesText(path, {line}, Fields, words);
         const int unit = LadderFile::unitNumber(line.field(0), Lines);
         if (unit < 0 || unit > Lines)
             __builtin_trap();

@@ -4,6 +4,7 @@
 #include "TestHelpers.h"
 #include "app/frmMenu.h"
 #include "info/LadderScreen.h"
+#include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "services/SoundClips.h"
 #include "services/SoundSetting.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,48 @@ QByteArray sevenLines(const QByteArray& end = "\n") {
         bytes += QByteArray::number(k) + "|eenheid " + QByteArray::number(k) + "|1 e" +
                  QByteArray::number(k) + "|10 e" + QByteArray::number(k - 1) + end;
     return bytes;
+}
+
+// `count` lines of `fields` fields: the unit number, then short texts naming line and field.
+QStringList ladderLines(int count, int fields) {
+    QStringList lines;
+    for (int k = 1; k <= count; ++k) {
+        QStringList line{QString::number(k)};
+        for (int f = 1; f < fields; ++f)
+            line << QStringLiteral("r%1 g%2").arg(k).arg(f);
+        lines << line.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+void setField(QStringList& lines, int line, int field, const QString& text) {
+    QStringList fields = lines[line - 1].split(QLatin1Char('|'));
+    fields[field] = text;
+    lines[line - 1] = fields.join(QLatin1Char('|'));
+}
+
+QByteArray joined(const QStringList& lines) {
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+QList<QStringList> fieldsOf(const QByteArray& bytes) {
+    QList<QStringList> lines;
+    for (const QString& line : TextFile::linesOf(bytes))
+        lines << TextFile::splitFields(line);
+    return lines;
+}
+
+// The line numbers a message names: "regel 5: ..." and "regel 4 tot en met 7 ontbreken".
+QList<int> linesNamed(const QString& text) {
+    QList<int> lines;
+    static const QRegularExpression named(QStringLiteral("regel (\\d+)(?: tot en met (\\d+))?"));
+    for (auto it = named.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int last = m.captured(2).isEmpty() ? m.captured(1).toInt() : m.captured(2).toInt();
+        for (int n = m.captured(1).toInt(); n <= last; ++n)
+            lines << n;
+    }
+    return lines;
 }
 
 } // namespace
@@ -236,65 +280,116 @@ class TestLadders : public QObject {
         QCOMPARE(text(ladder, "lblMaat1"), "eenheid 7");
     }
 
-    // A ladder file that cannot give what the screen reads: one warning naming the file, and a
-    // screen that still steps and still leads back.
-    void brokenFiles_data() {
+    // Ladder files with broken lines among good ones, each kind of ladder: the file is checked
+    // whole as the screen opens, and one warning, before the ladder shows, names exactly the
+    // broken lines; a text that would stand in a hidden label breaks nothing. The ladder then
+    // shows every good line and leaves the broken ones empty, with no message midway, and a
+    // second opening in the same run says nothing again. A missing file is told at opening.
+    void brokenLines_data() {
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QList<int>>("named");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("missing") << "frmSchaal1"
-                                 << "schaal1.txt" << QByteArray() << "ontbreekt";
-        QTest::newRow("three lines")
-            << "frmSchaal3"
-            << "schaal3.txt" << sevenLines().left(sevenLines().indexOf("4|"))
-            << "heeft minder dan 7 regels";
-        QTest::newRow("short line") << "frmSchaal2"
-                                    << "schaal2.txt" << sevenLines().replace("|10 e4\n", "\n")
-                                    << "heeft op regel 5 te weinig gegevens";
-        QTest::newRow("no number first")
-            << "frmSchaal4"
-            << "schaal4.txt" << sevenLines().replace("6|eenheid", "zes|eenheid")
-            << "heeft op regel 6 geen getal vooraan";
-        QTest::newRow("equivalence line of five fields")
-            << "frmSchaal2c"
-            << "schaal2c.txt" << QByteArray("1|a|b|c|d|e\n2|a|b|c|d\n3|a|b|c|d|e\n")
-            << "heeft op regel 2 te weinig gegevens";
-        QTest::newRow("equivalence file missing") << "frmSchaal4b"
-                                                  << "schaal4b.txt" << QByteArray() << "ontbreekt";
+        const QString tooLong(60, QLatin1Char('W'));
+
+        QStringList unit = ladderLines(7, 4);
+        setField(unit, 2, 1, tooLong); // shown at every line
+        setField(unit, 1, 3, tooLong); // what the smallest unit equals: never shown
+        unit[4] = QStringLiteral("5|eenheid");
+        setField(unit, 6, 0, QStringLiteral("zes"));
+        QTest::newRow("unit ladder") << "frmSchaal1" << joined(unit) << QList<int>{2, 5, 6}
+                                     << "regel 2: de eenheid met haar naam (gegeven 2) is te lang "
+                                        "voor het scherm\n\u2022 regel 5: te weinig gegevens";
+
+        QStringList time = ladderLines(7, 4);
+        setField(time, 1, 3, tooLong); // the second has no "=" and no caption beside the band
+        QTest::newRow("time ladder, a hidden field only")
+            << "frmSchaal5" << joined(time) << QList<int>{} << QString();
+        setField(time, 6, 2, tooLong);
+        QTest::newRow("time ladder") << "frmSchaal5" << joined(time) << QList<int>{6}
+                                     << "een regel die niet klopt:\n\u2022 regel 6: het "
+                                        "opschrift naast de balk (gegeven 3)";
+
+        QStringList cubic = ladderLines(3, 6);
+        setField(cubic, 1, 5, tooLong); // below ml there is no bar 4
+        cubic[2] = cubic[2].section(QLatin1Char('|'), 0, 4);
+        QTest::newRow("equivalence ladder")
+            << "frmSchaal2c" << joined(cubic) << QList<int>{3} << "regel 3: te weinig gegevens";
+
+        QStringList money = ladderLines(15, 5);
+        setField(money, 15, 2, tooLong); // the "=" goes at 1 cent, the value stays
+        money[2] = QStringLiteral("3|100 €");
+        QTest::newRow("money ladder")
+            << "frmSchaal6" << joined(money) << QList<int>{3, 15}
+            << "regel 15: de waarde in kleiner geld (gegeven 3) is te lang voor het scherm";
+
+        QTest::newRow("short file") << "frmSchaal3" << joined(ladderLines(3, 4))
+                                    << QList<int>{4, 5, 6, 7} << "regel 4 tot en met 7 ontbreken";
+        QTest::newRow("missing file")
+            << "frmSchaal4b" << QByteArray() << QList<int>{} << "\"schaal4b.txt\" ontbreekt";
     }
-    void brokenFiles() {
+    void brokenLines() {
         QFETCH(QString, screen);
-        QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, named);
         QFETCH(QString, complaint);
         AppFixture app;
+        const QString file = qobject_cast<LadderScreen*>(screens().load(screen))->ladderFile();
+        screens().closeAll();
+        AppFixture::settle();
         DataFolder folder;
         if (!bytes.isEmpty())
             folder.write(file, bytes);
         app.openMenu()->hide();
+        bool ladderOnView = false;
+        app.fakes.boxes.whileShown = [&](const MessageBoxRequest&) {
+            const Form* form = screens().find(screen);
+            ladderOnView = form && form->isVisible();
+        };
         LadderScreen* ladder = openLadder(screen);
-        QCOMPARE(app.fakes.boxes.shown.size(), 1);
-        const MessageBoxRequest& box = app.fakes.boxes.shown.first();
-        QCOMPARE(box.title, QStringLiteral("Zorvali"));
-        QCOMPARE(box.icon, BoxIcon::Warning);
-        QVERIFY2(box.text.contains(QLatin1Char('"') + file + QLatin1Char('"')),
-                 qPrintable(box.text));
-        QVERIFY2(box.text.contains(complaint), qPrintable(box.text));
 
-        // Every line can still be reached; nothing more is said about the same file.
-        for (int i = 0; i < 7 && shows(ladder, "imgB1"); ++i)
+        QCOMPARE(app.fakes.boxes.shown.size(), complaint.isEmpty() ? 0 : 1);
+        if (!complaint.isEmpty()) {
+            const MessageBoxRequest& box = app.fakes.boxes.shown.first();
+            QCOMPARE(box.title, QStringLiteral("Zorvali"));
+            QCOMPARE(box.icon, BoxIcon::Warning);
+            QVERIFY2(box.text.contains(QLatin1Char('"') + file + QLatin1Char('"')),
+                     qPrintable(box.text));
+            QVERIFY2(box.text.contains(complaint), qPrintable(box.text));
+            QCOMPARE(linesNamed(box.text), named);
+            QVERIFY(!ladderOnView);
+        }
+
+        // Every line from the top down: a good one shows its fields, a broken one nothing.
+        const QList<QStringList> lines = fieldsOf(bytes);
+        auto check = [&] {
+            const int n = ladder->ladderPosition();
+            const bool broken = named.contains(n) || bytes.isEmpty();
+            for (int field = 1; field < 6; ++field) {
+                QLabel* label = ladder->fieldLabel(field);
+                if (label && label->isVisibleTo(ladder))
+                    QCOMPARE(label->text(), broken ? QString() : lines.value(n - 1).value(field));
+            }
+        };
+        for (int i = 0; i < 20 && shows(ladder, "imgB1"); ++i)
             clickPicture(ladder, "imgB1");
-        QVERIFY(ladder->ladderPosition() >= 3);
-        for (int i = 0; i < 7 && shows(ladder, "imgO1"); ++i)
+        check();
+        for (int i = 0; i < 20 && shows(ladder, "imgO1"); ++i) {
             clickPicture(ladder, "imgO1");
-        QCOMPARE(ladder->ladderPosition(), 1);
-        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+            check();
+        }
+        QVERIFY(!shows(ladder, "imgO1"));
+        QCOMPARE(app.fakes.boxes.shown.size(), complaint.isEmpty() ? 0 : 1);
+
         QTest::mouseClick(qobject_cast<ImageControl*>(control(ladder, "imgVerder")),
                           Qt::LeftButton);
         AppFixture::settle();
         QVERIFY(!screens().find(screen));
         QCOMPARE(AppFixture::visibleScreens().size(), 1);
+        if (!bytes.isEmpty()) {
+            openLadder(screen);
+            QCOMPARE(app.fakes.boxes.shown.size(), complaint.isEmpty() ? 0 : 1);
+        }
     }
 };
 

@@ -272,46 +272,6 @@ class TestTimeMoney : public QObject {
                  QStringLiteral("/tmp/x.gif"));
     }
 
-    // A missing or short ladder file gives one warning naming the file; the arrows still step
-    // over the whole ladder and what the file lacks shows empty.
-    void brokenLadderFiles_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("bytes"); // empty: no file
-        QTest::addColumn<QString>("clicks");
-        QTest::newRow("time, missing") << "frmSchaal5"
-                                       << "schaal5.txt" << QByteArray() << "++++----";
-        QTest::newRow("time, short")
-            << "frmSchaal5"
-            << "schaal5.txt" << QByteArray("1|s|1 s|\n2|min|1 min|60 s\n") << "----++++++";
-        QTest::newRow("money, missing")
-            << "frmSchaal6"
-            << "schaal6.txt" << QByteArray() << "++++++++---------------";
-        QTest::newRow("money, short lines")
-            << "frmSchaal6"
-            << "schaal6.txt" << QByteArray("1|500\n2\n\n\n\n\n\n\n9|1 €\n")
-            << "++++++++--------------";
-    }
-    void brokenLadderFiles() {
-        QFETCH(QString, screen);
-        QFETCH(QString, file);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, clicks);
-        AppFixture app;
-        DataFolder folder;
-        if (!bytes.isEmpty())
-            folder.write(file, bytes);
-        Form* ladder = screens().show(screen);
-        walk(ladder, clicks);
-        QCOMPARE(app.fakes.boxes.shown.size(), 1);
-        const MessageBoxRequest& box = app.fakes.boxes.shown.first();
-        QCOMPARE(box.title, QStringLiteral("Zorvali"));
-        QCOMPARE(box.icon, BoxIcon::Warning);
-        QVERIFY2(box.text.contains(file), qPrintable(box.text));
-        QVERIFY(ladder->isVisible());
-        QVERIFY(shows(ladder, "imgVerder"));
-    }
-
     // The time units page opens with its clock and four empty hover lines; the pointer on a
     // unit shows that unit's lines, on another text changes nothing, on the bare page (the
     // top rim of a unit box included) brings the clock back.

@@ -113,17 +113,45 @@ class TestBankFields : public QObject {
             {"chosen: a trailing blank", 2, "km|m|cm|mm|m ", 4},
             {"chosen: in no choice", 2, "km|m|cm|mm|dm", 4},
             {"chosen: empty, like an empty choice", 2, "km||cm|mm|", 4},
+            // Accepted forms of one answer, or of three boxes' answers: one typable form is
+            // enough, a form that cannot be typed (the empty one too) is never matched.
+            {"forms: the other cannot be typed", 6, "vraag|4,67|4.67", -1},
+            {"forms: only the other can be typed", 6, "vraag|4.67|4,67", -1},
+            {"forms: the other empty", 6, "vraag|4,67|", -1},
+            {"forms: neither can be typed", 6, "vraag|4.67|12345,67", 1},
+            {"forms: both empty", 6, "vraag||", 1},
+            {"forms without a filter: signs and blanks", 7, "vraag|-9|- 9", -1},
+            {"forms without a filter: both too long", 7, "vraag|-9 graden|- 9 graden", 1},
+            {"three boxes: every other form empty", 8, "45|36|81|||", -1},
+            {"three boxes: other forms", 8, "45|36|81|45,00|36,00|81,00", -1},
+            {"three boxes: untypable other forms", 8, "45|36|81|45.00|36.00|81.00", -1},
+            {"three boxes: one typed only in its other form", 8, "45|36.5|81||36,5|", -1},
+            {"three boxes: the second has no typable form", 8, "45|36.5|81|45,00|36.5|", 1},
+            {"three boxes: all empty", 8, "||||||", 0},
+            // Ranks against sizes, as far as they can be read.
             {"unit ranks: the largest highest", 3, "km|mm|m|2|0|1", -1},
             {"unit ranks: out of order", 3, "km|mm|m|2|1|0", 4},
-            {"unit ranks: an unknown unit", 3, "km|mijl|m|2|0|1", 1},
-            {"unit ranks: two measures", 3, "km|kg|m|2|0|1", 0},
+            {"unit ranks: m2 and dm3 as m² and dm³", 3, "km2|m2|dm²|2|1|0", -1},
+            {"unit ranks: m2 out of order", 3, "km2|m2|dm²|2|0|1", 4},
+            {"unit ranks: beside an unknown unit, two out of order", 3, "km|mijl|m|0|2|1", 3},
+            {"unit ranks: an unknown unit beside ranks that agree", 3, "km|mijl|m|2|0|1", -1},
+            {"unit ranks: the measure most of them name", 3, "km|kg|m|2|0|1", -1},
             {"unit ranks: a rank twice", 3, "km|mm|m|2|2|1", 3},
             {"quantity ranks: the largest 0", 4, "7,5 m|85 dam|1 km|2|1|0", -1},
             {"quantity ranks: the largest last", 4, "7,5 m|85 dam|1 km|0|1|2", 3},
             {"quantity ranks: the same size twice", 4, "1 dm³|1000 cm³|1 m³|1|2|0", 3},
+            {"quantity ranks: the same size in decimals", 4, "0,7 ha|70 a|1 ha|1|2|0", 3},
             {"quantity ranks: \"dag\" a mass", 4, "5 g|3 dag|1 kg|2|1|0", -1},
             {"quantity ranks: \"dag\" a time", 4, "5 u|3 dag|1 week|2|1|0", -1},
-            {"quantity ranks: no blank before the unit", 4, "5g|3 dag|1 kg|2|1|0", 0},
+            {"quantity ranks: \"dag\" either way, one agrees", 4, "5 g|3 dag|1 week|1|2|0", -1},
+            {"quantity ranks: \"dag\" either way, neither agrees", 4, "5 g|3 dag|1 week|0|1|2", 3},
+            {"quantity ranks: a decimal point", 4, "0.70 ha|75 a|1 ha|2|1|0", -1},
+            {"quantity ranks: a decimal point out of order", 4, "0.70 ha|65 a|1 ha|2|1|0", 3},
+            {"quantity ranks: blanks none, two, no-break", 4, "5g|3  dag|1\u00a0kg|2|1|0", -1},
+            {"quantity ranks: dm2 for dm²", 4, "2 dm2|150 cm²|1 m2|1|2|0", -1},
+            {"quantity ranks: a thousands point keeps its rank", 4, "1.500 m|2 km|3 m|1|0|2", -1},
+            {"quantity ranks: beside it, two out of order", 4, "1.500 m|2 km|3 m|0|2|1", 4},
+            {"quantity ranks: one size read compares nothing", 4, "veel|weinig|3 m|0|1|2", -1},
             {"composed: a phrase the buttons give", 5, "plaatje|ja", -1},
             {"composed: one they cannot give", 5, "plaatje|nee", 1},
         };
@@ -142,7 +170,11 @@ class TestBankFields : public QObject {
         static const Rule kQuantityRanks[] = {text(0, 2), sizeRanks(3, 5, 0, Largest::Lowest)};
         static const Rule kComposed[] = {
             text(0, 0), composed(1, [](const QString& a) { return a == QLatin1String("ja"); })};
-        const Rules rules[] = {kTyped, kUnfiltered, kChoice, kUnitRanks, kQuantityRanks, kComposed};
+        static const Rule kForms[] = {text(0, 0), typedForms(1, 2, 7, numberKeyDecision)};
+        static const Rule kFormsUnfiltered[] = {text(0, 0), typedForms(1, 2, 7, nullptr)};
+        static const Rule kThreeBoxes[] = {typedForms(0, 5, 7, numberKeyDecision, 3)};
+        const Rules rules[] = {kTyped,    kUnfiltered, kChoice,          kUnitRanks, kQuantityRanks,
+                               kComposed, kForms,      kFormsUnfiltered, kThreeBoxes};
         const std::optional<Fault> found = check(line.split(QLatin1Char('|')), rules[rule]);
         if (fault == -1) {
             QVERIFY2(!found, found ? qPrintable(faultWords(*found, 1)) : "");
@@ -150,6 +182,20 @@ class TestBankFields : public QObject {
         }
         QVERIFY(found);
         QCOMPARE(found->field, fault);
+    }
+
+    // A child's answer matches an accepted form exactly; an empty form is no form.
+    void acceptedForms() {
+        const QString empty;
+        QVERIFY(
+            isAccepted(QStringLiteral("4,67"), {QStringLiteral("4,67"), QStringLiteral("4.67")}));
+        QVERIFY(
+            isAccepted(QStringLiteral("45,00"), {QStringLiteral("45"), QStringLiteral("45,00")}));
+        QVERIFY(
+            !isAccepted(QStringLiteral("45,0"), {QStringLiteral("45"), QStringLiteral("45,00")}));
+        QVERIFY(!isAccepted(QStringLiteral(" 45"), {QStringLiteral("45"), empty}));
+        QVERIFY(!isAccepted(empty, {QStringLiteral("45"), empty}));
+        QVERIFY(!isAccepted(empty, {empty, empty}));
     }
 
     // A line that the choices or ranks cannot hold is short before it is unanswerable.

@@ -32,6 +32,20 @@ void TestTextFile::decodeLine_data() {
     QTest::newRow("mostly UTF-8, one stray byte")
         << QByteArray("\xc3\xa9\xe9") << QStringLiteral("Ã©é");
     QTest::newRow("empty") << QByteArray() << QString();
+    // What no keyboard gives is read as the keyboard's own, whichever code page the line has.
+    QTest::newRow("minus sign") << QByteArray("\xe2\x88\x92"
+                                              "3|\xe2\x88\x92 3")
+                                << QStringLiteral("-3|- 3");
+    QTest::newRow("dashes and no-break spaces, UTF-8")
+        << QByteArray("a \xe2\x80\x93 b \xe2\x80\x94 c|0,70\xc2\xa0ha|2\xe2\x80\xaf"
+                      "m")
+        << QStringLiteral("a - b - c|0,70 ha|2 m");
+    QTest::newRow("dashes and no-break space, Windows-1252")
+        << QByteArray("caf\xe9 \x96 \x97|7\xa0m") << QStringLiteral("café - -|7 m");
+    QTest::newRow("the keyboard's own and other signs stay")
+        << QByteArray("-3 \xc2\xb0"
+                      "C \xe2\x80\xa6 m\xc2\xb2")
+        << QStringLiteral("-3 °C … m²");
 }
 
 void TestTextFile::decodeLine() {

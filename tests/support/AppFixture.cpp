@@ -4,6 +4,7 @@
 #include "app/frmMenu.h"
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
+#include "services/DataWarning.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +14,11 @@ AppFixture::AppFixture() {
     if (!stage.isEmpty())
         Paths::setAppFolder(stage);
     registerScreens();
+    newRun();
+}
+
+void AppFixture::newRun() {
+    DataWarning::forgetShown();
 }
 
 AppFixture::~AppFixture() {

@@ -16,6 +16,9 @@ class AppFixture {
     // Creates and shows the menu as the start-up screen does.
     frmMenu* openMenu();
     Form* find(const QString& name) const;
+    // Starts as a new run of the program would: no data file has been reported yet. Each
+    // fixture starts so.
+    static void newRun();
     // Lets deferred deletions happen, as the event loop would.
     static void settle();
     // The screens that are open and shown, by name.

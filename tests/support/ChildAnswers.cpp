@@ -1,9 +1,16 @@
 #include "ChildAnswers.h"
 
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/ordering/OrderRules.h"
+#include "exercises/ordering/QuantityOrderExercise.h"
+#include "exercises/ordering/UnitOrderExercise.h"
+#include "exercises/percent/SaleDiscountExercise.h"
 #include "exercises/percent/VatChoiceExercise.h"
+#include "exercises/typed/TypedAnswerExercise.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <array>
 
@@ -53,7 +60,69 @@ const KindChoices* choicesOf(const ExerciseForm* form) {
     return nullptr;
 }
 
+QWidget* named(ExerciseForm* form, const QString& name) {
+    return form->findChild<QWidget*>(name);
+}
+
+void typeInto(ExerciseForm* form, const char* box, const QString& text) {
+    auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(box));
+    if (edit && edit->isVisible() && edit->isEnabled())
+        QTest::keyClicks(edit, text);
+}
+
+// Each block pressed, carried over the slot its rank names (the largest in the first) and let go.
+void dragBlocksToTheirSlots(ExerciseForm* form, const QStringList& ranks) {
+    for (int i = 0; i < OrderRules::kPlaces; ++i) {
+        QWidget* block = named(form, QStringLiteral("lblBlokje_%1").arg(i));
+        QWidget* slot = named(form, QStringLiteral("lblBlokjeB%1").arg(ranks.value(i).toInt() + 1));
+        if (!block || !slot)
+            return;
+        QTest::mousePress(block, Qt::LeftButton, {}, block->rect().center());
+        QTest::mouseMove(slot, slot->rect().center());
+        QTest::mouseRelease(slot, Qt::LeftButton, {}, slot->rect().center());
+    }
+}
+
+// Place by place from the left, the block that belongs there clicked and moved left with the
+// arrow until it stands there. The hidden rank digits say which block belongs where.
+void moveUnitBlocksInOrder(ExerciseForm* form) {
+    auto rankAt = [form](int place) {
+        auto* digit = form->findChild<QLineEdit*>(QStringLiteral("txtBlokje_%1").arg(place));
+        return digit ? digit->text() : QString();
+    };
+    for (int place = 0; place < OrderRules::kPlaces; ++place) {
+        const QString wanted = OrderRules::kUnitOrderRight.mid(place, 1);
+        int at = place;
+        while (at < OrderRules::kPlaces && rankAt(at) != wanted)
+            ++at;
+        if (at == OrderRules::kPlaces)
+            return;
+        click(named(form, QStringLiteral("lblBlokje_%1").arg(at)));
+        for (; at > place; --at)
+            click(named(form, QStringLiteral("imgLinks")));
+    }
+}
+
 } // namespace
+
+bool answerRightAsChild(ExerciseForm* form, const ShippedFields& shipped) {
+    const QStringList line = shipped(form->questionBankPath(), form->currentLine());
+    if (qobject_cast<TypedAnswerExercise*>(form)) {
+        typeInto(form, "txtAntwoord", line.value(2));
+    } else if (auto* sale = qobject_cast<SaleDiscountExercise*>(form)) {
+        const QStringList key = shipped(sale->answerKeyPath(), sale->currentAnswerLine());
+        typeInto(form, "txtAntwoord", key.value(0));
+        typeInto(form, "txtAntwoord2", key.value(1));
+        typeInto(form, "txtAntwoord3", key.value(2));
+    } else if (qobject_cast<QuantityOrderExercise*>(form)) {
+        dragBlocksToTheirSlots(form, line.mid(OrderRules::kPlaces));
+    } else if (qobject_cast<UnitOrderExercise*>(form)) {
+        moveUnitBlocksInOrder(form);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 bool offersChoices(const ExerciseForm* form) {
     return choicesOf(form);

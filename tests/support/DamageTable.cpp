@@ -1,6 +1,7 @@
 #include "DamageTable.h"
 
 #include "AppFixture.h"
+#include "ChildAnswers.h"
 #include "FakeSeams.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "info/LadderScreen.h"
@@ -63,6 +64,7 @@ void numberFieldOf(BankFields::Rules rules, Target& target) {
         case BankFields::Kind::Text:
             continue;
         case BankFields::Kind::Typed:
+        case BankFields::Kind::TypedForms:
         case BankFields::Kind::Choice:
         case BankFields::Kind::Composed:
             continue; // answers: their own damages break them
@@ -215,6 +217,37 @@ const BankFields::Rule* ruleOf(const Target& target, BankFields::Kind kind,
     return nullptr;
 }
 
+// The first rule of typed answers, one text each or accepted forms of some.
+const BankFields::Rule* typedRule(const Target& target, bool withFilter = false) {
+    const BankFields::Rule* forms = ruleOf(target, BankFields::Kind::TypedForms, withFilter);
+    return forms ? forms : ruleOf(target, BankFields::Kind::Typed, withFilter);
+}
+
+// The fields that hold the forms of the first answer of a typed rule: every one of them must
+// be broken before the answer is.
+QList<int> formsOfFirstAnswer(const BankFields::Rule& rule) {
+    if (rule.kind != BankFields::Kind::TypedForms)
+        return {rule.first};
+    QList<int> fields;
+    for (int field = rule.first; field <= rule.last; field += std::max(rule.boxes, 1))
+        fields << field;
+    return fields;
+}
+
+// Every line that holds the fields the declarations name, edited; nothing without an edit.
+QByteArray withEveryLine(const QByteArray& original, const Target& target,
+                         const std::function<void(QStringList&)>& edit) {
+    const int needed = BankFields::fieldsNeeded(target.rules, 0);
+    return rewriteLines(
+               original,
+               [&](QStringList& fields) {
+                   if (edit && fields.size() >= needed)
+                       edit(fields);
+               },
+               100000)
+        .toUtf8();
+}
+
 // Every line with one answer made unanswerable the way `kind` says.
 QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& target) {
     using BankFields::Kind;
@@ -222,12 +255,18 @@ QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& tar
     std::function<void(QStringList&)> edit;
     switch (kind) {
     case Damage::Kind::RefusedByFilter:
-        rule = ruleOf(target, Kind::Typed, true);
-        edit = [rule](QStringList& f) { f[rule->first] = QStringLiteral("1.5"); };
+        rule = typedRule(target, true);
+        edit = [rule](QStringList& f) {
+            for (int field : formsOfFirstAnswer(*rule))
+                f[field] = QStringLiteral("1.5");
+        };
         break;
     case Damage::Kind::TooLongForBox:
-        rule = ruleOf(target, Kind::Typed);
-        edit = [rule](QStringList& f) { f[rule->first] = QString(rule->high + 1, u'1'); };
+        rule = typedRule(target);
+        edit = [rule](QStringList& f) {
+            for (int field : formsOfFirstAnswer(*rule))
+                f[field] = QString(rule->high + 1, u'1');
+        };
         break;
     case Damage::Kind::InNoChoice:
         rule = ruleOf(target, Kind::Choice);
@@ -244,15 +283,131 @@ QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& tar
     default:
         return original;
     }
-    const int needed = BankFields::fieldsNeeded(target.rules, 0);
-    return rewriteLines(
-               original,
-               [&](QStringList& fields) {
-                   if (rule && fields.size() >= needed)
-                       edit(fields);
-               },
-               100000)
-        .toUtf8();
+    return withEveryLine(original, target, rule ? edit : nullptr);
+}
+
+bool isQuantity(const QString& caption) {
+    return !caption.isEmpty() && caption.front().isDigit();
+}
+
+// The captions a size-ranks rule ranks, in place in a line.
+template <class Edit>
+void forEachCaption(QStringList& fields, const BankFields::Rule& rule, Edit edit) {
+    for (int i = rule.from; i <= rule.to && i < fields.size(); ++i)
+        edit(fields[i], i - rule.from);
+}
+
+// "9,5 ha" as "9.5 ha"; a line without a decimal comma writes its shortest quantity "95.0 ha".
+void withDecimalPoints(QStringList& fields, const BankFields::Rule& rule) {
+    bool changed = false;
+    QString* shortest = nullptr;
+    forEachCaption(fields, rule, [&](QString& caption, int) {
+        if (!isQuantity(caption))
+            return;
+        changed = changed || caption.contains(QLatin1Char(','));
+        caption.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (!shortest || caption.size() < shortest->size())
+            shortest = &caption;
+    });
+    const qsizetype blank = shortest ? shortest->indexOf(QLatin1Char(' ')) : -1;
+    if (!changed && blank > 0)
+        shortest->insert(blank, QStringLiteral(".0"));
+}
+
+// An other form of each answer that the box cannot take: a decimal point where the key filter
+// turns it into a comma, else too long for the box ("3 graden").
+QString untypableLike(const QString& form, const BankFields::Rule& rule) {
+    if (!rule.keyFilter) {
+        QString longer = form + QStringLiteral(" graden");
+        while (longer.size() <= rule.high)
+            longer += QStringLiteral(" graden");
+        return longer;
+    }
+    return form.contains(QLatin1Char(',')) ? QString(form).replace(QLatin1Char(','), u'.')
+                                           : form + QStringLiteral(".00");
+}
+
+void editOtherForms(QStringList& fields, const BankFields::Rule& rule,
+                    const std::function<QString(const QString& first)>& other) {
+    const int boxes = std::max(rule.boxes, 1);
+    for (int field = rule.first + boxes; field <= rule.last && field < fields.size(); ++field)
+        fields[field] = other(fields[(field - rule.first) % boxes + rule.first]);
+}
+
+// The line as a word processor writes it: a minus sign and a no-break space in the answers, a
+// dash for every hyphen in the other texts.
+void withLookAlikes(QStringList& fields, const BankFields::Rule& rule) {
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i >= rule.first && i <= rule.last) {
+            fields[i].replace(QLatin1Char('-'), QChar(0x2212));
+            fields[i].replace(QLatin1Char(' '), QChar(0x00A0));
+        } else {
+            fields[i].replace(QLatin1Char('-'), QChar(i % 2 ? 0x2014 : 0x2013));
+        }
+    }
+}
+
+// Every line written the way `kind` says teachers write what a child can still answer, or, for
+// RanksAgainstReadable, the way that a child never can.
+QByteArray asTeachersWrite(const QByteArray& original, Kind kind, const Target& target) {
+    using BankFields::Kind;
+    const BankFields::Rule* ranks = ruleOf(target, Kind::SizeRanks);
+    const BankFields::Rule* typed = typedRule(target);
+    const BankFields::Rule* rule = ranks;
+    std::function<void(QStringList&)> edit;
+    switch (kind) {
+    case Damage::Kind::DecimalPoint:
+        edit = [ranks](QStringList& f) { withDecimalPoints(f, *ranks); };
+        break;
+    case Damage::Kind::PowerAsDigit:
+        edit = [ranks](QStringList& f) {
+            forEachCaption(f, *ranks, [](QString& c, int) {
+                c.replace(QChar(0x00B2), u'2').replace(QChar(0x00B3), u'3');
+            });
+        };
+        break;
+    case Damage::Kind::LooseBlanks:
+        edit = [ranks](QStringList& f) {
+            static const QString kBlanks[] = {QString(QChar(0x00A0)), QStringLiteral("  ")};
+            forEachCaption(f, *ranks, [](QString& c, int i) {
+                if (isQuantity(c))
+                    c.replace(QLatin1Char(' '), kBlanks[i % 2]);
+            });
+        };
+        break;
+    case Damage::Kind::UnreadableCaption:
+        edit = [ranks](QStringList& f) { f[ranks->from].prepend(u'±'); };
+        break;
+    case Damage::Kind::RanksAgainstReadable:
+        edit = [ranks](QStringList& f) {
+            forEachCaption(f, *ranks, [](QString& c, int i) {
+                if (i >= 2)
+                    c.prepend(u'±');
+            });
+            f.swapItemsAt(ranks->first, ranks->first + 1);
+        };
+        break;
+    case Damage::Kind::UntypableForms:
+        rule = typed;
+        edit = [typed](QStringList& f) {
+            editOtherForms(f, *typed,
+                           [typed](const QString& first) { return untypableLike(first, *typed); });
+        };
+        break;
+    case Damage::Kind::EmptyForms:
+        rule = typed;
+        edit = [typed](QStringList& f) {
+            editOtherForms(f, *typed, [](const QString&) { return QString(); });
+        };
+        break;
+    case Damage::Kind::LookAlikes:
+        rule = typed;
+        edit = [typed](QStringList& f) { withLookAlikes(f, *typed); };
+        break;
+    default:
+        return original;
+    }
+    return withEveryLine(original, target, rule ? edit : nullptr);
 }
 
 // The file with line `line` (from 1) saved in Windows-1252, the others as they were.
@@ -266,7 +421,26 @@ QByteArray encodedInWindows1252(const QByteArray& original, int line) {
     return lines.join('\n');
 }
 
-void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, qsizetype& box) {
+// How many questions a child answers on a line that must still be answerable: enough that a
+// bank whose first drawn lines read alike meets the damage on one of them.
+constexpr int kAnsweredQuestions = 3;
+
+// The child answers the first questions right, "Volgende" between them.
+void answerRight(ExerciseForm* e, Run& run, const ShippedFields& shipped) {
+    for (int n = 0; n < kAnsweredQuestions && e->questionOpen(); ++n) {
+        run.answeredLines << e->currentLine();
+        if (!answerRightAsChild(e, shipped))
+            return;
+        pressJuist(e);
+        ++run.answered;
+        run.judgedRight = e->correctAnswers();
+        if (auto* next = e->findChild<QPushButton*>(QStringLiteral("cmdVolgende")); usable(next))
+            next->click();
+    }
+}
+
+void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, qsizetype& box,
+                 const ShippedFields* shipped) {
     auto button = [e](const char* name) {
         return e->findChild<QPushButton*>(QString::fromLatin1(name));
     };
@@ -285,7 +459,9 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
     if (e->questionOpen() && !e->bankSpec().level1File.isEmpty())
         run.line = e->currentLine();
     run.texts = shownTexts(e);
-    if (usable(button("cmdControle")))
+    if (shipped)
+        answerRight(e, run, *shipped);
+    else if (usable(button("cmdControle")))
         button("cmdControle")->click();
     else if (e->questionOpen() && e->findChild<QTimer*>(QStringLiteral("tmrTijd")))
         e->TimeOutAnswer();
@@ -314,7 +490,15 @@ QString kindName(Kind kind) {
                                         "ranks that disagree",
                                         "not composable",
                                         "one line in Windows-1252",
-                                        "undeclared"};
+                                        "undeclared",
+                                        "a decimal point",
+                                        "a power written as a digit",
+                                        "a no-break space or two blanks",
+                                        "a caption whose size cannot be read",
+                                        "other forms that cannot be typed",
+                                        "empty other forms",
+                                        "look-alike characters",
+                                        "ranks against the readable sizes"};
     return QString::fromLatin1(names[int(kind)]);
 }
 
@@ -350,6 +534,56 @@ std::vector<Target> mediaTargets() {
                    {{QStringLiteral("frmMenu"), 1}, {exerciseScreenNames().first(), 1}})};
 }
 
+namespace {
+
+// The lines of a file as it ships.
+QStringList shippedLines(const Target& target) {
+    QFile file(QDir(qEnvironmentVariable("ZORVALI_STAGE")).filePath(target.files.first()));
+    return file.open(QIODevice::ReadOnly) ? TextFile::linesOf(file.readAll()) : QStringList();
+}
+
+// Whether some shipped field in first..last meets `test`.
+bool anyShippedField(const Target& target, int first, int last,
+                     const std::function<bool(const QString&)>& test) {
+    for (const QString& line : shippedLines(target)) {
+        const QStringList fields = TextFile::splitFields(line);
+        for (int i = first; i <= last && i < fields.size(); ++i)
+            if (test(fields[i]))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<Kind> teachersWritingFor(const Target& target) {
+    using Rule = BankFields::Kind;
+    std::vector<Kind> kinds;
+    if (const BankFields::Rule* ranks = ruleOf(target, Rule::SizeRanks)) {
+        const auto any = [&](const std::function<bool(const QString&)>& test) {
+            return anyShippedField(target, ranks->from, ranks->to, test);
+        };
+        if (any(isQuantity)) {
+            kinds.push_back(Kind::DecimalPoint);
+            kinds.push_back(Kind::LooseBlanks);
+        }
+        if (any([](const QString& c) { return c.contains(u'²') || c.contains(u'³'); }))
+            kinds.push_back(Kind::PowerAsDigit);
+        kinds.push_back(Kind::UnreadableCaption);
+        kinds.push_back(Kind::RanksAgainstReadable);
+    }
+    if (ruleOf(target, Rule::TypedForms)) {
+        kinds.push_back(Kind::UntypableForms);
+        kinds.push_back(Kind::EmptyForms);
+    }
+    const BankFields::Rule* typed = typedRule(target);
+    if (typed && anyShippedField(target, typed->first, typed->last, [](const QString& answer) {
+            return answer.contains(QLatin1Char('-'));
+        }))
+        kinds.push_back(Kind::LookAlikes);
+    return kinds;
+}
+
 std::vector<Kind> damagesFor(const Target& target) {
     std::vector<Kind> kinds{Kind::Missing, Kind::Empty, Kind::Truncated, Kind::RandomBytes};
     if (target.numberField >= 0) {
@@ -359,12 +593,14 @@ std::vector<Kind> damagesFor(const Target& target) {
     if (target.text)
         kinds.push_back(Kind::LongLine);
     using Rule = BankFields::Kind;
-    const std::pair<Rule, Kind> answers[] = {{Rule::Typed, Kind::TooLongForBox},
-                                             {Rule::Choice, Kind::InNoChoice},
+    const std::pair<Rule, Kind> answers[] = {{Rule::Choice, Kind::InNoChoice},
                                              {Rule::SizeRanks, Kind::RanksDisagree},
                                              {Rule::Composed, Kind::NotComposable}};
-    if (ruleOf(target, Rule::Typed, true))
+    // Typed answers, one text each or accepted forms of some: every form of one broken.
+    if (typedRule(target, true))
         kinds.push_back(Kind::RefusedByFilter);
+    if (typedRule(target))
+        kinds.push_back(Kind::TooLongForBox);
     for (const auto& [rule, kind] : answers)
         if (ruleOf(target, rule))
             kinds.push_back(kind);
@@ -381,12 +617,19 @@ bool mustBeReported(const Target& target, Kind kind) {
                          (kind == Kind::OutOfRange && readByExercise(target)) ||
                          kind == Kind::RefusedByFilter || kind == Kind::TooLongForBox ||
                          kind == Kind::InNoChoice || kind == Kind::RanksDisagree ||
-                         kind == Kind::NotComposable;
+                         kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable;
     return isTextFile(target) && refused;
 }
 
 bool changesNothingShown(Kind kind) {
     return kind == Kind::Windows1252Line;
+}
+
+bool answeredAsChild(Kind kind) {
+    static const Kind kAnswerable[] = {
+        Kind::DecimalPoint,   Kind::PowerAsDigit, Kind::LooseBlanks, Kind::UnreadableCaption,
+        Kind::UntypableForms, Kind::EmptyForms,   Kind::LookAlikes};
+    return std::find(std::begin(kAnswerable), std::end(kAnswerable), kind) != std::end(kAnswerable);
 }
 
 int lineToEncode(const QByteArray& original, int shownLine) {
@@ -449,6 +692,15 @@ QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, 
         return encodedInWindows1252(original, target.encodedLine);
     case Kind::Undeclared:
         break;
+    case Kind::DecimalPoint:
+    case Kind::PowerAsDigit:
+    case Kind::LooseBlanks:
+    case Kind::UnreadableCaption:
+    case Kind::UntypableForms:
+    case Kind::EmptyForms:
+    case Kind::LookAlikes:
+    case Kind::RanksAgainstReadable:
+        return asTeachersWrite(original, kind, target);
     }
     return original;
 }
@@ -506,14 +758,14 @@ void StageCopy::restore() {
     damaged_.clear();
 }
 
-Run runReader(const Reader& reader, FakeSeams& fakes) {
+Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipped) {
     Run run;
     qsizetype box = fakes.boxes.shown.size();
     Form* form = screens().show(reader.screen);
     if (!form) {
         run.failure = reader.screen + QStringLiteral(" does not open");
     } else if (auto* exercise = qobject_cast<ExerciseForm*>(form)) {
-        runExercise(exercise, reader.level, run, fakes, box);
+        runExercise(exercise, reader.level, run, fakes, box, shipped);
     } else if (auto* ladder = qobject_cast<LadderScreen*>(form)) {
         ladder->imgB1_Click();
         ladder->imgO1_Click();
@@ -563,6 +815,36 @@ QString judgeUnchanged(const Run& whole, const Run& damaged) {
         return QStringLiteral("shows %1 texts, not %2")
             .arg(damaged.texts.size())
             .arg(whole.texts.size());
+    return {};
+}
+
+QString judgeAnswered(const Run& whole, const Run& damaged, Kind kind) {
+    if (!damaged.failure.isEmpty())
+        return damaged.failure;
+    if (damaged.boxTitles != whole.boxTitles || damaged.leaveTitles != whole.leaveTitles)
+        return QStringLiteral("message boxes: %1")
+            .arg((damaged.boxTitles + damaged.leaveTitles).join(u", "));
+    if (damaged.line == 0 || damaged.answered == 0)
+        return QStringLiteral("no question was answered");
+    // The shown lines read as they ship where the look-alikes are read as the keyboard's own;
+    // the captions show how the teacher wrote them.
+    if (kind == Kind::LookAlikes) {
+        const QString shown = judgeUnchanged(whole, damaged);
+        if (!shown.isEmpty())
+            return shown;
+    }
+    const bool captions = kind == Kind::DecimalPoint || kind == Kind::PowerAsDigit ||
+                          kind == Kind::LooseBlanks || kind == Kind::UnreadableCaption;
+    if (captions && damaged.texts == whole.texts)
+        return QStringLiteral("line %1 shows nothing of the damage").arg(damaged.line);
+    if (damaged.judgedRight != damaged.answered) {
+        QStringList lines;
+        for (int line : damaged.answeredLines)
+            lines << QString::number(line);
+        return QStringLiteral("%1 of lines %2 answered right judged right")
+            .arg(damaged.judgedRight)
+            .arg(lines.join(u", "));
+    }
     return {};
 }
 

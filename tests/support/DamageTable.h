@@ -1,10 +1,12 @@
 #pragma once
+#include "ChildAnswers.h"
 #include "platform/BankFields.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 class FakeSeams;
@@ -31,6 +33,17 @@ enum class Kind {
     Windows1252Line,
     // A file whose fields nobody declares: a gap in the table, never a pass.
     Undeclared,
+    // Lines as teachers write them that a child can answer all the same: no message, the line
+    // played, and judged right when the child answers with the keyboard or the mouse.
+    DecimalPoint,      // "0.70 ha": a point as decimal sign in a quantity
+    PowerAsDigit,      // "2 dm2": a unit's ² or ³ written as a digit
+    LooseBlanks,       // a no-break space or two blanks between number and unit
+    UnreadableCaption, // one quantity or unit per line whose size cannot be read, ranked as given
+    UntypableForms,    // "4,67|4.67": every other accepted form one the box cannot take
+    EmptyForms,        // "45|36|81|||": no other accepted forms
+    LookAlikes,        // a word processor's minus sign, dashes and no-break spaces
+    // And one that can still never be answered right: refused, with one box.
+    RanksAgainstReadable, // two readable quantities ranked against their sizes, the rest unreadable
 };
 QString kindName(Kind kind);
 
@@ -61,6 +74,9 @@ std::vector<Target> mediaTargets();
 
 // The damages that apply to a target.
 std::vector<Kind> damagesFor(const Target& target);
+// The ways teachers write lines that apply to a target: each must still be answerable, but the
+// last (RanksAgainstReadable).
+std::vector<Kind> teachersWritingFor(const Target& target);
 // Whether a screen that reads the target must say that it is broken: a data file that is
 // missing, empty or holds a bad number everywhere cannot give a question.
 bool mustBeReported(const Target& target, Kind kind);
@@ -96,9 +112,16 @@ struct Run {
     QString failure;
     int line = 0;      // the bank line of the first question, 0 where no bank gave one
     QStringList texts; // what the screen shows with its first question
+    // Where the child answered: how many questions were answered and how many judged right.
+    int answered = 0;
+    int judgedRight = 0;
+    QList<int> answeredLines;
 };
-// Opens the screen, chooses its level, presses "Starten", answers one question and leaves.
-Run runReader(const Reader& reader, FakeSeams& fakes);
+// Opens the screen, chooses its level, presses "Starten", answers one question and leaves. With
+// `shipped`, the child answers the first questions right instead, as the shipped lines say.
+Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipped = nullptr);
+// Whether the child answers the damaged lines: damages that must still be answerable.
+bool answeredAsChild(Kind kind);
 // Whether the damaged run said more than the whole one that a file is broken.
 bool reports(const Run& whole, const Run& damaged);
 // Compares a damaged run with the run on whole files: at most one box more, titled "Zorvali",
@@ -106,6 +129,10 @@ bool reports(const Run& whole, const Run& damaged);
 QString judge(const Run& whole, const Run& damaged);
 // For a damage that must change nothing a child sees: no box more, the same texts shown.
 QString judgeUnchanged(const Run& whole, const Run& damaged);
+// For a damage a child can still answer: no box more, the line played (showing the damage
+// where it is shown, the same texts where it reads as the keyboard's own), and every question
+// answered right judged right.
+QString judgeAnswered(const Run& whole, const Run& damaged, Kind kind);
 // The line to save in Windows-1252: one with letters outside ASCII other than `shownLine`, so
 // the line shown stays UTF-8; 0 when the file has none.
 int lineToEncode(const QByteArray& original, int shownLine);

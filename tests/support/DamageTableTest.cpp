@@ -1,14 +1,17 @@
 #include "DamageTableTest.h"
 
 #include "AppFixture.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 
 using namespace Damage;
 
-DamageTableTest::DamageTableTest(std::function<std::vector<Target>()> targets)
-    : targetsOf_(std::move(targets)) {}
+DamageTableTest::DamageTableTest(std::function<std::vector<Target>()> targets, Damages damages)
+    : targetsOf_(std::move(targets)), damagesOf_(std::move(damages)) {}
 
 DamageTableTest::~DamageTableTest() = default;
 
@@ -37,7 +40,7 @@ void DamageTableTest::damagedFile_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<int>("kind");
     for (int t = 0; t < int(targets_.size()); ++t)
-        for (Kind kind : damagesFor(targets_[size_t(t)]))
+        for (Kind kind : damagesOf_(targets_[size_t(t)]))
             QTest::newRow(qPrintable(targets_[size_t(t)].label + QLatin1Char(' ') + kindName(kind)))
                 << t << int(kind);
 }
@@ -62,14 +65,27 @@ void DamageTableTest::damagedFile() {
             QSKIP("no line with a letter outside ASCII besides the one shown");
     }
     copy_->damage(t, Kind(kind));
+    AppFixture::newRun(); // each damaged file is told about as in a run of its own
+    // A child answers as the shipped line says, whatever the damaged line writes.
+    const ShippedFields shipped = [this](const QString& path, int line) {
+        const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
+        return TextFile::splitFields(TextFile::linesOf(copy_->original(file)).value(line - 1));
+    };
+    const bool answering = answeredAsChild(Kind(kind));
     QStringList failures;
     bool reported = false;
     for (const Reader& reader : t.readers) {
         const Run& whole = wholeRun(reader);
-        const Run damaged = runReader(reader, app_->fakes);
+        const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr);
         reported = reported || reports(whole, damaged);
-        const QString failure = changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
-                                                                : judge(whole, damaged);
+        const QString failure = answering ? judgeAnswered(whole, damaged, Kind(kind))
+                                : changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
+                                                                  : judge(whole, damaged);
+        if (Kind(kind) == Kind::LookAlikes &&
+            std::none_of(damaged.answeredLines.begin(), damaged.answeredLines.end(), [&](int line) {
+                return shipped(t.files.first(), line).join(u'|').contains(u'-');
+            }))
+            failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
         if (!failure.isEmpty())
             failures << QStringLiteral("%1 (level %2): %3")
                             .arg(reader.screen)
@@ -82,10 +98,11 @@ void DamageTableTest::damagedFile() {
         QVERIFY2(reported, "no screen said that the file is broken");
 }
 
-int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets) {
+int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets,
+                   Damages damages) {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    DamageTableTest test(std::move(targets));
+    DamageTableTest test(std::move(targets), std::move(damages));
     return QTest::qExec(&test, argc, argv);
 }
 

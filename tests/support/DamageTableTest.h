@@ -8,11 +8,14 @@
 
 class AppFixture;
 
+// The damages a table runs on a target.
+using Damages = std::function<std::vector<Damage::Kind>(const Damage::Target&)>;
+
 // Runs one topic of the damage table: a row for every target and every damage that applies.
 class DamageTableTest : public QObject {
     Q_OBJECT
   public:
-    explicit DamageTableTest(std::function<std::vector<Damage::Target>()> targets);
+    DamageTableTest(std::function<std::vector<Damage::Target>()> targets, Damages damages);
     ~DamageTableTest() override;
 
   private Q_SLOTS:
@@ -25,11 +28,14 @@ class DamageTableTest : public QObject {
     const Damage::Run& wholeRun(const Damage::Reader& reader);
 
     std::function<std::vector<Damage::Target>()> targetsOf_;
+    Damages damagesOf_;
     std::vector<Damage::Target> targets_;
     std::unique_ptr<AppFixture> app_;
     std::unique_ptr<Damage::StageCopy> copy_;
     std::map<std::pair<QString, int>, Damage::Run> whole_;
 };
 
-// The main of a damage-table test program: runs the topic's targets as QtTest does.
-int runDamageTable(int argc, char** argv, std::function<std::vector<Damage::Target>()> targets);
+// The main of a damage-table test program: runs the topic's targets as QtTest does, with the
+// damages that break data, or with the ones given.
+int runDamageTable(int argc, char** argv, std::function<std::vector<Damage::Target>()> targets,
+                   Damages damages = Damage::damagesFor);

@@ -1,7 +1,5 @@
 #include "FakeSeams.h"
 
-#include "services/DataWarning.h"
-
 BoxAnswer FakeMessageBoxes::show(const MessageBoxRequest& request) {
     shown.append(request);
     if (whileShown)
@@ -70,7 +68,6 @@ FakeSeams::FakeSeams() : saved_(seams()) {
     s.helpViewer = &help;
     s.makeMidiPlayer = [this] { return std::make_unique<TrackedMidiPlayer>(&lastMidiPlayer); };
     s.endProgram = [this] { ++programEnded; };
-    DataWarning::forgetShown(); // a new run tells the teacher of broken data again
 }
 
 FakeSeams::~FakeSeams() {

@@ -43,12 +43,13 @@ QPoint centreOf(QWidget* form, const QString& name) {
 
 // Every block dragged into the slot of its own number, then "Juist ?": the captions in the slots,
 // then the slots judged.
-void dropEveryBlock(QuantityOrderExercise* form, TextFitCheck& check, const QString& where) {
+void dropEveryBlock(QuantityOrderExercise* form, TextFitCheck* check, const QString& where) {
     for (int block = 0; block < OrderRules::kPlaces; ++block) {
         form->PickUpBlock(block, centreOf(form, QStringLiteral("lblBlokje_%1").arg(block)));
         form->drag().pointerReleased(centreOf(form, QStringLiteral("lblBlokjeB%1").arg(block + 1)));
     }
-    check.check(form, where + QStringLiteral(", alle blokjes geplaatst"));
+    if (check)
+        check->check(form, where + QStringLiteral(", alle blokjes geplaatst"));
     if (shown(form, "cmdControle"))
         form->findChild<QPushButton*>(QStringLiteral("cmdControle"))->click();
 }
@@ -67,14 +68,15 @@ void pay(CashRegisterExercise* form, int n) {
 
 // The price paid piece by piece, each amount still to pay read: one cent first, then the largest
 // piece that fits (exact), or, on every other question, the largest piece there is (too much).
-void payAtTheTill(CashRegisterExercise* form, TextFitCheck& check, const QString& where,
+void payAtTheTill(CashRegisterExercise* form, TextFitCheck* check, const QString& where,
                   bool tooMuch) {
     int pieces = 0;
     while (form->findChild<QWidget*>(QStringLiteral("imgMunt%1").arg(pieces + 1)))
         ++pieces;
     pay(form, 1);
     for (int i = 0; i < 500 && form->questionOpen() && amountIn(form, "txtTotaal") > 0; ++i) {
-        check.check(form, where + QStringLiteral(", deels betaald"));
+        if (check)
+            check->check(form, where + QStringLiteral(", deels betaald"));
         int n = pieces;
         const double left = amountIn(form, "txtTotaal");
         while (!tooMuch && n > 1 && Money::denominationValue(16 - n) > left + 1e-9)
@@ -83,9 +85,9 @@ void payAtTheTill(CashRegisterExercise* form, TextFitCheck& check, const QString
     }
 }
 
-// Answers the open question the way that shows the solution: a drag where the child answers by
-// dragging, else it runs out of time, or "Juist ?" judges what is there.
-void answer(ExerciseForm* form, TextFitCheck& check, const QString& where, int question) {
+// Answers the open question the way that shows the solution, checking the states on the way
+// where a check is given.
+void answer(ExerciseForm* form, TextFitCheck* check, const QString& where, int question) {
     if (auto* order = qobject_cast<QuantityOrderExercise*>(form))
         dropEveryBlock(order, check, where);
     else if (auto* sort = qobject_cast<ContentSortExercise*>(form))
@@ -121,7 +123,7 @@ QSet<int> walkSeries(ExerciseForm* form, FakeSeams& fakes, int start, TextFitChe
             pressJuist(form);
         } else {
             check.check(form, where);
-            answer(form, check, where, question);
+            answer(form, &check, where, question);
         }
         check.check(form, where + QStringLiteral(", na het antwoord"));
         if (!shown(form, "cmdVolgende"))
@@ -216,6 +218,20 @@ constexpr Overlap kIntendedOverlaps[] = {
 };
 
 } // namespace
+
+void pickAQuestion(ExerciseForm* form) {
+    if (auto* grid = qobject_cast<ConversionGridExercise*>(form))
+        grid->ChooseQuestionButton(form->questionsAsked());
+}
+
+void answerShowingTheSolution(ExerciseForm* form, int question) {
+    if (auto* grid = qobject_cast<ConversionGridExercise*>(form)) {
+        grid->answerBox()->setText(QStringLiteral("-1"));
+        grid->cmdControle_Click();
+        return;
+    }
+    answer(form, nullptr, QString(), question);
+}
 
 void useProgramLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -23,6 +23,14 @@ QString faultList(const TextFitCheck& check);
 // series can reach it.
 QStringList walkExercise(ExerciseForm* form, FakeSeams& fakes, TextFitCheck& check);
 
+// On a grid the child picks the question, a button: here they are taken in turn. Elsewhere a
+// question opens by itself.
+void pickAQuestion(ExerciseForm* form);
+// Answers the open question the way that shows its solution: a drag where the child answers by
+// dragging, a wrong number on a grid, else it runs out of time, or "Juist ?" judges what is
+// there. On the till, every second question (`question` odd) is paid with too much.
+void answerShowingTheSolution(ExerciseForm* form, int question = 0);
+
 // The screen whose bank holds every five minutes of a day: it takes a program of its own.
 constexpr const char* kLongestBankScreen = "frmTijd5";
 

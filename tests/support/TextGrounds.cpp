@@ -62,9 +62,9 @@ bool sameColour(QRgb a, QRgb b) {
 // The share of a text's colour at which its edge still shows against a border.
 constexpr double kVisibleInk = 0.1;
 
-// How close a border may come to a text's ink: beside it, two clear pixels, so that it is not
-// read as a stroke of the letters; above and below, one, as lines of text stand.
-constexpr QSize kBorderClearance(2, 1);
+// How close a border may come to a text's ink: two clear pixels all round. Closer beside the
+// letters it reads as a stroke of them; closer above or below, as a lid or an underline.
+constexpr QSize kBorderClearance(2, 2);
 // A figure keeps one clear pixel all round a text's ink: letters that stand on its outline are
 // read as a part of it.
 constexpr QSize kFigureClearance(1, 1);

@@ -28,8 +28,11 @@ QString fieldName(const LineFault& fault) {
     return number;
 }
 
-// The longest a message names faults one by one; the rest are counted.
+// The most faults a message names one by one, and the most lines or runs of lines it names for
+// one fault; the rest are counted.
 constexpr int kMostFaultsNamed = 8;
+constexpr int kMostPartsNamed = 12;
+constexpr int kLongList = 30; // lines; a shorter list is named whole
 
 } // namespace
 
@@ -50,23 +53,29 @@ QString faultWords(const LineFault& fault) {
 }
 
 QString lineList(const std::vector<int>& lines) {
+    // Runs of three or more lines in a row are named as a range.
     QStringList parts;
+    int unnamed = 0;
     for (size_t i = 0; i < lines.size();) {
         size_t end = i;
         while (end + 1 < lines.size() && lines[end + 1] == lines[end] + 1)
             ++end;
-        if (end >= i + 2)
+        const int count = int(end - i + 1);
+        if (parts.size() >= kMostPartsNamed && lines.size() > size_t(kLongList))
+            unnamed += count;
+        else if (count >= 3)
             parts << QStringLiteral("%1 tot en met %2").arg(lines[i]).arg(lines[end]);
         else
             for (size_t k = i; k <= end; ++k)
                 parts << QString::number(lines[k]);
         i = end + 1;
     }
-    const bool several = lines.size() > 1;
+    if (unnamed > 0)
+        parts << QStringLiteral("nog %1 andere").arg(unnamed);
     QString list = parts.value(0);
     for (qsizetype k = 1; k < parts.size(); ++k)
         list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
-    return (several ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
+    return (lines.size() > 1 ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
 }
 
 QString message(const std::vector<LineFault>& faults, bool goesOn) {
@@ -86,24 +95,33 @@ QString message(const std::vector<LineFault>& faults, bool goesOn) {
     int named = 0;
     int unnamed = 0;
     for (const QString& file : files) {
-        text += QStringLiteral("In het vragenbestand \"%1\" kloppen niet alle regels:\n").arg(file);
-        for (const QString& words : wordsOf[file]) {
-            const std::vector<int>& lines = linesOf[{file, words}];
+        const QStringList& words = wordsOf[file];
+        const bool oneLine = words.size() == 1 && linesOf[{file, words.first()}].size() == 1;
+        text += QStringLiteral("Het vragenbestand \"%1\" heeft %2:\n")
+                    .arg(file, oneLine ? QStringLiteral("een regel die niet klopt")
+                                       : QStringLiteral("regels die niet kloppen"));
+        for (const QString& what : words) {
+            const std::vector<int>& lines = linesOf[{file, what}];
             if (named++ < kMostFaultsNamed)
-                text += QStringLiteral("- %1: %2\n").arg(lineList(lines), words);
+                text += QStringLiteral("\u2022 %1: %2\n").arg(lineList(lines), what);
             else
                 unnamed += int(lines.size());
         }
     }
     if (unnamed > 0)
-        text += QStringLiteral("- en nog %1 regels met andere fouten\n").arg(unnamed);
-    text += goesOn ? QStringLiteral("De oefening slaat die regels over.")
+        text += QStringLiteral("\u2022 en nog %1 regels met andere fouten\n").arg(unnamed);
+    text += goesOn ? QStringLiteral("De oefening slaat ze over.")
                    : QStringLiteral("Er blijft geen regel over om mee te oefenen.");
     return text + QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 
 QString missingMessage(const QString& file) {
     return QStringLiteral("Het vragenbestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
+        .arg(file);
+}
+
+QString emptyMessage(const QString& file) {
+    return QStringLiteral("Het vragenbestand \"%1\" is leeg. Vraag je juf of meester om hulp.")
         .arg(file);
 }
 

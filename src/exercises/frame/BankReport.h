@@ -19,7 +19,8 @@ QString lineList(const std::vector<int>& lines);
 // together. `goesOn`: the series plays the other lines; else no line is left to play.
 QString message(const std::vector<LineFault>& faults, bool goesOn);
 
-// The message for a bank that cannot be read at all.
+// The message for a bank that cannot be read at all, and for one without a line.
 QString missingMessage(const QString& file);
+QString emptyMessage(const QString& file);
 
 } // namespace BankReport

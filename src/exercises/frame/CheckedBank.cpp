@@ -38,6 +38,7 @@ CheckedBank CheckedBank::fromLines(const QString& path, const std::optional<QStr
         bank.missing_ = true;
         return bank;
     }
+    bank.empty_ = lines->isEmpty();
     const QString file = bank.fileName();
     for (int n = 1; n <= lastLine; ++n) {
         Line line;

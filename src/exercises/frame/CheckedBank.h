@@ -45,6 +45,8 @@ class CheckedBank {
     const QString& path() const { return path_; }
     QString fileName() const;
     bool missing() const { return missing_; }
+    // Whether the file holds no line at all.
+    bool empty() const { return empty_; }
     bool hasGoodLine() const;
     bool good(int line) const;
     // The fields of a good line.
@@ -67,5 +69,6 @@ class CheckedBank {
     };
     QString path_;
     bool missing_ = false;
+    bool empty_ = false;
     std::vector<Line> lines_; // line n at n - 1
 };

@@ -27,7 +27,8 @@ bool ExerciseForm::checkBank() {
     kindCheckBank(checked_);
     const std::vector<LineFault> faults = checked_.faults();
     if (!checked_.hasGoodLine()) {
-        DataWarning::show(BankReport::message(faults, false));
+        DataWarning::show(checked_.empty() ? BankReport::emptyMessage(file)
+                                           : BankReport::message(faults, false));
         return false;
     }
     if (!faults.empty())

@@ -36,8 +36,10 @@ FrameLayout cashLayout(const CashRegisterScreen& s) {
     return layout;
 }
 
-// The article, then its price written as the paid sum prints.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0), BankFields::amount(1)};
+// The article, then its price written as the paid sum prints: together the bill the child pays.
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::as(BankFields::Role::Question, BankFields::text(0, 0)),
+    BankFields::as(BankFields::Role::Question, BankFields::amount(1))};
 
 BankSpec cashBank(const CashRegisterScreen& s) {
     return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
@@ -45,6 +47,10 @@ BankSpec cashBank(const CashRegisterScreen& s) {
 
 QString amountText(double amount) {
     return Money::shortestText(Money::roundCents(amount));
+}
+
+QString leftToPay(const QString& amount) {
+    return QStringLiteral("je moet nog ") + amount + QStringLiteral(" € betalen");
 }
 
 } // namespace
@@ -145,7 +151,7 @@ void CashRegisterExercise::buildMoney() {
 
 void CashRegisterExercise::setMessage(const QString& text) {
     if (lblBetalen2)
-        lblBetalen2->setText(text);
+        setFileText(lblBetalen2, text);
 }
 
 void CashRegisterExercise::enableMoney(bool enabled) {
@@ -190,10 +196,22 @@ void CashRegisterExercise::kindReset() {
 void CashRegisterExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    showFileText(lblVraag, txtWoordA1->text(), 0);
     txtPrijs->setText(txtWoordA2->text());
-    showFileText(lblPrijs, txtWoordA2->text(), 1);
-    showFileText(lblBetaald, txtWoordA2->text(), 1);
+}
+
+// The article and its price on the bill, and the price again on the till's display: what is
+// still to pay. As money is paid the display, and the line beside the till, show what is left
+// to pay: never more digits than the price has in money form, and digits are all as wide.
+FileTexts CashRegisterExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(0), 0);
+    texts.question(lblPrijs, fields.value(1), 1);
+    texts.question(lblBetaald, fields.value(1), 1);
+    const QString widestLeft = Money::FormatAmount(fields.value(1));
+    texts.byTheKind(lblBetaald, widestLeft, 1, BankFields::Role::Question);
+    if (lblBetalen2)
+        texts.byTheKind(lblBetalen2, leftToPay(widestLeft), 1, BankFields::Role::Question);
+    return texts;
 }
 
 void CashRegisterExercise::kindStart() {
@@ -229,8 +247,7 @@ void CashRegisterExercise::imgKassa_DragOver() {
         return;
     TakePayment();
     if (!judging && Money::parseAmount(txtTotaal->text()) > 0)
-        setMessage(QStringLiteral("je moet nog ") + lblBetaald->text() +
-                   QStringLiteral(" € betalen"));
+        setMessage(leftToPay(lblBetaald->text()));
 }
 
 void CashRegisterExercise::TakePayment() {
@@ -240,7 +257,7 @@ void CashRegisterExercise::TakePayment() {
     txtBetaald->setText(amountText(Money::parseAmount(txtBetaald->text()) + PieceValue));
     txtTotaal->setText(
         amountText(Money::parseAmount(txtPrijs->text()) - Money::parseAmount(txtBetaald->text())));
-    lblBetaald->setText(txtTotaal->text());
+    setFileText(lblBetaald, txtTotaal->text());
     if (Money::parseAmount(txtTotaal->text()) <= 0)
         JudgePayment();
 }

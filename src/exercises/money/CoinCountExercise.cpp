@@ -133,7 +133,10 @@ void CoinCountExercise::DealMoney() {
     }
 }
 
+// The pile's worth is written only when it shows, and emptied when it hides: nothing of an
+// earlier pile waits behind the next.
 void CoinCountExercise::showSolution(bool shown) {
+    lblAntwoord->setText(shown ? txtTotaal->text() + QStringLiteral(" €") : QString());
     lblAntwoord2->setVisible(shown);
     lblAntwoord->setVisible(shown);
 }
@@ -167,7 +170,6 @@ void CoinCountExercise::cmdControle_Click() {
 
 // After an answer and after a time-out: the pile's worth; a time-out shows the full limit again.
 void CoinCountExercise::kindShowSolution() {
-    lblAntwoord->setText(txtTotaal->text() + QStringLiteral(" €"));
     showSolution(true);
     if (lblTijd)
         lblTijd->setText(QString::number(secondsLeft()));

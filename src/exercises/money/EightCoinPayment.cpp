@@ -64,7 +64,7 @@ void setGrowingText(QLabel* label, const QString& text) {
 } // namespace
 
 EightCoinPayment::EightCoinPayment(const ExerciseEntry& entry, const FrameOptions& options)
-    : ExactPayment(entry, options, geld1Layout(), geld1Bank()) {
+    : ExactPayment(entry, options, geld1Layout(), geld1Bank(), kAmountRoom) {
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     place(lblTijd3, {7080, 4560, 1935, 495});
     place(lblTijd, {9000, 4440, 495, 495});
@@ -166,13 +166,6 @@ void EightCoinPayment::ClearPayment() {
     }
     clearTally();
     img1->show();
-}
-
-void EightCoinPayment::kindLoadQuestion(const QStringList& fields) {
-    txtWoordA1->setText(fields.value(0));
-    txtWoordA2->setText(fields.value(1));
-    showFileTextWithin(lblVraag, kAmountRoom, txtWoordA1->text() + QStringLiteral(" €"), 0);
-    showFileText(lblAntwoord2, txtWoordA2->text(), 1); // hidden until the verdict
 }
 
 void EightCoinPayment::kindStart() {

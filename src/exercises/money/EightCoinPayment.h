@@ -25,7 +25,6 @@ class EightCoinPayment : public ExactPayment {
 
   protected:
     void kindReset() override;
-    void kindLoadQuestion(const QStringList& fields) override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -39,10 +38,7 @@ class EightCoinPayment : public ExactPayment {
     std::array<ImageControl*, 8> imgGeld{};
     std::array<QLabel*, 8> lblGeld{};
     std::array<QLineEdit*, 8> txtGeld{};
-    QLineEdit* txtWoordA1;
-    QLineEdit* txtWoordA2;
     QLineEdit* txtAnimGif;
-    QLabel* lblVraag;
     QLabel* lblVraag2;
     QLabel* lblVraag3;
     AnimatedGifPlayer* animation_;

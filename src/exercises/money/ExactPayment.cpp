@@ -3,6 +3,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
+ExactPayment::ExactPayment(const ExerciseEntry& entry, const FrameOptions& options,
+                           const FrameLayout& layout, const BankSpec& bank, const QRect& amountRoom)
+    : ExerciseForm(entry, options, layout, bank), amountRoom_(amountRoom) {}
+
+FileTexts ExactPayment::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.questionWithin(lblVraag, amountRoom_, fields.value(0) + QStringLiteral(" €"), 0);
+    texts.atVerdict(lblAntwoord2, fields.value(1), 1, BankFields::Role::Answer);
+    return texts;
+}
+
+void ExactPayment::kindLoadQuestion(const QStringList& fields) {
+    txtWoordA1->setText(fields.value(0));
+    txtWoordA2->setText(fields.value(1));
+}
+
 void ExactPayment::showFeedback(bool shown) {
     for (QLabel* l : feedbackWords)
         l->setVisible(shown);

@@ -50,10 +50,7 @@ void FifteenDenominationPayment::kindReset() {
 }
 
 void FifteenDenominationPayment::kindLoadQuestion(const QStringList& fields) {
-    txtWoordA1->setText(fields.value(0));
-    txtWoordA2->setText(fields.value(1));
-    showFileTextWithin(lblVraag, kAmountRoom, txtWoordA1->text() + QStringLiteral(" €"), 0);
-    showFileText(lblAntwoord2, txtWoordA2->text(), 1); // hidden until the verdict
+    ExactPayment::kindLoadQuestion(fields);
     ShowTimeLabelsByLevel();
 }
 

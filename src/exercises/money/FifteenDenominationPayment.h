@@ -75,10 +75,7 @@ class FifteenDenominationPayment : public ExactPayment {
     std::array<QLineEdit*, 15> txtGeld{};
     std::array<LineControl*, 3> noteBoxLines{}; // line01, line02, line03
     QLineEdit* txtNummer;
-    QLineEdit* txtWoordA1;
-    QLineEdit* txtWoordA2;
     QLineEdit* txtAnimGif;
-    QLabel* lblVraag;
     QLabel* lblVraag2;
     QLabel* lblVraag3;
     AnimatedGifPlayer* animation_;

@@ -53,14 +53,25 @@ void PercentFieldExercise::kindReset() {
 
 void PercentFieldExercise::kindLoadQuestion(const QStringList& fields) {
     txtBeeld->setText(fields.value(0));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         txtWoord[i]->setText(fields.value(i + 1));
-        checkFileText(lblKeuze, fields.value(i + 1), i + 1); // the choice, once it is made
-    }
-    showFileText(lblAntwoord, fields.value(1), 1); // hidden until the verdict
     ShuffleChoices();
     EnableChoices();
     showField();
+}
+
+// Each choice can land on any of the four labels, as the rotation drawn for the question falls,
+// and once chosen in lblKeuze: it is measured in every one of them, since the labels of the grid
+// differ in width. The right one is the answer, written only at the verdict.
+FileTexts PercentFieldExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    for (int field = 1; field <= 4; ++field) {
+        for (QLabel* label : lblKeuzeN)
+            texts.byTheKind(label, fields.value(field), field, BankFields::Role::Choice);
+        texts.byTheKind(lblKeuze, fields.value(field), field, BankFields::Role::Choice);
+    }
+    texts.atVerdict(lblAntwoord, fields.value(1), 1, BankFields::Role::Choice);
+    return texts;
 }
 
 void PercentFieldExercise::ShuffleChoices() {
@@ -75,7 +86,7 @@ void PercentFieldExercise::ShuffleChoices() {
         texts[i] = txtWoord[i]->text();
     const std::array<QString, 4> shown = PercentLogic::rotatedChoices(texts, ChoiceRotation);
     for (int k = 0; k < 4; ++k)
-        showFileText(lblKeuzeN[k], shown[k], 1 + (k + ChoiceRotation - 1) % 4);
+        setFileText(lblKeuzeN[k], shown[k]);
 }
 
 // The choices themselves are enabled by the frame as the question opens.

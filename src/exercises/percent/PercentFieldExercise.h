@@ -24,6 +24,7 @@ class PercentFieldExercise : public ExerciseForm {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindNext() override;
     void kindShowSolution() override;
     bool juistShown() const override { return levelTwo() == false; }

@@ -3,7 +3,6 @@
 
 #include "exercises/percent/PercentLogic.h"
 #include "platform/DutchNumbers.h"
-#include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
@@ -39,9 +38,10 @@ FrameLayout screenLayout() {
 // The two articles (name, price, discount), then the worked answer in five lines.
 constexpr BankFields::Rule kQuestionRules[] = {BankFields::text(0, 10)};
 // The three answers as the child types them into the three boxes, then an accepted other form
-// of each ("45" or "45,00").
+// of each ("45" or "45,00"): one form of each that the child can type is enough, and an empty
+// other form means there is none ("45|36|81|||").
 constexpr BankFields::Rule kAnswerKeyRules[] = {
-    BankFields::typed(0, 5, ExerciseForm::kAnswerBoxLength, numberKeyDecision)};
+    BankFields::typedForms(0, 5, ExerciseForm::kAnswerBoxLength, numberKeyDecision, 3)};
 
 BankSpec screenBank() {
     BankSpec b;
@@ -229,18 +229,23 @@ void SaleDiscountExercise::kindLoadQuestion(const QStringList& fields) {
         txtWoordA[i]->setText(fields.value(i));
     for (int i = 0; i < 5; ++i)
         txtWoordB[i]->setText(fields.value(6 + i));
+}
+
+FileTexts SaleDiscountExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
     // Names, prices and discounts: first article, then second.
     const int itemFields[6] = {0, 3, 1, 4, 2, 5};
     for (int i = 0; i < 6; ++i)
-        showFileText(itemLabels[i], fields.value(itemFields[i]), itemFields[i]);
-    showFileText(lblVraag14, fields.value(0), 0);
-    showFileText(lblVraag15, fields.value(3), 3);
-    for (int i = 0; i < 5; ++i) // hidden until the verdict
-        showFileText(solution[i + 1], fields.value(6 + i), 6 + i);
+        texts.question(itemLabels[i], fields.value(itemFields[i]), itemFields[i]);
+    texts.question(lblVraag14, fields.value(0), 0);
+    texts.question(lblVraag15, fields.value(3), 3);
+    for (int i = 0; i < 5; ++i)
+        texts.atVerdict(solution[i + 1], fields.value(6 + i), 6 + i);
+    return texts;
 }
 
-// The answer bank lies beside the question bank ("procent5a.txt" and "procent5a2.txt") and is
-// read at the same line.
+// The answer bank lies beside the question bank ("procent5a.txt" and "procent5a2.txt"), line for
+// line: it is checked whole with the bank, and a question whose answer line is broken is refused.
 namespace {
 QString answerKeyOf(const QString& bank) {
     return bank.left(bank.size() - 4) + QStringLiteral("2.txt");
@@ -257,19 +262,30 @@ BankFields::Rules SaleDiscountExercise::rulesOf(const QString& file) const {
     return ExerciseForm::rulesOf(file);
 }
 
+void SaleDiscountExercise::kindCheckBank(CheckedBank& bank) {
+    AnswerKeyPath = answerKeyOf(bank.path());
+    const int lastLine = bankSpec().lastLine;
+    answerKey_ = CheckedBank::read(
+        AnswerKeyPath, lastLine,
+        [file = answerKeyOf(bank.fileName())](int line, const QStringList& fields) {
+            std::optional<LineFault> result;
+            if (const auto fault = BankFields::check(fields, kAnswerKeyRules))
+                result = lineFaultOf(*fault, kAnswerKeyRules, file, line);
+            return result;
+        });
+    if (answerKey_.missing()) {
+        for (int line = 1; line <= lastLine; ++line)
+            bank.refuse({answerKey_.fileName(), line, LineFault::What::Missing});
+        return;
+    }
+    for (const LineFault& fault : answerKey_.faults())
+        bank.refuse(fault);
+}
+
+// The answer line of the question, good since the series started.
 bool SaleDiscountExercise::kindLoadAnswerKey() {
-    AnswerKeyPath = answerKeyOf(questionBankPath());
     CurrentAnswerLine = currentLine();
-    const std::optional<QString> line = TextFile::readLine(AnswerKeyPath, CurrentAnswerLine);
-    if (!line) {
-        bankFault(QStringLiteral("ontbreekt of is te kort"), AnswerKeyPath);
-        return false;
-    }
-    const QStringList fields = TextFile::splitFields(*line);
-    if (const auto fault = BankFields::check(fields, kAnswerKeyRules)) {
-        bankFault(BankFields::faultWords(*fault, CurrentAnswerLine), AnswerKeyPath);
-        return false;
-    }
+    const QStringList fields = answerKey_.fields(CurrentAnswerLine);
     for (int i = 0; i < 6; ++i)
         txtWoordC[i]->setText(fields.value(i));
     return true;
@@ -283,7 +299,7 @@ void SaleDiscountExercise::kindNext() {
 
 bool SaleDiscountExercise::judgeBox(QLineEdit* box, const QString& answer,
                                     const QString& alternative) {
-    const bool right = box->text() == answer || box->text() == alternative;
+    const bool right = BankFields::isAccepted(box->text(), {answer, alternative});
     setTextColour(box, right ? kDarkGreen : kWrong);
     return right;
 }

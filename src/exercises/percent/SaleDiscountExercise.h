@@ -31,6 +31,8 @@ class SaleDiscountExercise : public ExerciseForm {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
+    void kindCheckBank(CheckedBank& bank) override;
     bool kindLoadAnswerKey() override;
     void kindStart() override { ShowExerciseScreen(); }
     void kindNext() override;
@@ -62,5 +64,6 @@ class SaleDiscountExercise : public ExerciseForm {
     QLineEdit* txtKleuren;
     QTimer* tmrKleuren;
     QString AnswerKeyPath;
+    CheckedBank answerKey_; // the answer bank of the series, read and checked at "Starten"
     int CurrentAnswerLine = 1;
 };

@@ -156,14 +156,19 @@ void VatChoiceExercise::kindReset() {
 void VatChoiceExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 9; ++i)
         txtWoordA[i]->setText(fields.value(i));
-    showFileText(lblVraag, fields.value(0), 0);
-    showFileText(lblAntwoord, fields.value(8), 8); // hidden until the verdict
     for (int i = 0; i < 6; ++i) {
         const double value = DutchNumbers::leadingValue(fields.value(i + 1));
         setCover(i, std::clamp(static_cast<int>(value), PercentLogic::kFullCover,
                                PercentLogic::kEmptyCover));
     }
     chosenRight_ = false;
+}
+
+FileTexts VatChoiceExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(0), 0);
+    texts.atVerdict(lblAntwoord, fields.value(8), 8);
+    return texts;
 }
 
 void VatChoiceExercise::kindStart() {

@@ -35,6 +35,7 @@ class VatChoiceExercise : public ExerciseForm {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;

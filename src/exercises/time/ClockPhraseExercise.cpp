@@ -224,7 +224,14 @@ void ClockPhraseExercise::kindReset() {
 void ClockPhraseExercise::kindLoadQuestion(const QStringList& fields) {
     img2->setPicture(bankPicture(fields.value(0)));
     txtWoordA1->setText(fields.value(1));
-    showFileText(lblAntwoord, fields.value(1), 1); // hidden until the verdict
+}
+
+// The phrase is the answer: the child composes it in the phrase box, and the verdict shows it.
+FileTexts ClockPhraseExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.byTheKind(lblKeuze, fields.value(1), 1, BankFields::Role::Answer);
+    texts.atVerdict(lblAntwoord, fields.value(1), 1, BankFields::Role::Answer);
+    return texts;
 }
 
 void ClockPhraseExercise::kindStart() {

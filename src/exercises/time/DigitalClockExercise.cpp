@@ -162,8 +162,14 @@ void DigitalClockExercise::kindLoadQuestion(const QStringList& fields) {
     txtAnaloog->setText(fields.value(1));
     imgTijd->setPicture(bankPicture(fields.value(2)));
     txtTijd->setText(fields.value(3));
-    showFileText(lblAntwoord, fields.value(3), 3); // hidden until the verdict
-    showFileText(lblTijdstip, fields.value(4), 4);
+}
+
+// The part of the day with the question; the time as the worked answer writes it at the verdict.
+FileTexts DigitalClockExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblTijdstip, fields.value(4), 4);
+    texts.atVerdict(lblAntwoord, fields.value(3), 3);
+    return texts;
 }
 
 void DigitalClockExercise::kindStart() {

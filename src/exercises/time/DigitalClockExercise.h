@@ -22,6 +22,7 @@ class DigitalClockExercise : public TimeExercise {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;

@@ -76,10 +76,11 @@ void MonthCalendar::build(QWidget* screen) {
     panel(screen, QStringLiteral("shpBalk"), {360, 2280, 4455, 615}, kPaleYellow);
     panel(screen, QStringLiteral("shpKader"), {360, 3240, 4455, 3975}, kPaleYellow);
     const FontSpec heading(15.75, true);
+    // A pixel above their design place, so that the "j" of "jaar" keeps two pixels off the bar.
     makeLabel(screen, QStringLiteral("lblMaandWoord"), QStringLiteral("maand"),
-              {240, 1920, 1215, 375}, heading, {kNavy}, Qt::AlignHCenter);
+              {240, 1905, 1215, 375}, heading, {kNavy}, Qt::AlignHCenter);
     makeLabel(screen, QStringLiteral("lblJaarWoord"), QStringLiteral("jaar"),
-              {3720, 1920, 1215, 375}, heading, {kNavy}, Qt::AlignHCenter);
+              {3720, 1905, 1215, 375}, heading, {kNavy}, Qt::AlignHCenter);
     lblMaand = makeLabel(screen, QStringLiteral("lblMaand"), QString(), {1320, 2400, 2535, 375},
                          {14.25, true}, {kNavy, kPaleYellow}, Qt::AlignHCenter);
     const struct {

@@ -136,17 +136,22 @@ void TimeWordProblemExercise::kindReset() {
         w->hide();
 }
 
-QString TimeWordProblemExercise::answerWords() const {
-    return txtVraag1->text() + QStringLiteral(" uren ") + txtVraag2->text() +
-           QStringLiteral(" minuten");
+QString TimeWordProblemExercise::answerWords(const QString& hours, const QString& minutes) {
+    return hours + QStringLiteral(" uren ") + minutes + QStringLiteral(" minuten");
 }
 
 void TimeWordProblemExercise::kindLoadQuestion(const QStringList& fields) {
     imgTijd->setPicture(bankPicture(fields.value(0)));
-    showFileText(lblVraag, fields.value(1), 1);
     txtVraag1->setText(fields.value(2));
     txtVraag2->setText(fields.value(3));
-    showFileText(lblAntwoord, answerWords(), 2); // hidden until the verdict
+}
+
+FileTexts TimeWordProblemExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(1), 1);
+    texts.atVerdict(lblAntwoord, answerWords(fields.value(2), fields.value(3)), 2,
+                    BankFields::Role::Answer);
+    return texts;
 }
 
 void TimeWordProblemExercise::kindStart() {

@@ -19,6 +19,7 @@ class TimeWordProblemExercise : public TimeExercise {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -27,7 +28,7 @@ class TimeWordProblemExercise : public TimeExercise {
   private:
     void setBoxesEnabled(bool enabled);
     // The answer as the solution writes it: "1 uren 50 minuten".
-    QString answerWords() const;
+    static QString answerWords(const QString& hours, const QString& minutes);
 
     QLineEdit* txtUren;
     QLineEdit* txtMinuten;

@@ -166,10 +166,16 @@ void WeekdayCalendarExercise::kindReset() {
 void WeekdayCalendarExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
-    showFileTextWithin(lblVraag, kDateRoom, fields.value(0), 0);
-    showFileText(lblAntwoord, fields.value(1), 1);  // hidden until the verdict
-    showFileText(lblAntwoord3, fields.value(0), 0); // the date again, with the answer
     placeQuestionMark();
+}
+
+// The date asked, and at the verdict the date again with its weekday.
+FileTexts WeekdayCalendarExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.questionWithin(lblVraag, kDateRoom, fields.value(0), 0);
+    texts.atVerdict(lblAntwoord3, fields.value(0), 0, BankFields::Role::Question);
+    texts.atVerdict(lblAntwoord, fields.value(1), 1, BankFields::Role::Answer);
+    return texts;
 }
 
 void WeekdayCalendarExercise::kindStart() {

@@ -24,6 +24,7 @@ class WeekdayCalendarExercise : public TimeExercise {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;

@@ -24,14 +24,15 @@ FrameLayout layoutOf(const TypedScreen& s) {
     return layout;
 }
 
-// The question and its explanation, two accepted answers as the child types them (through the
-// screen's key filter, where it has one), then the unit beside the box.
+// The question and its explanation, two accepted forms of the answer as the child types them
+// (through the screen's key filter, where it has one), then the unit beside the box. One form
+// the child can type is enough: "4,67|4.67" is answered by typing 4,67.
 constexpr BankFields::Rule kFiltered[] = {
     BankFields::text(0, 1),
-    BankFields::typed(2, 3, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
+    BankFields::typedForms(2, 3, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
     BankFields::text(4, 4)};
 constexpr BankFields::Rule kUnfiltered[] = {
-    BankFields::text(0, 1), BankFields::typed(2, 3, ExerciseForm::kAnswerBoxLength, nullptr),
+    BankFields::text(0, 1), BankFields::typedForms(2, 3, ExerciseForm::kAnswerBoxLength, nullptr),
     BankFields::text(4, 4)};
 
 BankFields::Rules rulesOf(const TypedScreen& s) {
@@ -144,7 +145,7 @@ void TypedAnswerExercise::kindShowSolution() {
 
 void TypedAnswerExercise::cmdControle_Click() {
     const QString typed = txtAntwoord->text();
-    const bool right = typed == txtWoordA[2]->text() || typed == txtWoordA[3]->text();
+    const bool right = BankFields::isAccepted(typed, {txtWoordA[2]->text(), txtWoordA[3]->text()});
     RecordVerdict(right);
 }
 

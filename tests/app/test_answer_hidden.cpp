@@ -1,0 +1,241 @@
+// While a question is open, nothing on view gives its answer away: not at the first "Starten",
+// not after "Volgende", not in a new series after a time-out, the settings and "Sluiten", nor
+// after a finished series, a level change, or the way back from the information screen, the
+// cheat sheet or the calculator. The answer is what the line shows at its verdict.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "TextFitWalk.h"
+#include "app/frmMenu.h"
+#include "exercises/frame/ExerciseForm.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
+#include "ui/ImageControl.h"
+#include "ui/TextRooms.h"
+
+#include <QHash>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Screens whose answer is not a text its line shows at the frame's verdict: the coin count works
+// it out itself, a grid shows each button's answer after that button's own verdict, the content
+// sort says "een" or "geen" inhoud. The control that shows it.
+struct AnswerControl {
+    const char* screen;
+    const char* control;
+};
+constexpr AnswerControl kAnswerControls[] = {
+    {"frmGeld3", "lblAntwoord"},   {"frmGeld3b", "lblAntwoord"},   {"frmLengte4", "lblAntwoord"},
+    {"frmMassa5", "lblAntwoord"},  {"frmInhoudL5", "lblAntwoord"}, {"frmInhoudK3", "lblAntwoord"},
+    {"frmVlakte3", "lblAntwoord"}, {"frmInhoudK1", "lblAntwoord"},
+};
+
+// Kinds whose verdict shows no text that gives the answer: the order is marked on the blocks or
+// slots themselves, the till takes money until nothing is left to pay, the balance shows the
+// right order in pictures, the thermometers are marked right or wrong and a missed setting is
+// named in a message after its verdict.
+constexpr const char* kNoAnswerText[] = {"UnitOrderExercise",          "QuantityOrderExercise",
+                                         "CashRegisterExercise",       "BalanceOrderingExercise",
+                                         "ThermometerSettingExercise", "ThermometerChoiceExercise"};
+
+bool showsNoAnswerText(const ExerciseForm* s) {
+    for (const char* kind : kNoAnswerText)
+        if (qstrcmp(s->metaObject()->className(), kind) == 0)
+            return true;
+    return false;
+}
+
+const AnswerControl* answerControlOf(const QString& screen) {
+    for (const AnswerControl& a : kAnswerControls)
+        if (screen == QLatin1String(a.screen))
+            return &a;
+    return nullptr;
+}
+
+QString flat(const QString& text) {
+    return text.simplified();
+}
+
+// The answer texts of the open question: the controls that show them and what they show.
+struct Answer {
+    QWidget* control;
+    QString text;
+};
+
+std::vector<Answer> answersOf(ExerciseForm* s, QStringList* withQuestion) {
+    std::vector<Answer> answers;
+    const FileTexts texts = s->openLineTexts();
+    for (const FileText& t : texts.items()) {
+        const QString text = flat(t.text(t.control->font()));
+        if (t.when == FileText::When::AtVerdict)
+            answers.push_back({t.control, text});
+        else
+            *withQuestion << text;
+    }
+    if (const AnswerControl* a = answerControlOf(s->objectName()))
+        answers.push_back({TestHelpers::control(s, QLatin1String(a->control)), QString()});
+    return answers;
+}
+
+// What each control of a screen shows before any question: its own captions, which give nothing
+// away even where one reads as an answer (the weekday buttons).
+using Captions = QHash<const QWidget*, QString>;
+Captions captionsOf(QWidget* s) {
+    Captions captions;
+    for (QWidget* w : s->findChildren<QWidget*>())
+        captions.insert(w, flat(shownTextOf(w)));
+    return captions;
+}
+
+// What on view gives the open question's answer away: an answer's control that shows a text,
+// or any other control that shows an answer the question itself does not show.
+QStringList answerOnView(ExerciseForm* s, const Captions& captions) {
+    if (!s->isVisible() || !s->questionOpen())
+        return {QStringLiteral("no question is open")};
+    QStringList withQuestion;
+    const std::vector<Answer> answers = answersOf(s, &withQuestion);
+    QStringList faults;
+    for (const Answer& a : answers) {
+        if (a.control->isVisibleTo(s) && !flat(shownTextOf(a.control)).isEmpty())
+            faults << QStringLiteral("%1 shows \"%2\"")
+                          .arg(a.control->objectName(), flat(shownTextOf(a.control)));
+        if (a.text.isEmpty() || withQuestion.contains(a.text))
+            continue;
+        for (QWidget* w : s->findChildren<QWidget*>())
+            if (w != a.control && w->isVisibleTo(s) && flat(shownTextOf(w)) == a.text &&
+                captions.value(w) != a.text)
+                faults << QStringLiteral("%1 shows the answer \"%2\"").arg(w->objectName(), a.text);
+    }
+    return faults;
+}
+
+bool usable(QWidget* s, const char* name) {
+    auto* b = s->findChild<QPushButton*>(QLatin1String(name));
+    return b && b->isVisibleTo(s) && b->isEnabled();
+}
+
+void press(QWidget* s, const char* name) {
+    if (usable(s, name))
+        QTest::mouseClick(s->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+}
+
+bool has(QWidget* s, const char* name) {
+    QWidget* w = s->findChild<QWidget*>(QLatin1String(name));
+    return w && w->isVisibleTo(s);
+}
+
+// Opens the settings, lets `choose` act in them, and closes them again with "Sluiten".
+template <class Choose> void throughTheSettings(ExerciseForm* s, Choose choose) {
+    TestHelpers::clickPicture(s, "imgInstellen");
+    choose();
+    press(s, "cmdInstellen");
+}
+
+// Answers questions until the series ends; false when it does not.
+bool finishTheSeries(ExerciseForm* s) {
+    for (int question = 0; question < 100 && s->questionOpen(); ++question) {
+        answerShowingTheSolution(s, question);
+        press(s, "cmdVolgende");
+        pickAQuestion(s);
+    }
+    return !s->questionOpen() && usable(s, "cmdStarten");
+}
+
+// Leaves for the page a tool-bar picture opens and comes back the way a child does.
+void leaveAndComeBack(ExerciseForm* s, const char* picture) {
+    TestHelpers::clickPicture(s, picture);
+    for (int page = 0; page < 5 && !s->isVisible(); ++page)
+        if (Form* shown = TestHelpers::shownScreen())
+            TestHelpers::clickPicture(shown, "imgVerder");
+}
+
+} // namespace
+
+class TestAnswerHidden : public QObject {
+    Q_OBJECT
+
+  private:
+    QStringList faults_;
+    Captions captions_;
+
+    void look(ExerciseForm* s, const QString& moment) {
+        for (const QString& fault : answerOnView(s, captions_))
+            faults_ << QStringLiteral("%1, %2: %3").arg(s->objectName(), moment, fault);
+    }
+
+  private Q_SLOTS:
+    void everyMomentAQuestionOpens_data() {
+        QTest::addColumn<QString>("screen");
+        for (const ExerciseScreen& row : exerciseScreens())
+            QTest::newRow(row.entry.name) << QString::fromLatin1(row.entry.name);
+    }
+
+    void everyMomentAQuestionOpens() {
+        QFETCH(QString, screen);
+        AppFixture app;
+        app.openMenu()->hide();
+        auto* s = qobject_cast<ExerciseForm*>(screens().show(screen));
+        QVERIFY(s);
+        faults_.clear();
+        captions_ = captionsOf(s);
+        if (s->bankSpec().level1File.isEmpty() && !answerControlOf(screen))
+            QSKIP("this screen shows no answer of its own");
+
+        press(s, "cmdStarten");
+        pickAQuestion(s);
+        QStringList withQuestion;
+        QVERIFY2(!answersOf(s, &withQuestion).empty() || showsNoAnswerText(s),
+                 "the screen names no text that gives its answer");
+        look(s, QStringLiteral("the first \"Starten\""));
+        answerShowingTheSolution(s);
+        press(s, "cmdVolgende");
+        pickAQuestion(s);
+        look(s, QStringLiteral("the next question"));
+        if (has(s, "imgInfo")) {
+            leaveAndComeBack(s, "imgInfo");
+            look(s, QStringLiteral("back from the information screen"));
+        }
+        if (has(s, "imgSpieken")) {
+            leaveAndComeBack(s, "imgSpieken");
+            look(s, QStringLiteral("back from the cheat sheet"));
+        }
+        if (has(s, "imgRekenen")) {
+            TestHelpers::clickPicture(s, "imgRekenen");
+            Form* calculator = screens().find(QStringLiteral("frmRekenapparaat"));
+            QVERIFY(calculator);
+            press(calculator, "cmdSluiten2");
+            AppFixture::settle();
+            look(s, QStringLiteral("back from the calculator"));
+        }
+        if (has(s, "tmrTijd")) {
+            s->TimeOutAnswer();
+            throughTheSettings(s, [] {});
+            press(s, "cmdStarten");
+            pickAQuestion(s);
+            look(s, QStringLiteral("a time-out, the settings, \"Sluiten\", \"Starten\""));
+        }
+        QVERIFY2(finishTheSeries(s), "the series does not end");
+        press(s, "cmdStarten");
+        pickAQuestion(s);
+        look(s, QStringLiteral("\"Starten\" after a finished series"));
+        if (s->options().levels) {
+            throughTheSettings(s, [s] {
+                QTest::mouseClick(TestHelpers::control<QRadioButton>(s, QStringLiteral("opt2")),
+                                  Qt::LeftButton);
+            });
+            press(s, "cmdStarten");
+            pickAQuestion(s);
+            look(s, QStringLiteral("level 2"));
+            answerShowingTheSolution(s);
+            press(s, "cmdVolgende");
+            pickAQuestion(s);
+            look(s, QStringLiteral("the next question at level 2"));
+        }
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestAnswerHidden)
+#include "test_answer_hidden.moc"
