@@ -22,8 +22,8 @@
 namespace {
 
 // Screens whose answer is not a text its line shows at the frame's verdict: the coin count works
-// it out itself, a grid shows each button's answer after that button's own verdict. The control
-// that shows it.
+// it out itself, a grid shows each button's answer after that button's own verdict, the content
+// sort says "een" or "geen" inhoud. The control that shows it.
 struct AnswerControl {
     const char* screen;
     const char* control;
@@ -31,13 +31,16 @@ struct AnswerControl {
 constexpr AnswerControl kAnswerControls[] = {
     {"frmGeld3", "lblAntwoord"},   {"frmGeld3b", "lblAntwoord"},   {"frmLengte4", "lblAntwoord"},
     {"frmMassa5", "lblAntwoord"},  {"frmInhoudL5", "lblAntwoord"}, {"frmInhoudK3", "lblAntwoord"},
-    {"frmVlakte3", "lblAntwoord"},
+    {"frmVlakte3", "lblAntwoord"}, {"frmInhoudK1", "lblAntwoord"},
 };
 
 // Kinds whose verdict shows no text that gives the answer: the order is marked on the blocks or
-// slots themselves, the till takes money until nothing is left to pay.
-constexpr const char* kNoAnswerText[] = {"UnitOrderExercise", "QuantityOrderExercise",
-                                         "CashRegisterExercise"};
+// slots themselves, the till takes money until nothing is left to pay, the balance shows the
+// right order in pictures, the thermometers are marked right or wrong and a missed setting is
+// named in a message after its verdict.
+constexpr const char* kNoAnswerText[] = {"UnitOrderExercise",          "QuantityOrderExercise",
+                                         "CashRegisterExercise",       "BalanceOrderingExercise",
+                                         "ThermometerSettingExercise", "ThermometerChoiceExercise"};
 
 bool showsNoAnswerText(const ExerciseForm* s) {
     for (const char* kind : kNoAnswerText)

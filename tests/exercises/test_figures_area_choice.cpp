@@ -237,6 +237,39 @@ class TestFiguresAreaChoice : public QObject {
         QVERIFY(shows(s, "cmdVolgende") && !shows(s, "cmdControle"));
     }
 
+    // Level 1 works the answer out of the sides and their units: a line whose texts each fit
+    // but whose worked answer does not is named at "Starten" and passed over. At level 2 the
+    // answer stands bare, and the same line is played.
+    void aWorkedAnswerTooLongForItsRoomIsRefusedAtLevelOneOnly() {
+        AppFixture app;
+        AreaBanks banks;
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n)
+            bank += n == 2 ? QByteArray("9,99|9,99|meter|meter|1,11|9999,99|2,22|3,33|9999,99|m²\n")
+                           : QStringLiteral("%1|2|cm|cm|a%1|b%1|c%1|d%1|b%1|dm²\n").arg(n).toUtf8();
+        for (const char* name : {"vlakte5a.txt", "vlakte5b.txt"})
+            banks.write(QString::fromLatin1(name), bank);
+        RectangleAreaExercise* s = open(app); // line 2
+        click(s, "cmdStarten");
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("\u2022 regel 2: de uitleg (gegeven 9) is te lang voor het scherm"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 3);
+        QVERIFY(!shows(s, "lblAntwoord") && text(s, "lblAntwoord").isEmpty());
+
+        app.fakes.random.values = {0.0, 0.0, 0.0, 0.0}; // level, Sluiten, Starten, colour
+        chooseLevelTwo(s);
+        click(s, "cmdStarten");
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QCOMPARE(s->currentLine(), 2);
+        QCOMPARE(text(s, "lblKnop_1"), QStringLiteral("9999,99"));
+        s->lblKnop_Click(1);
+        click(s, "cmdControle");
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("9999,99"));
+    }
+
     void squareAndColourFollowLineAndDraw() {
         AppFixture app;
         AreaBanks banks;

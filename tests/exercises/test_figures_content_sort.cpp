@@ -168,6 +168,49 @@ class TestFiguresContentSort : public QObject {
         QVERIFY(shows(s, "cmdStarten") && !draggable(s));
     }
 
+    // Every second line broken: "Starten" names them in one box, and the series of twenty plays
+    // the thirteen good lines, some twice, to its end with every drop counted. An object met
+    // again finds its slot empty while it waits: its name there would give the answer away.
+    void aBankWithEverySecondLineBrokenPlaysAWholeSeries() {
+        AppFixture app;
+        DataFolder data;
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n) {
+            const auto& object = objectOn(n);
+            bank += QStringLiteral("Beeld/%1|%2|%3|%4\n")
+                        .arg(QString::fromLatin1(object.picture))
+                        .arg(n)
+                        .arg(QString::fromUtf8(object.name))
+                        .arg(n % 2 ? (object.hasContent ? 1 : 0) : 7)
+                        .toUtf8();
+        }
+        data.write(QStringLiteral("inhoudK5.txt"), bank);
+        ContentSortExercise* s = open(app, 0.0); // line 2
+        click(s, "cmdStarten");
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral(
+                "\u2022 regels 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22 en 24: het antwoord "
+                "(gegeven 4) klopt niet"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QList<int> lines;
+        for (int q = 1; q <= 20; ++q) {
+            const int line = s->currentLine();
+            const auto& object = objectOn(line);
+            if (const int slot = ContentSortRules::slotForItem(object.item))
+                QVERIFY2(text(s, QStringLiteral("lblKeuze%1").arg(slot).toLatin1()).isEmpty(),
+                         qPrintable(QString::number(line)));
+            lines << line;
+            object.hasContent ? s->imgLijst_DragDrop() : s->imgVuilbak_DragDrop();
+            QCOMPARE(s->correctAnswers(), q);
+            if (q < 20)
+                click(s, "cmdVolgende");
+        }
+        QCOMPARE(lines.mid(10, 5), (QList<int>{23, 25, 1, 3, 5}));
+        QCOMPARE(app.fakes.boxes.shown.size(), 2); // and the end of the series
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("20"));
+    }
+
     void leavingBeforeAnyDropHandsOverADash() {
         AppFixture app;
         ContentSortExercise* s = open(app);

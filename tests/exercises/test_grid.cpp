@@ -284,6 +284,41 @@ class TestGrid : public QObject {
         QCOMPARE(s->buttonState(0), ButtonState::Empty);
     }
 
+    // A series is one line: a drawn line that no child can answer whole is named at "Starten",
+    // and the next good line is the series, played to its end; the next series says nothing more.
+    void aBrokenLineIsNamedAtStartenAndTheNextLineIsTheSeries() {
+        AppFixture app;
+        GridBanks banks;
+        QByteArray bank;
+        for (int n = 1; n <= 3; ++n) {
+            QStringList fields;
+            for (int k = 0; k < 20; ++k)
+                fields << QStringLiteral("Vraag %1.%2").arg(n).arg(k)
+                       << (n == 2 && k == 5 ? QStringLiteral("2 m") : QStringLiteral("%1").arg(k));
+            bank += fields.join(QLatin1Char('|')).toUtf8() + '\n';
+        }
+        banks.write(QStringLiteral("lengte4a.txt"), bank);
+        ConversionGridExercise* s = open(app, "frmLengte4", 0.5); // line 2
+        child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral(
+                "\u2022 regel 2: het antwoord (gegeven 12) kan een kind op dit scherm niet "
+                "geven"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 3);
+        QCOMPARE(knop(s, 5)->text(), QStringLiteral("Vraag 3.5"));
+        for (int k = 0; k < 20; ++k)
+            answer(s, k, QString::number(k));
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("20"));
+        QCOMPARE(app.fakes.boxes.shown.last().title, QStringLiteral("EINDE VAN DE OEFENING !"));
+        const qsizetype boxes = app.fakes.boxes.shown.size();
+        app.fakes.random.values = {0.5, 0.0};
+        child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
+        QCOMPARE(app.fakes.boxes.shown.size(), boxes);
+        QCOMPARE(s->currentLine(), 3);
+    }
+
     // Whatever "Juist ?" did, the digits typed next go into the answer box.
     void theFocusComesBackToTheAnswerBox() {
         AppFixture app;

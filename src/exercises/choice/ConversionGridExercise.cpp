@@ -141,20 +141,26 @@ void ConversionGridExercise::kindReset() {
 }
 
 void ConversionGridExercise::kindLoadQuestion(const QStringList& fields) {
+    for (int k = 0; k < ConversionGrid::kButtons; ++k)
+        txtA[k]->setText(fields.value(2 * k + 1));
+}
+
+// The twenty questions on their buttons, broken between words to fit a little inside the bevel;
+// each answer comes under "Het juiste antwoord is :" after its own button's verdict.
+FileTexts ConversionGridExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
     for (int k = 0; k < ConversionGrid::kButtons; ++k) {
         const QString caption = fields.value(2 * k);
-        const int width = cmdKnop[k]->width() - 6; // a little inside the bevel
-        showFileText(
+        const int width = cmdKnop[k]->width() - 6;
+        texts.question(
             cmdKnop[k],
             [caption, width](const QFont& font) {
                 return ConversionGrid::wrapCaption(caption, QFontMetrics(font), width);
             },
             2 * k);
+        texts.byTheKind(lblAntwoord, fields.value(2 * k + 1), 2 * k + 1, BankFields::Role::Answer);
     }
-    for (int k = 0; k < ConversionGrid::kButtons; ++k) {
-        txtA[k]->setText(fields.value(2 * k + 1));
-        checkFileText(lblAntwoord, fields.value(2 * k + 1), 2 * k + 1); // shown after its verdict
-    }
+    return texts;
 }
 
 // "Juist ?" waits until a button is chosen.

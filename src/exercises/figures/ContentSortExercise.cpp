@@ -192,11 +192,20 @@ void ContentSortExercise::kindLoadQuestion(const QStringList& fields) {
             ? Picture()
             : Picture::load(QDir::isAbsolutePath(path) ? path : Paths::underCurrent(path)));
     txtKeuze->setText(fields.value(1));
-    showFileText(lblVraag, fields.value(2), 2);
-    // The name is written into the list when the object is dropped there.
-    if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
-        checkFileText(lblKeuze[slot - 1], fields.value(2), 2);
     txtJuist->setText(fields.value(3));
+    // An object met again in the series (a bank with fewer good lines than questions) finds its
+    // slot empty: its name in the list would tell that it has a content.
+    if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
+        lblKeuze[slot - 1]->clear();
+}
+
+// The name under the object, and in the list's slot for its number when it is dropped there.
+FileTexts ContentSortExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(2), 2);
+    if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
+        texts.byTheKind(lblKeuze[slot - 1], fields.value(2), 2, BankFields::Role::Question);
+    return texts;
 }
 
 void ContentSortExercise::kindStart() {

@@ -147,10 +147,15 @@ void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(1));
     txtWoordA2->setText(fields.value(3));
     txtOplossing->setText(fields.value(2));
-    // A worked solution breaks between its terms, never inside a measure, whoever wrote the bank.
-    showFileText(lblAntwoord, DutchNumbers::keepMeasuresWhole(txtWoordA1->text()),
-                 1); // hidden until the verdict
-    showFileText(lblVraag3, txtWoordA2->text(), 3);
+}
+
+// The unit beside the answer box, and the worked solution at the verdict: it breaks between its
+// terms, never inside a measure, whoever wrote the bank.
+FileTexts FigureMeasureExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag3, fields.value(3), 3, BankFields::Role::Caption);
+    texts.atVerdict(lblAntwoord, DutchNumbers::keepMeasuresWhole(fields.value(1)), 1);
+    return texts;
 }
 
 void FigureMeasureExercise::showQuestion() {

@@ -117,36 +117,36 @@ void RectangleAreaExercise::kindStart() {
 }
 
 void RectangleAreaExercise::kindLoadQuestion(const QStringList& fields) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         txtWoordA[i]->setText(fields.value(i));
-        showFileText(lblKnop[i], fields.value(4 + i), 4 + i);
-    }
     txtWoordA[4]->setText(fields.value(9));
     txtOplossing->setText(fields.value(8));
-    showFileText(lblVraag, fields.value(9), 9);
-    // The sides and their units on the figure.
-    const std::pair<int, int> sides[] = {{2, 0}, {4, 1}, {3, 2}, {5, 3}};
-    for (const auto& [n, field] : sides)
-        showFileText(lblVraagN[n], fields.value(field), field);
-    for (int n = 8; n <= 11; ++n)
-        showFileText(lblVraagN[n], fields.value(9), 9);
-    // The answer and its unit wait, hidden, for the verdict; the longest answer works the sides
-    // out with their units.
-    showFileText(answerLabel(), answerText(true), 8);
-    showFileText(lblAntwoord2, fields.value(9), 9);
     ColourFigure();
 }
 
-QLabel* RectangleAreaExercise::answerLabel() {
-    lblAntwoord->setGeometry(
-        Twips::rect(kAnswerRoom.x(), kAnswerRoom.y(), kAnswerRoom.width(), kAnswerRoom.height()));
-    return lblAntwoord;
+// The sides with their units on the figure, the area's unit in the question and beside each
+// box, the four choices; at the verdict the answer, which at level 1 works the sides out with
+// their units (the longest it gets: after a time-out it leaves the units out), and its unit.
+FileTexts RectangleAreaExercise::kindFileTexts(const QStringList& fields) const {
+    using Role = BankFields::Role;
+    FileTexts texts;
+    const std::pair<int, int> sides[] = {{2, 0}, {4, 1}, {3, 2}, {5, 3}};
+    for (const auto& [n, field] : sides)
+        texts.question(lblVraagN[n], fields.value(field), field,
+                       field < 2 ? Role::Question : Role::Caption);
+    texts.question(lblVraag, fields.value(9), 9, Role::Caption);
+    for (int i = 0; i < 4; ++i) {
+        texts.question(lblKnop[i], fields.value(4 + i), 4 + i, Role::Choice);
+        texts.question(lblVraagN[8 + i], fields.value(9), 9, Role::Caption);
+    }
+    texts.atVerdictWithin(lblAntwoord, kAnswerRoom, answerText(fields, true), 8);
+    texts.atVerdict(lblAntwoord2, fields.value(9), 9, Role::Caption);
+    return texts;
 }
 
-QString RectangleAreaExercise::answerText(bool withUnits) const {
-    return RectangleAreaRules::answerLine(level(), withUnits, lblVraagN[2]->text(),
-                                          lblVraagN[3]->text(), lblVraagN[4]->text(),
-                                          lblVraagN[5]->text(), txtOplossing->text());
+QString RectangleAreaExercise::answerText(const QStringList& fields, bool withUnits) const {
+    return RectangleAreaRules::answerLine(level(), withUnits, fields.value(0), fields.value(2),
+                                          fields.value(1), fields.value(3), fields.value(8));
 }
 
 void RectangleAreaExercise::kindNext() {
@@ -191,15 +191,18 @@ void RectangleAreaExercise::cmdControle_Click() {
     judgedByClick_ = false;
 }
 
+// The frame has put the answer up, worked out with the units; after a time-out they are left out.
 void RectangleAreaExercise::kindShowSolution() {
     if (!judgedByClick_) { // a time-out: the full limit shows again while the answer stands
         showConversionHelp();
         lblTijd->setText(QString::number(timeLimit()));
         lblTijd2->setText(QStringLiteral("seconden over"));
         writeLimitCaption();
+        lblAntwoord->setGeometry(Twips::rect(kAnswerRoom.x(), kAnswerRoom.y(), kAnswerRoom.width(),
+                                             kAnswerRoom.height()));
+        setFileText(lblAntwoord, answerText(QuestionFields, false));
+        lblAntwoord->adjustSize();
     }
-    setFileText(answerLabel(), answerText(judgedByClick_));
-    lblAntwoord->adjustSize();
     lblAntwoord->show();
     lblAntwoord3->show();
     lblAntwoord2->move(lblAntwoord->x() + lblAntwoord->width() + Twips::point(100, 0).x(),

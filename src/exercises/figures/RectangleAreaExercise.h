@@ -26,6 +26,7 @@ class RectangleAreaExercise : public ExerciseForm {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -44,9 +45,8 @@ class RectangleAreaExercise : public ExerciseForm {
     void showConversionHelp();
     void writeLimitCaption();
     int level() const;
-    // The answer under "Het juiste antwoord is :", its label given the room it may take.
-    QLabel* answerLabel();
-    QString answerText(bool withUnits) const;
+    // The answer under "Het juiste antwoord is :" for the line's fields.
+    QString answerText(const QStringList& fields, bool withUnits) const;
 
     std::array<ShapeControl*, 2> shpVorm{};
     QLabel* lblVraag;

@@ -45,6 +45,9 @@ class FileTexts {
                    BankFields::Role role = BankFields::Role::Solution) {
         add(control, plain(text), field, role, FileText::When::AtVerdict);
     }
+    // The same for a label as wide as its text, within `twips`.
+    void atVerdictWithin(QLabel* label, const QRect& twips, const QString& text, int field,
+                         BankFields::Role role = BankFields::Role::Solution);
     void byTheKind(QWidget* control, const QString& text, int field, BankFields::Role role) {
         add(control, plain(text), field, role, FileText::When::ByTheKind);
     }
@@ -59,5 +62,7 @@ class FileTexts {
              FileText::When when) {
         items_.push_back({control, text, field, role, when, std::nullopt});
     }
+    void addWithin(QLabel* label, const QRect& twips, const QString& text, int field,
+                   BankFields::Role role, FileText::When when);
     std::vector<FileText> items_;
 };

@@ -105,11 +105,16 @@ void ThermometerChoiceExercise::kindLoadQuestion(const QStringList& fields) {
     for (int i = 0; i < 4; ++i)
         txtWoordA[i]->setText(fields.value(i));
     txtWoordB1->setText(fields.value(4));
-    showFileText(lblVraag, fields.value(0), 0);
     for (int k = 1; k <= 3; ++k)
         ShowChoiceThermometer(k);
     for (ImageControl* mark : imgControleer)
         mark->hide();
+}
+
+FileTexts ThermometerChoiceExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(0), 0);
+    return texts;
 }
 
 void ThermometerChoiceExercise::ShowChoiceThermometer(int thermometer) {

@@ -162,7 +162,13 @@ void ThermometerSettingExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     txtWoordB1->setText(fields.value(2));
-    showFileText(lblVraag, fields.value(0), 0);
+}
+
+// The temperature of the message after a miss is no label's: a message box takes any length.
+FileTexts ThermometerSettingExercise::kindFileTexts(const QStringList& fields) const {
+    FileTexts texts;
+    texts.question(lblVraag, fields.value(0), 0);
+    return texts;
 }
 
 void ThermometerSettingExercise::kindStart() {

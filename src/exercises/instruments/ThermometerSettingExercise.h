@@ -27,6 +27,7 @@ class ThermometerSettingExercise : public ExerciseForm {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindStart() override;
     void kindBeforeMark(bool right) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
