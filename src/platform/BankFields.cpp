@@ -246,25 +246,4 @@ int integerValue(const QString& value) {
     return plainInteger(value).value_or(0);
 }
 
-QString faultWords(const Fault& fault, int line) {
-    QString what;
-    switch (fault.kind) {
-    case Fault::Kind::TooFewFields:
-        return QStringLiteral("heeft op regel %1 te weinig gegevens").arg(line);
-    case Fault::Kind::BadField:
-        what = QStringLiteral("een gegeven dat niet klopt");
-        break;
-    case Fault::Kind::Unanswerable:
-        what = QStringLiteral("een antwoord dat een kind op dit scherm niet kan geven");
-        break;
-    case Fault::Kind::TextTooLong:
-        what = QStringLiteral("een tekst die niet op het scherm past");
-        break;
-    }
-    return QStringLiteral("heeft op regel %1 %2 (gegeven %3)")
-        .arg(line)
-        .arg(what)
-        .arg(fault.field + 1);
-}
-
 } // namespace BankFields

@@ -184,7 +184,5 @@ std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFi
 Role roleOf(Rules rules, int field);
 // The integer value of a field that met an Integer rule.
 int integerValue(const QString& value);
-// The Dutch words for a fault at a line, to follow "Het vragenbestand "x"".
-QString faultWords(const Fault& fault, int line);
 
 } // namespace BankFields

@@ -3,6 +3,7 @@
 // message that a bank is broken; and every file a screen reads has its fields declared.
 #include "AppFixture.h"
 #include "TestHelpers.h"
+#include "exercises/frame/BankReport.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/CoinCountExercise.h"
 #include "exercises/money/MoneyAmounts.h"
@@ -73,7 +74,8 @@ class TestBankFieldsShipped : public QObject {
                     const auto found = BankFields::check(TextFile::splitFields(lines[n - 1]), rules,
                                                          read.minimumFields);
                     QVERIFY2(!found, qPrintable(where + QStringLiteral(": ") +
-                                                BankFields::faultWords(*found, n)));
+                                                BankReport::faultWords(
+                                                    lineFaultOf(*found, rules, read.file, n))));
                     ++checked;
                 }
             }

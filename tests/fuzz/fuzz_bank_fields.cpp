@@ -46,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (fault->kind != Fault::Kind::TooFewFields &&
                     (fault->field < 0 || fault->field >= fields.size()))
                     __builtin_trap(); // a fault must name a field the line holds
-                (void)faultWords(*fault, 1);
             }
         }
         for (const QString& field : fields) {

@@ -177,7 +177,8 @@ class TestBankFields : public QObject {
                                kComposed, kForms,      kFormsUnfiltered, kThreeBoxes};
         const std::optional<Fault> found = check(line.split(QLatin1Char('|')), rules[rule]);
         if (fault == -1) {
-            QVERIFY2(!found, found ? qPrintable(faultWords(*found, 1)) : "");
+            QVERIFY2(!found,
+                     found ? qPrintable(QStringLiteral("field %1").arg(found->field + 1)) : "");
             return;
         }
         QVERIFY(found);
@@ -209,16 +210,6 @@ class TestBankFields : public QObject {
     void minimumFieldsCountBesideTheRules() {
         QVERIFY(check({QStringLiteral("a"), QStringLiteral("b")}, {}, 3));
         QVERIFY(!check({QStringLiteral("a"), QStringLiteral("b"), QString()}, {}, 3));
-    }
-
-    void faultWordsNameTheLine() {
-        QCOMPARE(faultWords({Fault::Kind::TooFewFields}, 7),
-                 QStringLiteral("heeft op regel 7 te weinig gegevens"));
-        QCOMPARE(faultWords({Fault::Kind::BadField, 1}, 12),
-                 QStringLiteral("heeft op regel 12 een gegeven dat niet klopt (gegeven 2)"));
-        QCOMPARE(faultWords({Fault::Kind::Unanswerable, 2}, 9),
-                 QStringLiteral("heeft op regel 9 een antwoord dat een kind op dit scherm niet "
-                                "kan geven (gegeven 3)"));
     }
 };
 

@@ -138,24 +138,11 @@ class ExerciseForm : public Form {
     // What the kind reads beside the bank, line for line, checked with it when the series
     // starts: a line whose partner is broken is refused in `bank`.
     virtual void kindCheckBank(CheckedBank& bank) { Q_UNUSED(bank); }
-    // A second bank read beside the question, line for line; false when it failed (the kind has
-    // then reported it through bankFault), which leaves the question unopened.
-    virtual bool kindLoadAnswerKey() { return true; }
+    // A second bank read beside the question, line for line: the kind takes its line of the
+    // open question, good since the series started (kindCheckBank).
+    virtual void kindLoadAnswerKey() {}
     // The settings were opened: anything the kind keeps running stops here.
     virtual void kindSettingsOpened() {}
-    // For a bank that cannot give its line: the screen ready for "Starten", and one message.
-    void bankFault(const QString& what, const QString& path = QString());
-    // Shows a text of the question's line (field `field`, from 0) in its label or button, fitted
-    // to it; a text that is not read whole even at the control's smallest size makes the line
-    // broken. A solution that shows after the verdict is shown here too, while it is hidden.
-    void showFileText(QWidget* control, const QString& text, int field);
-    void showFileText(QWidget* control, const LaidOutText& laidOut, int field);
-    // A text of the line that a control only takes later (a name the child drops into a list):
-    // the line is broken when it would not be read whole there.
-    void checkFileText(const QWidget* control, const QString& text, int field);
-    // For a label as wide as its text: the text fitted within `twips`, the room it may take,
-    // and the label then as wide as the text.
-    void showFileTextWithin(QLabel* label, const QRect& twips, const QString& text, int field);
     // After "gemakkelijk" or "moeilijk" was chosen in the settings.
     virtual void kindLevelChosen() {}
     // Puts the score's number at a screen's own place for it (left and top of its box).
@@ -216,8 +203,6 @@ class ExerciseForm : public Form {
     void writeSeconds(int seconds);
     bool timeLimitOn() const;
     void setQuestionOpen(bool open);
-    // Marks the line being loaded broken at `field` when a text of it is not read whole.
-    void noteWhole(bool whole, int field);
     // The bank of the series, checked whole; false, with one message, when it gives no question.
     bool checkBank();
     BankFields::Rules bankRules() const;
@@ -247,6 +232,5 @@ class ExerciseForm : public Form {
     QByteArray WrongSound;
     bool questionOpen_ = false;
     bool settingsOpen_ = false;
-    int misfitField_ = -1; // the first field of the line being loaded that is not read whole
     std::vector<QPointer<QWidget>> choiceControls_;
 };

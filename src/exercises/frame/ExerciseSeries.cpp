@@ -8,14 +8,12 @@
 #include "platform/Paths.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
-#include "platform/TextFile.h"
 #include "screens/ScreenTable.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
-#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -141,15 +139,8 @@ bool ExerciseForm::LoadQuestion() {
     QuestionFields = checked_.fields(CurrentLine);
     clearFileTexts(FileText::When::AtVerdict);
     showFileTexts(FileText::When::WithQuestion);
-    misfitField_ = -1;
     kindLoadQuestion(QuestionFields);
-    if (misfitField_ >= 0) {
-        bankFault(BankFields::faultWords({BankFields::Fault::Kind::TextTooLong, misfitField_},
-                                         CurrentLine));
-        return false;
-    }
-    if (!kindLoadAnswerKey())
-        return false;
+    kindLoadAnswerKey();
     setQuestionOpen(true);
     showAction(cmdControle, juistShown());
     showAction(cmdVolgende, false);
@@ -166,47 +157,6 @@ BankFields::Rules ExerciseForm::rulesOf(const QString& file) const {
     if (file == bank_.level1File || file == bank_.level2File)
         return bank_.rules;
     return {};
-}
-
-// The first text of the line that is not read whole names the line's fault.
-void ExerciseForm::noteWhole(bool whole, int field) {
-    if (!whole && misfitField_ < 0)
-        misfitField_ = field;
-}
-
-void ExerciseForm::showFileText(QWidget* control, const QString& text, int field) {
-    noteWhole(setFileText(control, text), field);
-}
-
-void ExerciseForm::showFileText(QWidget* control, const LaidOutText& laidOut, int field) {
-    noteWhole(setFileText(control, laidOut), field);
-}
-
-void ExerciseForm::showFileTextWithin(QLabel* label, const QRect& twips, const QString& text,
-                                      int field) {
-    label->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    showFileText(label, text, field);
-    label->adjustSize();
-}
-
-void ExerciseForm::checkFileText(const QWidget* control, const QString& text, int field) {
-    noteWhole(fileTextFits(control, text), field);
-}
-
-// A bank that cannot give the question: the screen is ready for "Starten" again, with nothing
-// of the broken line on view, and one message says what is wrong.
-void ExerciseForm::bankFault(const QString& what, const QString& path) {
-    if (tmrTijd)
-        tmrTijd->stop();
-    setQuestionOpen(false);
-    showAction(cmdControle, false);
-    showAction(cmdVolgende, false);
-    showAction(cmdStarten, true);
-    ResetExercise();
-    const QString file = (path.isEmpty() ? QuestionBankPath : path).section(QLatin1Char('/'), -1);
-    showMessage(QStringLiteral("Het vragenbestand \"%1\" %2. Vraag je juf of meester om hulp.")
-                    .arg(file, what),
-                QStringLiteral("Zorvali"), BoxIcon::Warning);
 }
 
 void ExerciseForm::RecordVerdict(bool right) {

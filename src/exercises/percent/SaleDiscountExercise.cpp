@@ -283,12 +283,11 @@ void SaleDiscountExercise::kindCheckBank(CheckedBank& bank) {
 }
 
 // The answer line of the question, good since the series started.
-bool SaleDiscountExercise::kindLoadAnswerKey() {
+void SaleDiscountExercise::kindLoadAnswerKey() {
     CurrentAnswerLine = currentLine();
     const QStringList fields = answerKey_.fields(CurrentAnswerLine);
     for (int i = 0; i < 6; ++i)
         txtWoordC[i]->setText(fields.value(i));
-    return true;
 }
 
 void SaleDiscountExercise::kindNext() {

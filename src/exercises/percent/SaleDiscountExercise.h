@@ -33,7 +33,7 @@ class SaleDiscountExercise : public ExerciseForm {
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindCheckBank(CheckedBank& bank) override;
-    bool kindLoadAnswerKey() override;
+    void kindLoadAnswerKey() override;
     void kindStart() override { ShowExerciseScreen(); }
     void kindNext() override;
     void kindShowSolution() override;
