@@ -1,6 +1,7 @@
 #include "info/LadderFile.h"
 
 #include "platform/DutchNumbers.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -27,10 +28,6 @@ Line checked(int number, const QString& text, int fieldCount, const FitCheck& fi
 
 Line missingLine(int number) {
     return {number, {}, {Fault{Fault::Kind::LineMissing}}};
-}
-
-QString fileName(const QString& path) {
-    return path.section(QLatin1Char('/'), -1);
 }
 
 QString faultWords(const Fault& fault, int fieldCount,
@@ -91,7 +88,7 @@ std::optional<std::vector<Line>> readAll(const QString& path, int lineCount, int
 
 QString missingText(const QString& path) {
     return QStringLiteral("Het bestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
-        .arg(fileName(path));
+        .arg(Paths::fileNameOf(path));
 }
 
 QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int fieldCount,
@@ -102,7 +99,7 @@ QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int
             broken.push_back(&line);
     if (broken.empty())
         return {};
-    const QString file = fileName(path);
+    const QString file = Paths::fileNameOf(path);
     const QString help = QStringLiteral("Vraag je juf of meester om hulp.");
     if (std::all_of(lines.begin(), lines.end(), missing))
         return QStringLiteral("Het bestand \"%1\" is leeg. %2").arg(file, help);

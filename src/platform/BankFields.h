@@ -161,7 +161,6 @@ struct Fault {
         TooFewFields,
         BadField,
         Unanswerable, // well formed, but no child can give it on the screen
-        TextTooLong,  // a text its label cannot show whole, even at its smallest size
     };
     Kind kind;
     int field = 0; // the first field at fault (all but TooFewFields), from 0

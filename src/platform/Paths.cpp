@@ -46,6 +46,10 @@ QString normalised(QString relative) {
     return relative;
 }
 
+QString fileNameOf(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
+
 void setAppFolder(const QString& folder) {
     appFolderOverride() = folder;
 }

@@ -11,6 +11,8 @@ QString currentFolder();
 QString underApp(const QString& relative);
 QString underCurrent(const QString& relative);
 QString normalised(QString relative);
+// The name of a file without its folders, as a message names it.
+QString fileNameOf(const QString& path);
 // For tests: makes appFolder() answer this folder (empty: the executable's folder again).
 void setAppFolder(const QString& folder);
 } // namespace Paths

@@ -197,11 +197,11 @@ bool stepFontDown(QWidget* control, double largest, double smallest, const LaidO
     setShownText(control, laidOut(font));
     return whole.has_value();
 }
+} // namespace
 
 LaidOutText asQtLaysItOut(const QString& text) {
     return [text](const QFont&) { return text; };
 }
-} // namespace
 
 bool showsTextWhole(const QLabel* label) {
     return textWholeIn(label, label->font(), label->text());

@@ -71,6 +71,8 @@ void fitFontToText(QLabel* label, double points);
 bool setFileText(QWidget* control, const QString& text);
 // The text as a control shows it in a font, where the screen breaks it into lines itself.
 using LaidOutText = std::function<QString(const QFont&)>;
+// A text the control breaks into lines itself, as Qt lays it out.
+LaidOutText asQtLaysItOut(const QString& text);
 bool setFileText(QWidget* control, const LaidOutText& laidOut);
 // Whether setFileText would show the text whole, without showing it: for a text from a data file
 // that the control only takes later.

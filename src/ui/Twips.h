@@ -18,4 +18,7 @@ constexpr QSize size(int width, int height) {
 constexpr QRect rect(int left, int top, int width, int height) {
     return QRect(point(left, top), size(width, height));
 }
+constexpr QRect rect(const QRect& twips) {
+    return rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
 } // namespace Twips

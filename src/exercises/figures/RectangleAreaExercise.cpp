@@ -198,10 +198,7 @@ void RectangleAreaExercise::kindShowSolution() {
         lblTijd->setText(QString::number(timeLimit()));
         lblTijd2->setText(QStringLiteral("seconden over"));
         writeLimitCaption();
-        lblAntwoord->setGeometry(Twips::rect(kAnswerRoom.x(), kAnswerRoom.y(), kAnswerRoom.width(),
-                                             kAnswerRoom.height()));
-        setFileText(lblAntwoord, answerText(QuestionFields, false));
-        lblAntwoord->adjustSize();
+        showFileTextWithin(lblAntwoord, kAnswerRoom, answerText(QuestionFields, false));
     }
     lblAntwoord->show();
     lblAntwoord3->show();

@@ -1,6 +1,7 @@
 #include "exercises/frame/CheckedBank.h"
 
 #include "exercises/frame/QuestionOrder.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, const QString& file,
@@ -17,13 +18,21 @@ LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, c
     case Kind::Unanswerable:
         result.what = LineFault::What::Unanswerable;
         break;
-    case Kind::TextTooLong:
-        result.what = LineFault::What::TooLong;
-        break;
     }
     result.field = fault.field;
     result.role = BankFields::roleOf(rules, fault.field);
     return result;
+}
+
+CheckedBank::LineCheck CheckedBank::byRules(BankFields::Rules rules, const QString& path,
+                                            int minimumFields) {
+    return [rules, file = Paths::fileNameOf(path), minimumFields](int line,
+                                                                  const QStringList& fields) {
+        std::optional<LineFault> result;
+        if (const auto fault = BankFields::check(fields, rules, minimumFields))
+            result = lineFaultOf(*fault, rules, file, line);
+        return result;
+    };
 }
 
 CheckedBank CheckedBank::read(const QString& path, int lastLine, const LineCheck& check) {
@@ -54,7 +63,7 @@ CheckedBank CheckedBank::fromLines(const QString& path, const std::optional<QStr
 }
 
 QString CheckedBank::fileName() const {
-    return path_.section(QLatin1Char('/'), -1);
+    return Paths::fileNameOf(path_);
 }
 
 bool CheckedBank::good(int line) const {

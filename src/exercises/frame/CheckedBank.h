@@ -42,6 +42,10 @@ class CheckedBank {
     static CheckedBank fromLines(const QString& path, const std::optional<QStringList>& lines,
                                  int lastLine, const LineCheck& check);
 
+    // A line check by the field rules alone (at least `minimumFields` fields), its fault named
+    // for the file at `path`.
+    static LineCheck byRules(BankFields::Rules rules, const QString& path, int minimumFields = 0);
+
     const QString& path() const { return path_; }
     QString fileName() const;
     bool missing() const { return missing_; }

@@ -3,6 +3,7 @@
 #include "exercises/frame/ExerciseForm.h"
 
 #include "exercises/frame/BankReport.h"
+#include "platform/Paths.h"
 #include "services/DataWarning.h"
 #include "ui/Controls.h"
 #include "ui/Twips.h"
@@ -12,14 +13,15 @@
 bool ExerciseForm::checkBank() {
     if (bank_.level1File.isEmpty())
         return true; // the screen makes its own questions
-    const BankFields::Rules rules = bankRules();
-    const QString file = QuestionBankPath.section(QLatin1Char('/'), -1);
-    checked_ = CheckedBank::read(
-        QuestionBankPath, bank_.lastLine, [&](int line, const QStringList& fields) {
-            if (const auto fault = BankFields::check(fields, rules, bank_.fields))
-                return std::optional(lineFaultOf(*fault, rules, file, line));
-            return textFault(line, fields);
-        });
+    const QString file = Paths::fileNameOf(QuestionBankPath);
+    const CheckedBank::LineCheck fieldFault =
+        CheckedBank::byRules(bankRules(), QuestionBankPath, bank_.fields);
+    checked_ = CheckedBank::read(QuestionBankPath, bank_.lastLine,
+                                 [&](int line, const QStringList& fields) {
+                                     if (auto fault = fieldFault(line, fields))
+                                         return fault;
+                                     return textFault(file, line, fields);
+                                 });
     if (checked_.missing()) {
         DataWarning::show(BankReport::missingMessage(file));
         return false;
@@ -43,17 +45,16 @@ namespace {
 std::optional<QSize> sizeWithin(const FileText& text) {
     if (!text.within)
         return std::nullopt;
-    const QRect& r = *text.within;
-    return Twips::rect(r.x(), r.y(), r.width(), r.height()).size();
+    return Twips::rect(*text.within).size();
 }
 } // namespace
 
-std::optional<LineFault> ExerciseForm::textFault(int line, const QStringList& fields) const {
+std::optional<LineFault> ExerciseForm::textFault(const QString& file, int line,
+                                                 const QStringList& fields) const {
     const FileTexts texts = kindFileTexts(fields);
     for (const FileText& text : texts.items())
         if (!fileTextFits(text.control, text.text, sizeWithin(text)))
-            return LineFault{QuestionBankPath.section(QLatin1Char('/'), -1), line,
-                             LineFault::What::TooLong, text.field, text.role};
+            return LineFault{file, line, LineFault::What::TooLong, text.field, text.role};
     return std::nullopt;
 }
 
@@ -62,15 +63,17 @@ void ExerciseForm::showFileTexts(FileText::When when) {
     for (const FileText& text : texts.items()) {
         if (text.when != when)
             continue;
-        auto* label = qobject_cast<QLabel*>(text.control);
-        if (label && text.within) {
-            const QRect& r = *text.within;
-            label->setGeometry(Twips::rect(r.x(), r.y(), r.width(), r.height()));
-        }
-        setFileText(text.control, text.text);
-        if (label && text.within)
-            label->adjustSize();
+        if (auto* label = qobject_cast<QLabel*>(text.control); label && text.within)
+            showFileTextWithin(label, *text.within, text.text(label->font()));
+        else
+            setFileText(text.control, text.text);
     }
+}
+
+void ExerciseForm::showFileTextWithin(QLabel* label, const QRect& twips, const QString& text) {
+    label->setGeometry(Twips::rect(twips));
+    setFileText(label, text);
+    label->adjustSize();
 }
 
 // A text that comes on view later is not left behind from an earlier question.

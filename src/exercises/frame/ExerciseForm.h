@@ -147,6 +147,9 @@ class ExerciseForm : public Form {
     virtual void kindLevelChosen() {}
     // Puts the score's number at a screen's own place for it (left and top of its box).
     void placeScoreNumber(int left, int top);
+    // A text in a label as wide as its text: fitted within `twips`, the room the label may
+    // take, and the label then as wide as the text.
+    static void showFileTextWithin(QLabel* label, const QRect& twips, const QString& text);
 
     QStringList QuestionFields;
     // A kind whose questions wait on the screen until the child picks one (the conversion
@@ -207,7 +210,8 @@ class ExerciseForm : public Form {
     bool checkBank();
     BankFields::Rules bankRules() const;
     // The first text of the line that its control cannot show whole, measured, never shown.
-    std::optional<LineFault> textFault(int line, const QStringList& fields) const;
+    std::optional<LineFault> textFault(const QString& file, int line,
+                                       const QStringList& fields) const;
     // Shows the texts of the open question's line that come on view at `when`.
     void showFileTexts(FileText::When when);
     void clearFileTexts(FileText::When when);

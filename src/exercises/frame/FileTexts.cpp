@@ -14,6 +14,6 @@ void FileTexts::atVerdictWithin(QLabel* label, const QRect& twips, const QString
 
 void FileTexts::addWithin(QLabel* label, const QRect& twips, const QString& text, int field,
                           BankFields::Role role, FileText::When when) {
-    add(label, plain(text), field, role, when);
+    add(label, asQtLaysItOut(text), field, role, when);
     items_.back().within = twips;
 }

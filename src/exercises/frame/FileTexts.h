@@ -32,7 +32,7 @@ class FileTexts {
   public:
     void question(QWidget* control, const QString& text, int field,
                   BankFields::Role role = BankFields::Role::Question) {
-        add(control, plain(text), field, role, FileText::When::WithQuestion);
+        add(control, asQtLaysItOut(text), field, role, FileText::When::WithQuestion);
     }
     void question(QWidget* control, const LaidOutText& laidOut, int field,
                   BankFields::Role role = BankFields::Role::Question) {
@@ -43,21 +43,18 @@ class FileTexts {
                         BankFields::Role role = BankFields::Role::Question);
     void atVerdict(QWidget* control, const QString& text, int field,
                    BankFields::Role role = BankFields::Role::Solution) {
-        add(control, plain(text), field, role, FileText::When::AtVerdict);
+        add(control, asQtLaysItOut(text), field, role, FileText::When::AtVerdict);
     }
     // The same for a label as wide as its text, within `twips`.
     void atVerdictWithin(QLabel* label, const QRect& twips, const QString& text, int field,
                          BankFields::Role role = BankFields::Role::Solution);
     void byTheKind(QWidget* control, const QString& text, int field, BankFields::Role role) {
-        add(control, plain(text), field, role, FileText::When::ByTheKind);
+        add(control, asQtLaysItOut(text), field, role, FileText::When::ByTheKind);
     }
 
     const std::vector<FileText>& items() const { return items_; }
 
   private:
-    static LaidOutText plain(const QString& text) {
-        return [text](const QFont&) { return text; };
-    }
     void add(QWidget* control, const LaidOutText& text, int field, BankFields::Role role,
              FileText::When when) {
         items_.push_back({control, text, field, role, when, std::nullopt});

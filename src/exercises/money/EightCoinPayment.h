@@ -3,6 +3,7 @@
 #include "exercises/money/ExactPayment.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <array>
 
 class AnimatedGifPlayer;
@@ -30,6 +31,10 @@ class EightCoinPayment : public ExactPayment {
     void kindShowSolution() override;
 
   private:
+    // Where the amount to pay stands behind "Betaal gepast :" (twips): its label is as wide as
+    // the amount and may take this room.
+    static constexpr QRect kAmountRoom{5520, 1320, 4455, 375};
+
     void buildTexts();
     void buildCoins();
     void buildFeedback();

@@ -149,12 +149,8 @@ void FifteenDenominationPayment::OpenDenominationList() {
     listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
     DenominationIndex = 9;
     txtNummer->setText(QStringLiteral("9"));
-    const QString file = listPath.section(QLatin1Char('/'), -1);
-    list_ = CheckedBank::read(listPath, 15, [&](int line, const QStringList& fields) {
-        const auto fault = BankFields::check(fields, Money::kDenominationRules);
-        return fault ? std::optional(lineFaultOf(*fault, Money::kDenominationRules, file, line))
-                     : std::nullopt;
-    });
+    list_ =
+        CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
     if (list_.missing())
         DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
     else if (const std::vector<LineFault> faults = list_.faults(); !faults.empty())

@@ -126,9 +126,8 @@ void FifteenDenominationPayment::buildTexts() {
                           {360, 1320, 2775, 495}, {15.75, true, true}, {kDarkBlue, kPaleGreen});
     lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QStringLiteral("Betaal gepast :"),
                           {3120, 1320, 2295, 375}, {15.75, true}, {kDarkRed, kPaleGreen});
-    lblVraag =
-        makeLabel(this, QStringLiteral("lblVraag"), QStringLiteral("3215,75 €"),
-                  FifteenDenominationPayment::kAmountRoom, {15.75, true}, {kDarkRed, kPaleGreen});
+    lblVraag = makeLabel(this, QStringLiteral("lblVraag"), QStringLiteral("3215,75 €"), kAmountRoom,
+                         {15.75, true}, {kDarkRed, kPaleGreen});
     lblVraag->setWordWrap(false);
 }
 

@@ -19,10 +19,6 @@ const QColor kBlue(0, 0, 0xFF);
 const QColor kDarkGreen(0, 0x40, 0);
 const QColor kPaleGreen(0xC0, 0xFF, 0xC0);
 
-// Where the amount to pay stands behind "Betaal gepast :" on the eight-coin payment screen
-// (twips): its label is as wide as the amount and may take this room.
-constexpr QRect kAmountRoom{5520, 1320, 4455, 375};
-
 // Moves a control to a place in twips.
 void place(QWidget* control, const QRect& twips);
 

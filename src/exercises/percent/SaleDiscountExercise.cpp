@@ -265,14 +265,8 @@ BankFields::Rules SaleDiscountExercise::rulesOf(const QString& file) const {
 void SaleDiscountExercise::kindCheckBank(CheckedBank& bank) {
     AnswerKeyPath = answerKeyOf(bank.path());
     const int lastLine = bankSpec().lastLine;
-    answerKey_ = CheckedBank::read(
-        AnswerKeyPath, lastLine,
-        [file = answerKeyOf(bank.fileName())](int line, const QStringList& fields) {
-            std::optional<LineFault> result;
-            if (const auto fault = BankFields::check(fields, kAnswerKeyRules))
-                result = lineFaultOf(*fault, kAnswerKeyRules, file, line);
-            return result;
-        });
+    answerKey_ = CheckedBank::read(AnswerKeyPath, lastLine,
+                                   CheckedBank::byRules(kAnswerKeyRules, AnswerKeyPath));
     if (answerKey_.missing()) {
         for (int line = 1; line <= lastLine; ++line)
             bank.refuse({answerKey_.fileName(), line, LineFault::What::Missing});
