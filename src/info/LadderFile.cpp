@@ -3,6 +3,7 @@
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "services/DataWarning.h"
 
 #include <algorithm>
 #include <array>
@@ -66,29 +67,36 @@ QString Line::field(int index) const {
 
 std::optional<Line> read(const QString& path, int lineNumber, int fieldCount,
                          const FitCheck& fits) {
-    const std::optional<QStringList> lines = TextFile::readLines(path);
-    if (!lines)
+    const TextFile::Read read = TextFile::readText(path, std::max(lineNumber, 0));
+    if (read.outcome != TextFile::Read::Outcome::Lines)
         return std::nullopt;
-    if (lineNumber < 1 || lineNumber > lines->size())
+    if (lineNumber < 1 || lineNumber > read.lines.size())
         return missingLine(lineNumber);
-    return checked(lineNumber, lines->at(lineNumber - 1), fieldCount, fits);
+    return checked(lineNumber, read.lines.at(lineNumber - 1), fieldCount, fits);
 }
 
-std::optional<std::vector<Line>> readAll(const QString& path, int lineCount, int fieldCount,
-                                         const FitCheck& fits) {
-    const std::optional<QStringList> lines = TextFile::readLines(path);
-    if (!lines)
-        return std::nullopt;
-    std::vector<Line> all;
+File readAll(const QString& path, int lineCount, int fieldCount, const FitCheck& fits) {
+    const TextFile::Read read = TextFile::readText(path, std::max(lineCount, 0));
+    File file{read.outcome, {}};
+    if (read.outcome != TextFile::Read::Outcome::Lines)
+        return file;
     for (int n = 1; n <= lineCount; ++n)
-        all.push_back(n <= lines->size() ? checked(n, lines->at(n - 1), fieldCount, fits)
-                                         : missingLine(n));
-    return all;
+        file.lines.push_back(n <= read.lines.size()
+                                 ? checked(n, read.lines.at(n - 1), fieldCount, fits)
+                                 : missingLine(n));
+    return file;
 }
 
 QString missingText(const QString& path) {
     return QStringLiteral("Het bestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
         .arg(Paths::fileNameOf(path));
+}
+
+QString unreadableText(const QString& path, TextFile::Read::Outcome outcome) {
+    if (outcome != TextFile::Read::Outcome::NotText)
+        return missingText(path);
+    return DataWarning::notTextWords(QStringLiteral("Het bestand"), Paths::fileNameOf(path)) +
+           QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 
 QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int fieldCount,

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/TextFile.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -35,12 +37,17 @@ using FitCheck = std::function<QList<int>(const QStringList& fields)>;
 // Line `lineNumber` (from 1) checked: `fieldCount` fields, a number first, and every field the
 // screen shows whole. Nothing when the file cannot be read.
 std::optional<Line> read(const QString& path, int lineNumber, int fieldCount, const FitCheck& fits);
-// Lines 1 to `lineCount`, each checked as read() checks it; nothing when the file cannot be read.
-std::optional<std::vector<Line>> readAll(const QString& path, int lineCount, int fieldCount,
-                                         const FitCheck& fits);
+// Lines 1 to `lineCount`, each checked as read() checks it, or why the file gives none.
+struct File {
+    TextFile::Read::Outcome outcome = TextFile::Read::Outcome::Missing;
+    std::vector<Line> lines;
+};
+File readAll(const QString& path, int lineCount, int fieldCount, const FitCheck& fits);
 
-// The Dutch sentence for the message box when the file cannot be read, naming the file.
+// The Dutch sentence for the message box when the file is missing, naming the file.
 QString missingText(const QString& path);
+// The same for a file that gives no lines: missing, or not text.
+QString unreadableText(const QString& path, TextFile::Read::Outcome outcome);
 // The Dutch text for the message box that names the broken lines of the file together, and for
 // each what is wrong in a teacher's words; `fieldWords` names what a field shows ("het opschrift
 // naast de balk"). Empty when no line is broken.

@@ -60,13 +60,15 @@ void LadderScreen::Form_Load() {
 }
 
 void LadderScreen::checkLadderFile() {
-    const auto lines = LadderFile::readAll(ladderFile_, ladder_.lines, ladder_.fields,
-                                           [this](const QStringList& f) { return misfits(f); });
-    if (!lines)
-        DataWarning::show(LadderFile::missingText(ladderFile_));
-    else if (std::any_of(lines->begin(), lines->end(), [](auto& l) { return !l.good(); }))
+    const LadderFile::File file =
+        LadderFile::readAll(ladderFile_, ladder_.lines, ladder_.fields,
+                            [this](const QStringList& f) { return misfits(f); });
+    const std::vector<LadderFile::Line>& lines = file.lines;
+    if (file.outcome != TextFile::Read::Outcome::Lines)
+        DataWarning::show(LadderFile::unreadableText(ladderFile_, file.outcome));
+    else if (std::any_of(lines.begin(), lines.end(), [](auto& l) { return !l.good(); }))
         DataWarning::showOnce(ladderFile_, LadderFile::brokenLinesText(
-                                               ladderFile_, *lines, ladder_.fields,
+                                               ladderFile_, lines, ladder_.fields,
                                                [this](int field) { return fieldWords(field); }));
 }
 

@@ -15,68 +15,121 @@ bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// A whole number written plainly: an optional "-", then digits without a leading zero; at most
-// nine digits so the value fits an int.
-std::optional<int> plainInteger(const QString& value) {
-    const int start = value.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const int length = int(value.size()) - start;
-    if (length < 1 || length > 9)
+bool allDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+bool isBlank(const QString& value) {
+    return value.trimmed().isEmpty();
+}
+
+// A number's digits without the zeros that lead them; one zero stays for nought.
+QString withoutLeadingZeros(QString digits) {
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits.at(zeros) == QLatin1Char('0') &&
+           isDigit(digits.at(zeros + 1)))
+        ++zeros;
+    return digits.remove(0, zeros);
+}
+
+// A whole number as a teacher writes it: blanks around it, an optional "-", digits with or
+// without leading zeros; at most nine digits that count, so the value fits an int.
+std::optional<int> wholeNumber(const QString& value) {
+    const QString text = value.trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = withoutLeadingZeros(text.mid(negative ? 1 : 0));
+    if (digits.isEmpty() || digits.size() > 9 || !allDigits(digits))
         return std::nullopt;
-    if (length > 1 && value.at(start) == QLatin1Char('0'))
-        return std::nullopt;
-    int result = 0;
-    for (int i = start; i < int(value.size()); ++i) {
-        if (!isDigit(value.at(i)))
-            return std::nullopt;
-        result = result * 10 + (value.at(i).unicode() - '0');
-    }
-    if (start == 1 && result == 0)
-        return std::nullopt; // "-0"
-    return start == 1 ? -result : result;
+    const int n = digits.toInt();
+    return negative ? -n : n;
 }
 
-bool meetsInteger(const QString& value, const Rule& rule) {
-    const std::optional<int> n = plainInteger(value);
-    if (!n || *n < rule.low || *n > rule.high)
-        return false;
-    return rule.step <= 1 || (*n - rule.low) % rule.step == 0;
+std::optional<Problem> integerProblem(const QString& value, const Rule& rule) {
+    if (isBlank(value))
+        return Problem::Empty;
+    const std::optional<int> n = wholeNumber(value);
+    if (!n)
+        return Problem::NotANumber;
+    if (*n < rule.low || *n > rule.high || (rule.step > 1 && (*n - rule.low) % rule.step != 0))
+        return Problem::OutOfRange;
+    return std::nullopt;
 }
 
-bool meetsDigits(const QString& value, const Rule& rule) {
-    if (value.size() < rule.low || value.size() > rule.high)
-        return false;
-    return std::all_of(value.begin(), value.end(), isDigit);
+// An amount of euro as written, blanks around it and leading zeros of the euros dropped.
+QString plainAmount(const QString& value) {
+    const QString text = value.trimmed();
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const QString euros = comma < 0 ? text : text.left(comma);
+    return withoutLeadingZeros(euros) + (comma < 0 ? QString() : text.mid(comma));
 }
 
-bool meetsClockTime(const QString& value, const Rule& rule) {
-    if (value.size() != 4 || !std::all_of(value.begin(), value.end(), isDigit))
-        return false;
-    const int hours = value.left(2).toInt();
-    const int minutes = value.right(2).toInt();
-    return hours <= 23 && minutes <= 59 && minutes % rule.step == 0;
-}
-
-bool meetsAmount(const QString& value) {
+bool isShortestAmount(const QString& amount) {
     static const QRegularExpression shortest(
         QStringLiteral("^(0|[1-9][0-9]{0,8})(,[0-9]?[1-9])?$"));
-    return value != QLatin1String("0") && shortest.match(value).hasMatch();
+    return amount != QLatin1String("0") && shortest.match(amount).hasMatch();
 }
 
-bool meetsFixedAmount(const QString& value) {
+bool isFixedAmount(const QString& amount) {
     static const QRegularExpression fixed(QStringLiteral("^(0|[1-9][0-9]{0,8}),[0-9][0-9]$"));
-    return value != QLatin1String("0,00") && fixed.match(value).hasMatch();
+    return amount != QLatin1String("0,00") && fixed.match(amount).hasMatch();
 }
 
-// Whether fields first..last hold each number of [low, high] once; they met the rule already.
-bool eachOnce(const QStringList& fields, const Rule& rule) {
+std::optional<Problem> amountProblem(const QString& value, bool fixed) {
+    if (isBlank(value))
+        return Problem::Empty;
+    const QString amount = plainAmount(value);
+    if (fixed)
+        return isFixedAmount(amount) ? std::nullopt : std::optional(Problem::NotAFixedAmount);
+    return isShortestAmount(amount) ? std::nullopt : std::optional(Problem::NotAnAmount);
+}
+
+std::optional<Problem> digitsProblem(const QString& value, const Rule& rule) {
+    if (value.isEmpty())
+        return Problem::Empty;
+    if (value.size() < rule.low || value.size() > rule.high || !allDigits(value))
+        return Problem::NotDigits;
+    return std::nullopt;
+}
+
+std::optional<Problem> clockTimeProblem(const QString& value, const Rule& rule) {
+    const QString time = value.trimmed();
+    if (time.isEmpty())
+        return Problem::Empty;
+    if (time.size() != 4 || !allDigits(time))
+        return Problem::NotAClockTime;
+    const int hours = time.left(2).toInt();
+    const int minutes = time.right(2).toInt();
+    if (hours > 23 || minutes > 59 || minutes % rule.step != 0)
+        return Problem::NotAClockTime;
+    return std::nullopt;
+}
+
+// Why an answer cannot be typed into its box, or nothing.
+std::optional<Problem> typingProblem(const QString& answer, KeyFilter filter, int boxLength) {
+    if (answer.isEmpty())
+        return Problem::Empty;
+    for (QChar c : answer) {
+        if (c.unicode() < 0x20 || c.category() == QChar::Other_Control)
+            return Problem::NotTypable; // a control key types no character
+        if (filter && filter(c.unicode()) == 0)
+            return Problem::NotTypable;
+    }
+    if (answer.size() > boxLength)
+        return Problem::TooLongForBox;
+    return std::nullopt;
+}
+
+// Whether fields first..last hold each number of [low, high] once: the first that repeats one
+// before it. They met the rule already.
+std::optional<int> repeatedNumber(const QStringList& fields, const Rule& rule) {
     std::vector<bool> seen(size_t(rule.high - rule.low + 1), false);
     for (int i = rule.first; i <= rule.last; ++i) {
         const size_t at = size_t(integerValue(fields.at(i)) - rule.low);
         if (seen[at])
-            return false;
+            return i;
         seen[at] = true;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool comparesFields(const Rule& rule) {
@@ -98,7 +151,7 @@ bool sameSize(double a, double b) {
 
 // The first rank field that disagrees with one reading of the sizes it ranks: a quantity
 // ranked as the larger of two whose size is the smaller, or the same, as another's. Every
-// rank field already holds a plain number in [low, high], each once.
+// rank field already holds a number in [low, high], each once.
 std::optional<int> rankAgainst(const QStringList& fields, const Rule& rule,
                                const UnitSizes::Sizes& sizes) {
     const auto rank = [&](size_t i) { return integerValue(fields.at(rule.first + int(i))); };
@@ -131,34 +184,78 @@ std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule)
     return first;
 }
 
-// Whether some form of each answer of a TypedForms rule can be typed: the first form of the
-// first answer that has none, or nothing.
-std::optional<int> untypableAnswer(const QStringList& fields, const Rule& rule) {
+Fault fieldFault(int field, Problem problem, const Rule& rule) {
+    const bool answer = rule.kind == Kind::Typed || rule.kind == Kind::TypedForms ||
+                        rule.kind == Kind::Choice || rule.kind == Kind::SizeRanks ||
+                        rule.kind == Kind::Composed;
+    const bool unanswerable = answer && problem != Problem::Empty &&
+                              problem != Problem::NotANumber && problem != Problem::OutOfRange &&
+                              problem != Problem::Repeated;
+    return {unanswerable ? Fault::Kind::Unanswerable : Fault::Kind::BadField,
+            field,
+            problem,
+            rule.low,
+            rule.high,
+            rule.step};
+}
+
+// Whether some form of each answer of a TypedForms rule can be typed: the fault of the first
+// answer that has none, named by its first form that is not empty.
+std::optional<Fault> untypableAnswer(const QStringList& fields, const Rule& rule) {
     const int boxes = std::max(rule.boxes, 1);
     for (int answer = rule.first; answer < rule.first + boxes && answer <= rule.last; ++answer) {
-        bool typable = false;
-        for (int form = answer; form <= rule.last && !typable; form += boxes)
-            typable = typesAs(fields.at(form), rule.keyFilter, rule.high);
-        if (!typable)
-            return answer;
+        std::optional<Fault> fault;
+        for (int form = answer; form <= rule.last; form += boxes) {
+            const std::optional<Problem> problem =
+                typingProblem(fields.at(form), rule.keyFilter, rule.high);
+            if (!problem) {
+                fault.reset();
+                break;
+            }
+            if (!fault || (fault->problem == Problem::Empty && *problem != Problem::Empty))
+                fault = fieldFault(form, *problem, rule);
+        }
+        if (fault)
+            return fault;
     }
     return std::nullopt;
 }
 
 // Whether the fields of a line that already meet their kinds give an answer the screen takes.
-std::optional<int> unanswerableField(const QStringList& fields, const Rule& rule) {
+std::optional<Fault> unanswerable(const QStringList& fields, const Rule& rule) {
     switch (rule.kind) {
     case Kind::SizeRanks:
-        return rankAgainstSizes(fields, rule);
+        if (const std::optional<int> field = rankAgainstSizes(fields, rule))
+            return fieldFault(*field, Problem::RanksAgainstSizes, rule);
+        return std::nullopt;
     case Kind::TypedForms:
         return untypableAnswer(fields, rule);
     case Kind::Choice:
         for (int i = rule.first; i <= rule.last; ++i)
             if (!isChoice(fields, rule, i))
-                return i;
+                return fieldFault(i, Problem::NotAChoice, rule);
         return std::nullopt;
     default:
         return std::nullopt;
+    }
+}
+
+// One field as its screen uses it.
+QString fieldAsRead(const QString& value, const Rule& rule) {
+    switch (rule.kind) {
+    case Kind::Integer:
+    case Kind::SizeRanks:
+        return QString::number(integerValue(value));
+    case Kind::Amount:
+    case Kind::FixedAmount:
+        return plainAmount(value);
+    case Kind::ClockTime:
+        return value.trimmed();
+    case Kind::Typed:
+    case Kind::TypedForms:
+        return asTyped(value, rule.keyFilter);
+    default:
+        return value;
     }
 }
 
@@ -176,62 +273,81 @@ bool isAccepted(const QString& answer, std::initializer_list<QString> forms) {
     });
 }
 
-bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
-    if (answer.isEmpty() || answer.size() > boxLength)
-        return false;
-    for (QChar c : answer) {
-        if (c.unicode() < 0x20 || c.category() == QChar::Other_Control)
-            return false; // a control key types no character
-        if (filter && filter(c.unicode()) != c.unicode())
-            return false;
+QString asTyped(const QString& answer, KeyFilter filter) {
+    if (!filter)
+        return answer;
+    QString typed = answer;
+    for (QChar& c : typed) {
+        const int code = filter(c.unicode());
+        if (code > 0 && code <= 0xFFFF)
+            c = QChar(char16_t(code));
     }
-    return true;
+    return typed;
+}
+
+bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
+    return !typingProblem(answer, filter, boxLength);
+}
+
+std::optional<Problem> problemOf(const QString& value, const Rule& rule) {
+    switch (rule.kind) {
+    case Kind::Text:
+        return std::nullopt;
+    case Kind::Read:
+        return isBlank(value) ? std::optional(Problem::Empty) : std::nullopt;
+    case Kind::Integer:
+    case Kind::SizeRanks:
+        return integerProblem(value, rule);
+    case Kind::Amount:
+        return amountProblem(value, false);
+    case Kind::FixedAmount:
+        return amountProblem(value, true);
+    case Kind::Digits:
+        return digitsProblem(value, rule);
+    case Kind::ClockTime:
+        return clockTimeProblem(value, rule);
+    case Kind::Typed:
+        return typingProblem(value, rule.keyFilter, rule.high);
+    case Kind::TypedForms:
+        return std::nullopt; // any text is a form; whether one can be typed is the line's question
+    case Kind::Choice:
+        return isBlank(value) ? std::optional(Problem::Empty) : std::nullopt;
+    case Kind::Composed:
+        if (isBlank(value))
+            return Problem::Empty;
+        return rule.composable && rule.composable(value) ? std::nullopt
+                                                         : std::optional(Problem::NotComposable);
+    }
+    return Problem::Empty;
 }
 
 bool meets(const QString& value, const Rule& rule) {
-    switch (rule.kind) {
-    case Kind::Text:
-        return true;
-    case Kind::Integer:
-        return meetsInteger(value, rule);
-    case Kind::Amount:
-        return meetsAmount(value);
-    case Kind::FixedAmount:
-        return meetsFixedAmount(value);
-    case Kind::Digits:
-        return meetsDigits(value, rule);
-    case Kind::ClockTime:
-        return meetsClockTime(value, rule);
-    case Kind::Typed:
-        return typesAs(value, rule.keyFilter, rule.high);
-    case Kind::TypedForms:
-        return true; // any text is a form; whether one can be typed is the line's question
-    case Kind::Choice:
-        return !value.isEmpty();
-    case Kind::SizeRanks:
-        return meetsInteger(value, rule);
-    case Kind::Composed:
-        return rule.composable && rule.composable(value);
-    }
-    return false;
+    return !problemOf(value, rule);
 }
 
 std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFields) {
     if (fields.size() < fieldsNeeded(rules, minimumFields))
         return Fault{Fault::Kind::TooFewFields};
     for (const Rule& rule : rules) {
-        const bool answer = rule.kind == Kind::Typed || rule.kind == Kind::Composed;
         for (int i = rule.first; i <= rule.last; ++i)
-            if (!meets(fields.at(i), rule))
-                return Fault{answer ? Fault::Kind::Unanswerable : Fault::Kind::BadField, i};
-        if ((rule.eachOnce || rule.kind == Kind::SizeRanks) && !eachOnce(fields, rule))
-            return Fault{Fault::Kind::BadField, rule.first};
+            if (const std::optional<Problem> problem = problemOf(fields.at(i), rule))
+                return fieldFault(i, *problem, rule);
+        if (rule.eachOnce || rule.kind == Kind::SizeRanks)
+            if (const std::optional<int> field = repeatedNumber(fields, rule))
+                return fieldFault(*field, Problem::Repeated, rule);
     }
     // Only a line whose every field is of its kind is asked whether a child can answer it.
     for (const Rule& rule : rules)
-        if (const std::optional<int> field = unanswerableField(fields, rule))
-            return Fault{Fault::Kind::Unanswerable, *field};
+        if (std::optional<Fault> fault = unanswerable(fields, rule))
+            return fault;
     return std::nullopt;
+}
+
+QStringList asRead(QStringList fields, Rules rules) {
+    for (const Rule& rule : rules)
+        for (int i = rule.first; i <= rule.last && i < fields.size(); ++i)
+            fields[i] = fieldAsRead(fields.at(i), rule);
+    return fields;
 }
 
 Role roleOf(Rules rules, int field) {
@@ -242,8 +358,16 @@ Role roleOf(Rules rules, int field) {
     return role;
 }
 
+const char* nameOf(Rules rules, int field) {
+    const char* name = nullptr;
+    for (const Rule& rule : rules)
+        if (field >= rule.first && field <= rule.last)
+            name = rule.name;
+    return name;
+}
+
 int integerValue(const QString& value) {
-    return plainInteger(value).value_or(0);
+    return wholeNumber(value).value_or(0);
 }
 
 } // namespace BankFields

@@ -10,24 +10,43 @@
 namespace BankFields {
 
 enum class Kind {
-    Text,        // anything, the empty text included
-    Integer,     // a whole number written plainly (no blanks, no leading zero) in [low, high],
-                 // on the grid low + k * step
-    Amount,      // euro as a paid sum prints: 3,5 or 12 or 0,05 (no trailing zero, no blanks)
-    FixedAmount, // euro with two decimals: 15,75 or 3,00
+    Text,        // only shown: anything, the empty text included
+    Read,        // a text the child must read to answer: not empty (nor only blanks)
+    Integer,     // a whole number in [low, high], on the grid low + k * step; read as a number:
+                 // blanks around it and leading zeros are no fault
+    Amount,      // euro as a paid sum prints: 3,5 or 12 or 0,05 (no trailing zero); blanks
+                 // around it and leading zeros are no fault
+    FixedAmount, // euro with two decimals: 15,75 or 3,00; blanks around and leading zeros too
     Digits,      // low to high characters, all of them digits
     ClockTime,   // four digits as a 24-hour clock writes them, hours then minutes ("0705"),
-                 // the minutes on the grid of `step`
+                 // the minutes on the grid of `step`; blanks around it are no fault
     // How a child answers: what the line asks must be what the screen lets a child give.
     Typed,      // typed in a box of `high` characters: not empty, and every character passes the
-                // box's key filter unchanged (the filter's "." to "," change included)
-    TypedForms, // the accepted forms of `boxes` typed answers, as Typed says each is typed: one
-                // form of each answer that a child can type is enough; a form a child cannot
-                // type, the empty one included, is simply never matched
+                // box's key filter, read through the filter's own change ("." becomes ",")
+    TypedForms, // the accepted forms of `boxes` typed answers, each read as Typed says: one form
+                // of each answer that a child can type is enough; a form a child cannot type,
+                // the empty one included, is simply never matched
     Choice,     // one of the choices the line shows in fields `from` to `to`, not empty
     SizeRanks,  // ranks low..high, each once, that agree with the sizes of the quantities or
                 // units the line shows from field `from` on, as far as their sizes can be read
     Composed,   // a text the screen's buttons can compose, as `composable` says
+};
+
+// What is wrong with a field, in the terms a teacher is told.
+enum class Problem {
+    Empty,             // nothing written
+    NotANumber,        // not a whole number
+    OutOfRange,        // a number outside [low, high], or off its grid of `step`
+    Repeated,          // a number that must come once comes twice
+    NotAnAmount,       // not written as a paid sum prints (3,5 or 12 or 0,05)
+    NotAFixedAmount,   // not written with two decimals (15,75)
+    NotDigits,         // not low to high digits
+    NotAClockTime,     // not a time the clock can show
+    NotTypable,        // a character the answer box does not take
+    TooLongForBox,     // more characters than the answer box takes
+    NotAChoice,        // none of the choices the line shows
+    RanksAgainstSizes, // ranks against the sizes of what they rank
+    NotComposable,     // a text the screen's buttons cannot give
 };
 
 // The key filter of an answer box: the code a typed character becomes, 0 when it is refused.
@@ -67,10 +86,19 @@ struct Rule {
     Role role = Role::Value;
     // TypedForms: how many answers the fields hold forms of, each in its own box.
     int boxes = 1;
+    // What the field is to the teacher, where its role alone does not say it ("het plaatje").
+    const char* name = nullptr;
 };
 
+// Texts that are only shown (a worked answer, a picture's name): anything, empty included.
 constexpr Rule text(int first, int last) {
     return {first, last, Kind::Text};
+}
+// Texts the child must read to answer, to the teacher `role`: never empty.
+constexpr Rule read(int first, int last, Role role) {
+    Rule rule{first, last, Kind::Read};
+    rule.role = role;
+    return rule;
 }
 constexpr Rule integer(int field, int low, int high, int step = 1) {
     return {field, field, Kind::Integer, low, high, step};
@@ -153,6 +181,12 @@ constexpr Rule as(Role role, Rule rule) {
     return rule;
 }
 
+// The same rule for fields the teacher knows by `name`: "het plaatje".
+constexpr Rule named(const char* name, Rule rule) {
+    rule.name = name;
+    return rule;
+}
+
 using Rules = std::span<const Rule>;
 
 // What is wrong with a line.
@@ -164,24 +198,42 @@ struct Fault {
     };
     Kind kind;
     int field = 0; // the first field at fault (all but TooFewFields), from 0
+    Problem problem = Problem::Empty;
+    // The rule the field broke: its range, its grid, its box.
+    int low = 0;
+    int high = 0;
+    int step = 1;
 };
 
 // The fields a line must hold: at least `fields`, and as many as the rules name.
 int fieldsNeeded(Rules rules, int fields);
-// Whether one text meets one kind of value; for the kinds that compare a field with others of
-// its line (Choice, SizeRanks) whether it is of a form they can take.
+// What is wrong with one text as one kind of value, or nothing; for the kinds that compare a
+// field with others of its line (Choice, SizeRanks) whether it is of a form they can take.
+std::optional<Problem> problemOf(const QString& value, const Rule& rule);
+// Whether one text meets one kind of value (has no problem).
 bool meets(const QString& value, const Rule& rule);
 // Whether a child's answer is one of the accepted forms: the same text exactly, character for
-// character. An empty form stands for no form and is never matched.
+// character. An empty form stands for no form and is never matched. The forms are read as the
+// line reads them (see `asRead`): a point in a form is the comma the box shows.
 bool isAccepted(const QString& answer, std::initializer_list<QString> forms);
-// Whether an answer typed through `filter` (null: every key) into a box of `boxLength`
-// characters comes out as the same text.
+// An answer as a box with `filter` (null: every key) shows it when the child types it: each
+// character as the filter changes it ("." becomes ","); a character the filter refuses stays,
+// so the text can never be typed.
+QString asTyped(const QString& answer, KeyFilter filter);
+// Whether an answer can be typed through `filter` (null: every key) into a box of `boxLength`
+// characters, read through the filter's change: not empty, no character refused, not too long.
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength);
 // The first fault of a split line, or nothing when it holds what the rules declare.
 std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFields = 0);
+// The fields of a line that holds what the rules declare, as its screen uses them: numbers in
+// their plain form ("010" and " 10 " as "10"), typed answers as the box shows them ("3.50" as
+// "3,50"); every other field as written.
+QStringList asRead(QStringList fields, Rules rules);
 // What field `field` is, as the last rule that names it says; a value where none does.
 Role roleOf(Rules rules, int field);
-// The integer value of a field that met an Integer rule.
+// The teacher's name of field `field`, where the last rule that names it gives one; else null.
+const char* nameOf(Rules rules, int field);
+// The integer value of a field that met an Integer rule (0 for one that did not).
 int integerValue(const QString& value);
 
 } // namespace BankFields

@@ -1,6 +1,8 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <QStringDecoder>
 
 namespace {
@@ -39,9 +41,48 @@ QString asKeyboardTypes(QString text) {
     return text;
 }
 
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool startsWithWideBom(const QByteArray& bytes) {
+    static const QByteArray boms[] = {QByteArray("\xFF\xFE", 2), QByteArray("\xFE\xFF", 2),
+                                      QByteArray("\x00\x00\xFE\xFF", 4)};
+    return std::any_of(std::begin(boms), std::end(boms),
+                       [&bytes](const QByteArray& bom) { return bytes.startsWith(bom); });
+}
+
+// One line's bytes as read, without its line end.
+QByteArray withoutLineEnd(QByteArray line) {
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
 } // namespace
 
 namespace TextFile {
+
+bool isText(const QByteArray& bytes) {
+    return !startsWithWideBom(bytes) && !bytes.contains('\0');
+}
+
+Read readText(const QString& path, int lastLine) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    Read read{Read::Outcome::Lines, {}};
+    for (bool first = true; (lastLine < 0 || read.lines.size() < lastLine) && !file.atEnd();
+         first = false) {
+        QByteArray line = file.readLine();
+        if ((first && startsWithWideBom(line)) || line.contains('\0'))
+            return {Read::Outcome::NotText, {}};
+        if (first && line.startsWith(kUtf8Bom))
+            line.remove(0, kUtf8Bom.size());
+        read.lines << decodeLine(withoutLineEnd(std::move(line)));
+    }
+    return read;
+}
 
 QString decodeLine(const QByteArray& bytes) {
     const std::optional<QString> utf8 = asUtf8(bytes);
@@ -49,33 +90,31 @@ QString decodeLine(const QByteArray& bytes) {
 }
 
 std::optional<QStringList> readLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    Read read = readText(path);
+    if (read.outcome != Read::Outcome::Lines)
         return std::nullopt;
-    return linesOf(file.readAll());
+    return std::move(read.lines);
 }
 
 QStringList linesOf(const QByteArray& bytes) {
-    static const QByteArray utf8Bom("\xEF\xBB\xBF");
-    const QByteArray body = bytes.startsWith(utf8Bom) ? bytes.mid(utf8Bom.size()) : bytes;
+    const QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
     QList<QByteArray> raw = body.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast();
     QStringList lines;
     lines.reserve(raw.size());
-    for (QByteArray& line : raw) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << decodeLine(line);
-    }
+    for (QByteArray& line : raw)
+        lines << decodeLine(withoutLineEnd(std::move(line)));
     return lines;
 }
 
 std::optional<QString> readLine(const QString& path, int lineNumber) {
-    const std::optional<QStringList> lines = readLines(path);
-    if (!lines || lineNumber < 1 || lineNumber > lines->size())
+    if (lineNumber < 1)
         return std::nullopt;
-    return lines->at(lineNumber - 1);
+    const Read read = readText(path, lineNumber);
+    if (read.outcome != Read::Outcome::Lines || lineNumber > read.lines.size())
+        return std::nullopt;
+    return read.lines.at(lineNumber - 1);
 }
 
 QStringList splitFields(const QString& line) {

@@ -11,11 +11,29 @@
 // a no-break space) are read as the keyboard's "-" and blank, so what a line shows is what a
 // child can type.
 namespace TextFile {
+
+// What reading a file gave: its lines, or why there are none.
+struct Read {
+    enum class Outcome {
+        Lines,   // the file is text; `lines` holds what was read of it
+        Missing, // the file cannot be opened
+        NotText, // the file is not text the reader knows: UTF-16 or UTF-32, or binary
+    };
+    Outcome outcome = Outcome::Missing;
+    QStringList lines;
+};
+
+// Lines 1 to `lastLine` of the file (every line when `lastLine` is negative), decoded; the rest
+// of the file is never read, so a long file costs no more than its first lines. A file whose
+// first bytes mark it UTF-16 or UTF-32, or that holds a NUL byte in what is read, is not text.
+Read readText(const QString& path, int lastLine = -1);
+// Whether bytes are text the reader knows: no NUL byte, no UTF-16 or UTF-32 byte-order mark.
+bool isText(const QByteArray& bytes);
 // One line's bytes, without its line end, decoded.
 QString decodeLine(const QByteArray& bytes);
 // The lines of a file's bytes, decoded, without their line ends.
 QStringList linesOf(const QByteArray& bytes);
-// All lines of the file, or nothing when it cannot be read.
+// All lines of the file, or nothing when it cannot be read or is not text.
 std::optional<QStringList> readLines(const QString& path);
 // Line number n (counted from 1) of the file, or nothing when the file cannot be read or is
 // shorter.

@@ -29,4 +29,10 @@ void forgetShown() {
     shown().clear();
 }
 
+QString notTextWords(const QString& noun, const QString& file) {
+    return QStringLiteral("%1 \"%2\" is geen gewoon tekstbestand: het is misschien bewaard als "
+                          "UTF-16 of beschadigd. Bewaar het als tekst (UTF-8).")
+        .arg(noun, file);
+}
+
 } // namespace DataWarning

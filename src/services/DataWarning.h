@@ -11,4 +11,8 @@ void showOnce(const QString& file, const QString& text);
 // Forgets what was shown, as a new run of the program would.
 void forgetShown();
 
+// The sentence that names a data file that is not text the program reads (saved as UTF-16, or
+// damaged), after `noun`: "Het bestand", "Het vragenbestand".
+QString notTextWords(const QString& noun, const QString& file);
+
 } // namespace DataWarning

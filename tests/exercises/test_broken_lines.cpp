@@ -63,7 +63,7 @@ void orderQuantities(ExerciseForm* s, const QStringList& fields) {
 
 const Screen kScreens[] = {
     {"frmLengte5", "lengte2a.txt",
-     [](QStringList& f) { f[2] = f[3] = QStringLiteral("1.5"); }, // no box takes a point
+     [](QStringList& f) { f[2] = f[3] = QStringLiteral("1/5"); }, // no box takes a slash
      typeAnswer},
     {"frmLengte2", "lengte5.txt", [](QStringList& f) { f[6] = QStringLiteral("parsec"); },
      chooseUnit},

@@ -191,7 +191,7 @@ class TestFiguresContentSort : public QObject {
             app.fakes.boxes.shown, 0,
             QStringLiteral(
                 "\u2022 regels 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22 en 24: het antwoord "
-                "(gegeven 4) klopt niet"));
+                "(gegeven 4) moet een getal van 0 tot 1 zijn"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QList<int> lines;
         for (int q = 1; q <= 20; ++q) {

@@ -71,7 +71,7 @@ class TestFrameLogic : public QObject {
             file << QStringLiteral("regel %1|%1").arg(n);
         const CheckedBank bank =
             CheckedBank::fromLines(QStringLiteral("/x/Data/bank.txt"), file, 10,
-                                   [&](int line, const QStringList&) -> std::optional<LineFault> {
+                                   [&](int line, QStringList&) -> std::optional<LineFault> {
                                        if (broken.contains(line))
                                            return LineFault{QStringLiteral("bank.txt"), line};
                                        return std::nullopt;
@@ -91,6 +91,7 @@ class TestFrameLogic : public QObject {
     void theMessageNamesTheBrokenLines() {
         using What = LineFault::What;
         using Role = BankFields::Role;
+        using Problem = BankFields::Problem;
         QCOMPARE(BankReport::lineList({4}), QStringLiteral("regel 4"));
         QCOMPARE(BankReport::lineList({3, 4}), QStringLiteral("regels 3 en 4"));
         QCOMPARE(BankReport::lineList({2, 5, 7, 8, 9, 12}),
@@ -103,20 +104,25 @@ class TestFrameLogic : public QObject {
             QStringLiteral("regels 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23 en nog 132 andere"));
         const QString bank = QStringLiteral("lengte2a.txt");
         const std::vector<LineFault> faults{
-            {bank, 2, What::Unanswerable, 2, Role::Answer},
+            {bank, 2, What::Unanswerable, 2, Role::Answer, nullptr, Problem::NotTypable},
             {bank, 4, What::TooLong, 0, Role::Question},
-            {bank, 6, What::Unanswerable, 2, Role::Answer},
-            {bank, 8, What::BadField, 1, Role::Value},
+            {bank, 6, What::Unanswerable, 2, Role::Answer, nullptr, Problem::NotTypable},
+            {bank, 7, What::BadField, 0, Role::Question, nullptr, Problem::Empty},
+            {bank, 8, What::BadField, 1, Role::Value, "het plaatje", Problem::OutOfRange, 1, 50},
+            {bank, 10, What::BadField, 3, Role::Value, nullptr, Problem::NotANumber},
             {bank, 9, What::TooFewFields},
             {QStringLiteral("procent5a2.txt"), 3, What::Missing},
         };
         QCOMPARE(
             BankReport::message(faults, BankReport::Outcome::Skipped),
             QStringLiteral("Het vragenbestand \"lengte2a.txt\" heeft regels die niet kloppen:\n"
-                           "\u2022 regels 2 en 6: het antwoord (gegeven 3) kan een kind op dit "
-                           "scherm niet geven\n"
+                           "\u2022 regels 2 en 6: het antwoord (gegeven 3) kan een kind niet "
+                           "intypen\n"
                            "\u2022 regel 4: de vraag (gegeven 1) is te lang voor het scherm\n"
-                           "\u2022 regel 8: gegeven 2 klopt niet\n"
+                           "\u2022 regel 7: de vraag (gegeven 1) is leeg\n"
+                           "\u2022 regel 8: het plaatje (gegeven 2) moet een getal van 1 tot 50 "
+                           "zijn\n"
+                           "\u2022 regel 10: gegeven 4 is geen getal\n"
                            "\u2022 regel 9: heeft te weinig gegevens\n"
                            "Het vragenbestand \"procent5a2.txt\" heeft een regel die niet klopt:\n"
                            "\u2022 regel 3: ontbreekt\n"

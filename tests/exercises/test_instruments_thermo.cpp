@@ -240,10 +240,10 @@ class TestInstrumentsThermo : public QObject {
     // names it in one message and the series passes over it.
     void oddFieldsArePassedOver_data() {
         QTest::addColumn<QString>("line");
-        QTest::newRow("blank before 2") << "B|5|6|7| 2";
         QTest::newRow("thermometer 4") << "B|5|6|7|4";
         QTest::newRow("picture not a number") << "B|0|3,5|x|2";
         QTest::newRow("picture 28") << "B|28|6|7|2";
+        QTest::newRow("no question") << " |5|6|7|2";
     }
     void oddFieldsArePassedOver() {
         QFETCH(QString, line);

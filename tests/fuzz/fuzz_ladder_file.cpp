@@ -27,10 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return fields.value(2).size() > 20 ? QList<int>{2} : QList<int>{};
     };
     const auto words = [](int field) { return QStringLiteral("gegeven %1").arg(field); };
-    if (const auto lines = LadderFile::readAll(path, Lines, Fields, fits)) {
-        if (int(lines->size()) != Lines)
+    const LadderFile::File file = LadderFile::readAll(path, Lines, Fields, fits);
+    if (file.outcome == TextFile::Read::Outcome::Lines) {
+        if (int(file.lines.size()) != Lines)
             __builtin_trap();
-        LadderFile::brokenLinesText(path, *lines, Fields, words);
+        LadderFile::brokenLinesText(path, file.lines, Fields, words);
+    } else if (!file.lines.empty()) {
+        __builtin_trap();
     }
     for (int n = 0; n <= Lines + 1; ++n) {
         const LadderFile::Line line =

@@ -24,7 +24,8 @@ class TestBankFields : public QObject {
         } cases[] = {
             {0, "0", true},      {0, "63", true},    {0, "64", false},
             {0, "-1", false},    {0, "", false},     {0, "abc", false},
-            {0, "07", false},    {0, " 7", false},   {0, "7 ", false},
+            {0, "07", true},     {0, " 7", true},    {0, "7 ", true},
+            {0, " ", false},     {0, "0 7", false},  {0, "0000000000063", true},
             {0, "7,0", false},   {0, "+7", false},   {0, "99999999999999", false},
             {1, "15", true},     {1, "2415", true},  {1, "135", true},
             {1, "700", false},   {1, "2535", false}, {1, "0", false},
@@ -32,14 +33,17 @@ class TestBankFields : public QObject {
             {2, "3,50", false},  {2, "abc", false},  {2, "3.5", false},
             {2, "0", false},     {2, "-3", false},   {2, "1.200", false},
             {2, "3,", false},    {2, ",5", false},   {2, "3,555", false},
+            {2, " 3,5 ", true},  {2, "03,5", true},  {2, "00,05", true},
             {3, "15,75", true},  {3, "3,00", true},  {3, "3,5", false},
-            {3, "12", false},    {3, "0,00", false}, {4, "00", true},
+            {3, "12", false},    {3, "0,00", false}, {3, "015,75 ", true},
+            {4, "00", true},
             {4, "0955", true},   {4, "0", false},    {4, "12345", false},
-            {4, "12a", false},   {5, "-29", true},   {5, "-0", false},
+            {4, "12a", false},   {5, "-29", true},   {5, "-0", true},
+            {5, "-05", true},
             {5, "-31", false},   {5, "30", true},    {6, "0000", true},
             {6, "2355", true},   {6, "1205", true},  {6, "2400", false},
             {6, "2460", false},  {6, "1207", false}, {6, "905", false},
-            {6, "09:05", false},
+            {6, "09:05", false}, {6, " 0905 ", true},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(c.rule).arg(c.value)))
@@ -65,14 +69,16 @@ class TestBankFields : public QObject {
         QTest::newRow("empty line") << "" << -2;
         QTest::newRow("not a number") << "vraag|abc|0|2|1" << 1;
         QTest::newRow("rank out of range") << "vraag|3|0|2|4" << 4;
-        QTest::newRow("rank twice") << "vraag|3|0|2|2" << 2;
+        QTest::newRow("rank twice") << "vraag|3|0|2|2" << 4;
+        QTest::newRow("an empty question") << " |3|0|2|1" << 0;
         QTest::newRow("first bad field wins") << "vraag|x|y|2|1" << 1;
     }
 
     void firstFaultOfALine() {
         QFETCH(QString, line);
         QFETCH(int, fault);
-        static const Rule kRules[] = {text(0, 0), integer(1, 1, 9), ranks(2, 4, 0, 2)};
+        static const Rule kRules[] = {read(0, 0, Role::Question), integer(1, 1, 9),
+                                      ranks(2, 4, 0, 2)};
         const std::optional<Fault> found = check(line.split(QLatin1Char('|')), kRules);
         if (fault == -1) {
             QVERIFY(!found);
@@ -101,7 +107,8 @@ class TestBankFields : public QObject {
         } cases[] = {
             {"typed: comma", 0, "vraag|4,67", -1},
             {"typed: seven characters", 0, "vraag|1234,56", -1},
-            {"typed: a point the filter turns into a comma", 0, "vraag|4.67", 1},
+            {"typed: a point the filter turns into a comma", 0, "vraag|4.67", -1},
+            {"typed: a character the filter refuses", 0, "vraag|4/67", 1},
             {"typed: a leading blank", 0, "vraag| 4,67", 1},
             {"typed: a minus sign", 0, "vraag|-4,67", 1},
             {"typed: too long for the box", 0, "vraag|12345,67", 1},
@@ -118,7 +125,8 @@ class TestBankFields : public QObject {
             {"forms: the other cannot be typed", 6, "vraag|4,67|4.67", -1},
             {"forms: only the other can be typed", 6, "vraag|4.67|4,67", -1},
             {"forms: the other empty", 6, "vraag|4,67|", -1},
-            {"forms: neither can be typed", 6, "vraag|4.67|12345,67", 1},
+            {"forms: a point in the first", 6, "vraag|4.67|", -1},
+            {"forms: neither can be typed", 6, "vraag|4/67|12345,67", 1},
             {"forms: both empty", 6, "vraag||", 1},
             {"forms without a filter: signs and blanks", 7, "vraag|-9|- 9", -1},
             {"forms without a filter: both too long", 7, "vraag|-9 graden|- 9 graden", 1},
@@ -126,7 +134,7 @@ class TestBankFields : public QObject {
             {"three boxes: other forms", 8, "45|36|81|45,00|36,00|81,00", -1},
             {"three boxes: untypable other forms", 8, "45|36|81|45.00|36.00|81.00", -1},
             {"three boxes: one typed only in its other form", 8, "45|36.5|81||36,5|", -1},
-            {"three boxes: the second has no typable form", 8, "45|36.5|81|45,00|36.5|", 1},
+            {"three boxes: the second has no typable form", 8, "45|36/5|81|45,00|36 5|", 1},
             {"three boxes: all empty", 8, "||||||", 0},
             // Ranks against sizes, as far as they can be read.
             {"unit ranks: the largest highest", 3, "km|mm|m|2|0|1", -1},
@@ -136,7 +144,7 @@ class TestBankFields : public QObject {
             {"unit ranks: beside an unknown unit, two out of order", 3, "km|mijl|m|0|2|1", 3},
             {"unit ranks: an unknown unit beside ranks that agree", 3, "km|mijl|m|2|0|1", -1},
             {"unit ranks: the measure most of them name", 3, "km|kg|m|2|0|1", -1},
-            {"unit ranks: a rank twice", 3, "km|mm|m|2|2|1", 3},
+            {"unit ranks: a rank twice", 3, "km|mm|m|2|2|1", 4},
             {"quantity ranks: the largest 0", 4, "7,5 m|85 dam|1 km|2|1|0", -1},
             {"quantity ranks: the largest last", 4, "7,5 m|85 dam|1 km|0|1|2", 3},
             {"quantity ranks: the same size twice", 4, "1 dm³|1000 cm³|1 m³|1|2|0", 3},
@@ -197,6 +205,62 @@ class TestBankFields : public QObject {
         QVERIFY(!isAccepted(QStringLiteral(" 45"), {QStringLiteral("45"), empty}));
         QVERIFY(!isAccepted(empty, {QStringLiteral("45"), empty}));
         QVERIFY(!isAccepted(empty, {empty, empty}));
+    }
+
+    // A good line is read as its screen uses it: numbers plain, typed forms as the box shows
+    // them, every other text as written.
+    void aLineIsReadAsItsScreenUsesIt() {
+        static const Rule kRules[] = {read(0, 0, Role::Question),
+                                      integer(1, 0, 99),
+                                      amount(2),
+                                      fixedAmount(3),
+                                      clockTime(4, 5),
+                                      typedForms(5, 6, 7, numberKeyDecision),
+                                      text(7, 7)};
+        const QStringList line =
+            QStringLiteral(" vraag | 010 | 03,5 |015,75| 0705|3.50|3,5 3| 07 ").split(u'|');
+        QVERIFY(!check(line, kRules));
+        QCOMPARE(asRead(line, kRules).join(u'|'),
+                 QStringLiteral(" vraag |10|3,5|15,75|0705|3,50|3,5 3| 07 "));
+        QVERIFY(isAccepted(QStringLiteral("3,50"), {asRead(line, kRules).at(5)}));
+    }
+
+    // What is wrong with a field, as the teacher is told it.
+    void theProblemOfAField_data() {
+        QTest::addColumn<int>("rule"); // index into kRules below
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("problem");
+        const struct {
+            int rule;
+            const char* value;
+            Problem problem;
+        } cases[] = {
+            {0, "", Problem::Empty},           {0, "  ", Problem::Empty},
+            {1, "", Problem::Empty},           {1, "x", Problem::NotANumber},
+            {1, "1,5", Problem::NotANumber},   {1, "100", Problem::OutOfRange},
+            {2, "3,50", Problem::NotAnAmount}, {3, "3,5", Problem::NotAFixedAmount},
+            {4, "1", Problem::NotDigits},      {5, "2400", Problem::NotAClockTime},
+            {6, "", Problem::Empty},           {6, "1/2", Problem::NotTypable},
+            {6, "12345678", Problem::TooLongForBox},
+            {7, " ", Problem::Empty},          {7, "nee", Problem::NotComposable},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(c.rule).arg(c.value)))
+                << c.rule << QString::fromUtf8(c.value) << int(c.problem);
+    }
+
+    void theProblemOfAField() {
+        QFETCH(int, rule);
+        QFETCH(QString, value);
+        QFETCH(int, problem);
+        static const Rule kRules[] = {
+            read(0, 0, Role::Caption), integer(0, 0, 99), amount(0),
+            fixedAmount(0),            digits(0, 2, 4),   clockTime(0, 5),
+            typed(0, 0, 7, numberKeyDecision),
+            composed(0, [](const QString& a) { return a == QLatin1String("ja"); })};
+        const std::optional<Problem> found = problemOf(value, kRules[rule]);
+        QVERIFY(found);
+        QCOMPARE(int(*found), problem);
     }
 
     // A line that the choices or ranks cannot hold is short before it is unanswerable.

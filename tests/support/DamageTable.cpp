@@ -62,6 +62,7 @@ void numberFieldOf(BankFields::Rules rules, Target& target) {
         QString outside;
         switch (rule.kind) {
         case BankFields::Kind::Text:
+        case BankFields::Kind::Read:
             continue;
         case BankFields::Kind::Typed:
         case BankFields::Kind::TypedForms:
@@ -186,9 +187,13 @@ QString rewriteLines(const QByteArray& original, const std::function<void(QStrin
     return all.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void takeTitles(const FakeSeams& fakes, qsizetype& from, QStringList& titles) {
-    for (; from < fakes.boxes.shown.size(); ++from)
+void takeTitles(const FakeSeams& fakes, qsizetype& from, QStringList& titles,
+                QStringList* texts = nullptr) {
+    for (; from < fakes.boxes.shown.size(); ++from) {
         titles << fakes.boxes.shown[from].title;
+        if (texts)
+            *texts << fakes.boxes.shown[from].text;
+    }
 }
 
 // What a screen shows in its labels, buttons and boxes, each under its control's name.
@@ -258,7 +263,7 @@ QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& tar
         rule = typedRule(target, true);
         edit = [rule](QStringList& f) {
             for (int field : formsOfFirstAnswer(*rule))
-                f[field] = QStringLiteral("1.5");
+                f[field] = QStringLiteral("1/5");
         };
         break;
     case Damage::Kind::TooLongForBox:
@@ -280,10 +285,57 @@ QByteArray unanswerable(const QByteArray& original, Kind kind, const Target& tar
         rule = ruleOf(target, Kind::Composed);
         edit = [rule](QStringList& f) { f[rule->first] = QStringLiteral("20 minuten over"); };
         break;
+    case Damage::Kind::EmptyReadText: {
+        rule = ruleOf(target, Kind::Read);
+        bool blank = false; // every other line holds blanks only
+        edit = [rule, blank](QStringList& f) mutable {
+            f[rule->first] = blank ? QStringLiteral("  ") : QString();
+            blank = !blank;
+        };
+        break;
+    }
     default:
         return original;
     }
     return withEveryLine(original, target, rule ? edit : nullptr);
+}
+
+bool readAsNumber(BankFields::Kind kind) {
+    using BankFields::Kind;
+    return kind == Kind::Integer || kind == Kind::SizeRanks || kind == Kind::Amount ||
+           kind == Kind::FixedAmount || kind == Kind::ClockTime;
+}
+
+// A number as a teacher may write it: blanks around it, and a leading zero where its form has
+// room for one (a clock time's four digits have none).
+QString looseNumber(const QString& number, BankFields::Kind kind) {
+    if (kind == BankFields::Kind::ClockTime)
+        return QLatin1Char(' ') + number + QLatin1Char(' ');
+    QString loose = number;
+    loose.insert(loose.startsWith(QLatin1Char('-')) ? 1 : 0, QLatin1Char('0'));
+    return QLatin1Char(' ') + loose + QStringLiteral("  ");
+}
+
+// Every number field written loosely, every text that is only shown after the verdict with a
+// blank behind it.
+void withLooseNumbers(QStringList& fields, BankFields::Rules rules) {
+    for (const BankFields::Rule& rule : rules)
+        for (int i = rule.first; i <= rule.last && i < fields.size(); ++i) {
+            if (readAsNumber(rule.kind))
+                fields[i] = looseNumber(fields[i], rule.kind);
+            else if (rule.kind == BankFields::Kind::Text &&
+                     rule.role == BankFields::Role::Solution)
+                fields[i] += QLatin1Char(' ');
+        }
+}
+
+// Every typed answer with a filter that turns a point into a comma, written with points.
+void withPointForms(QStringList& fields, BankFields::Rules rules) {
+    for (const BankFields::Rule& rule : rules)
+        if ((rule.kind == BankFields::Kind::Typed || rule.kind == BankFields::Kind::TypedForms) &&
+            rule.keyFilter)
+            for (int i = rule.first; i <= rule.last && i < fields.size(); ++i)
+                fields[i].replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
 bool isQuantity(const QString& caption) {
@@ -314,8 +366,8 @@ void withDecimalPoints(QStringList& fields, const BankFields::Rule& rule) {
         shortest->insert(blank, QStringLiteral(".0"));
 }
 
-// An other form of each answer that the box cannot take: a decimal point where the key filter
-// turns it into a comma, else too long for the box ("3 graden").
+// An other form of each answer that the box cannot take: the unit behind the number where the
+// key filter takes digits only ("4,67 m"), else too long for the box ("3 graden").
 QString untypableLike(const QString& form, const BankFields::Rule& rule) {
     if (!rule.keyFilter) {
         QString longer = form + QStringLiteral(" graden");
@@ -323,8 +375,7 @@ QString untypableLike(const QString& form, const BankFields::Rule& rule) {
             longer += QStringLiteral(" graden");
         return longer;
     }
-    return form.contains(QLatin1Char(',')) ? QString(form).replace(QLatin1Char(','), u'.')
-                                           : form + QStringLiteral(".00");
+    return form + QStringLiteral(" m");
 }
 
 void editOtherForms(QStringList& fields, const BankFields::Rule& rule,
@@ -404,10 +455,35 @@ QByteArray asTeachersWrite(const QByteArray& original, Kind kind, const Target& 
         rule = typed;
         edit = [typed](QStringList& f) { withLookAlikes(f, *typed); };
         break;
+    case Damage::Kind::PointForms:
+        rule = typed;
+        edit = [&target](QStringList& f) { withPointForms(f, target.rules); };
+        break;
+    case Damage::Kind::LooseNumbers:
+        rule = target.rules.empty() ? nullptr : &target.rules.front();
+        edit = [&target](QStringList& f) { withLooseNumbers(f, target.rules); };
+        break;
     default:
         return original;
     }
     return withEveryLine(original, target, rule ? edit : nullptr);
+}
+
+// The file saved as UTF-16, as a word processor does when asked for "Unicode".
+QByteArray inUtf16(const QByteArray& original) {
+    const QString text = QString::fromUtf8(original);
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+// The file with a megabyte of binary junk behind its last line.
+QByteArray withJunkBehind(const QByteArray& original) {
+    std::mt19937 random(7);
+    QByteArray junk(1 << 20, '\0');
+    for (char& c : junk)
+        c = char(random() & 0xFF);
+    return original + junk;
 }
 
 // The file with line `line` (from 1) saved in Windows-1252, the others as they were.
@@ -469,7 +545,7 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
                        usable(button("cmdControle")) || e->questionOpen();
     if (!wayOn)
         run.failure = QStringLiteral("%1: no way on after the first question").arg(e->objectName());
-    takeTitles(fakes, box, run.boxTitles);
+    takeTitles(fakes, box, run.boxTitles, &run.boxTexts);
     e->imgVerder_Click();
     takeTitles(fakes, box, run.leaveTitles);
 }
@@ -498,7 +574,12 @@ QString kindName(Kind kind) {
                                         "other forms that cannot be typed",
                                         "empty other forms",
                                         "look-alike characters",
-                                        "ranks against the readable sizes"};
+                                        "ranks against the readable sizes",
+                                        "an empty text the child reads",
+                                        "answers written with a point",
+                                        "numbers with blanks and leading zeros",
+                                        "saved as UTF-16",
+                                        "junk after the last line read"};
     return QString::fromLatin1(names[int(kind)]);
 }
 
@@ -581,6 +662,16 @@ std::vector<Kind> teachersWritingFor(const Target& target) {
             return answer.contains(QLatin1Char('-'));
         }))
         kinds.push_back(Kind::LookAlikes);
+    const BankFields::Rule* filtered = typedRule(target, true);
+    if (filtered &&
+        anyShippedField(target, filtered->first, filtered->last,
+                        [](const QString& answer) { return answer.contains(QLatin1Char(',')); }))
+        kinds.push_back(Kind::PointForms);
+    if (std::any_of(target.rules.begin(), target.rules.end(), [](const BankFields::Rule& r) {
+            return readAsNumber(r.kind) ||
+                   (r.kind == BankFields::Kind::Text && r.role == BankFields::Role::Solution);
+        }))
+        kinds.push_back(Kind::LooseNumbers);
     return kinds;
 }
 
@@ -604,8 +695,13 @@ std::vector<Kind> damagesFor(const Target& target) {
     for (const auto& [rule, kind] : answers)
         if (ruleOf(target, rule))
             kinds.push_back(kind);
-    if (isTextFile(target))
+    if (ruleOf(target, Rule::Read))
+        kinds.push_back(Kind::EmptyReadText);
+    if (isTextFile(target)) {
         kinds.push_back(Kind::Windows1252Line);
+        kinds.push_back(Kind::Utf16);
+        kinds.push_back(Kind::JunkAfterLastLine);
+    }
     if (!target.declared)
         kinds.push_back(Kind::Undeclared);
     return kinds;
@@ -617,19 +713,45 @@ bool mustBeReported(const Target& target, Kind kind) {
                          (kind == Kind::OutOfRange && readByExercise(target)) ||
                          kind == Kind::RefusedByFilter || kind == Kind::TooLongForBox ||
                          kind == Kind::InNoChoice || kind == Kind::RanksDisagree ||
-                         kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable;
+                         kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable ||
+                         kind == Kind::EmptyReadText || kind == Kind::Utf16 ||
+                         kind == Kind::RandomBytes;
     return isTextFile(target) && refused;
 }
 
 bool changesNothingShown(Kind kind) {
-    return kind == Kind::Windows1252Line;
+    return kind == Kind::Windows1252Line || kind == Kind::JunkAfterLastLine;
 }
 
 bool answeredAsChild(Kind kind) {
     static const Kind kAnswerable[] = {
         Kind::DecimalPoint,   Kind::PowerAsDigit, Kind::LooseBlanks, Kind::UnreadableCaption,
-        Kind::UntypableForms, Kind::EmptyForms,   Kind::LookAlikes};
+        Kind::UntypableForms, Kind::EmptyForms,   Kind::LookAlikes,  Kind::PointForms,
+        Kind::LooseNumbers};
     return std::find(std::begin(kAnswerable), std::end(kAnswerable), kind) != std::end(kAnswerable);
+}
+
+bool answersAsWritten(Kind kind) {
+    return kind == Kind::PointForms;
+}
+
+QString judgeWords(const Run& damaged, Kind kind) {
+    const QString said = damaged.boxTexts.join(u'\n');
+    switch (kind) {
+    case Kind::EmptyReadText:
+        return said.contains(QStringLiteral(" is leeg"))
+                   ? QString()
+                   : QStringLiteral("no box says the text is empty: ") + said;
+    case Kind::Utf16:
+    case Kind::RandomBytes:
+        if (!said.contains(QStringLiteral("is geen gewoon tekstbestand")))
+            return QStringLiteral("no box says the file is not text: ") + said;
+        if (said.contains(QStringLiteral("regel")))
+            return QStringLiteral("the file is named line by line: ") + said;
+        return {};
+    default:
+        return {};
+    }
 }
 
 int lineToEncode(const QByteArray& original, int shownLine) {
@@ -690,6 +812,15 @@ QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, 
         return unanswerable(original, kind, target);
     case Kind::Windows1252Line:
         return encodedInWindows1252(original, target.encodedLine);
+    case Kind::EmptyReadText:
+        return unanswerable(original, kind, target);
+    case Kind::PointForms:
+    case Kind::LooseNumbers:
+        return asTeachersWrite(original, kind, target);
+    case Kind::Utf16:
+        return inUtf16(original);
+    case Kind::JunkAfterLastLine:
+        return withJunkBehind(original);
     case Kind::Undeclared:
         break;
     case Kind::DecimalPoint:
@@ -750,6 +881,11 @@ QByteArray StageCopy::original(const QString& file) const {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+QByteArray StageCopy::current(const QString& file) const {
+    QFile in(dir_.filePath(file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
 void StageCopy::restore() {
     for (const QString& file : std::as_const(damaged_)) {
         QFile::remove(dir_.filePath(file));
@@ -772,7 +908,7 @@ Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipp
         ladder->imgO1_Click();
         run.texts = shownTexts(ladder);
     }
-    takeTitles(fakes, box, run.boxTitles);
+    takeTitles(fakes, box, run.boxTitles, &run.boxTexts);
     screens().closeAll();
     AppFixture::settle();
     return run;
@@ -828,7 +964,7 @@ QString judgeAnswered(const Run& whole, const Run& damaged, Kind kind) {
         return QStringLiteral("no question was answered");
     // The shown lines read as they ship where the look-alikes are read as the keyboard's own;
     // the captions show how the teacher wrote them.
-    if (kind == Kind::LookAlikes) {
+    if (kind == Kind::LookAlikes || kind == Kind::LooseNumbers || kind == Kind::PointForms) {
         const QString shown = judgeUnchanged(whole, damaged);
         if (!shown.isEmpty())
             return shown;

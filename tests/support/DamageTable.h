@@ -44,6 +44,14 @@ enum class Kind {
     LookAlikes,        // a word processor's minus sign, dashes and no-break spaces
     // And one that can still never be answered right: refused, with one box.
     RanksAgainstReadable, // two readable quantities ranked against their sizes, the rest unreadable
+    // A text the child must read to answer, emptied on every line: refused, one box "is leeg".
+    EmptyReadText,
+    // Read as the screen uses each field: no box, the line played and judged right.
+    PointForms,   // "3.50|3.5": every typed answer written with a point, typed as written
+    LooseNumbers, // " 07 ": blanks and leading zeros around numbers; a blank after a shown text
+    // The file as a whole.
+    Utf16,            // saved as UTF-16: one box that says it is not text, naming no line
+    JunkAfterLastLine, // a megabyte of binary junk after the last line a series reads: unread
 };
 QString kindName(Kind kind);
 
@@ -97,6 +105,8 @@ class StageCopy {
     void restore();
     // The bytes of a staged file as they ship.
     QByteArray original(const QString& file) const;
+    // The bytes of a staged file as it stands now, damaged or not.
+    QByteArray current(const QString& file) const;
 
   private:
     QTemporaryDir dir_;
@@ -108,6 +118,7 @@ class StageCopy {
 // What one reader did: the titles of the message boxes, and the first thing that went wrong.
 struct Run {
     QStringList boxTitles;   // while the screen is open
+    QStringList boxTexts;    // the same boxes' texts
     QStringList leaveTitles; // when it is left and the next screen opens
     QString failure;
     int line = 0;      // the bank line of the first question, 0 where no bank gave one
@@ -122,6 +133,11 @@ struct Run {
 Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipped = nullptr);
 // Whether the child answers the damaged lines: damages that must still be answerable.
 bool answeredAsChild(Kind kind);
+// Whether the child answers as the damaged line writes it, not as the shipped one does.
+bool answersAsWritten(Kind kind);
+// For a damage that must name the file as a whole or a field's fault in words: what the boxes of
+// the damaged run miss; empty when they say it.
+QString judgeWords(const Run& damaged, Kind kind);
 // Whether the damaged run said more than the whole one that a file is broken.
 bool reports(const Run& whole, const Run& damaged);
 // Compares a damaged run with the run on whole files: at most one box more, titled "Zorvali",

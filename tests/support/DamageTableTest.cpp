@@ -67,9 +67,11 @@ void DamageTableTest::damagedFile() {
     copy_->damage(t, Kind(kind));
     AppFixture::newRun(); // each damaged file is told about as in a run of its own
     // A child answers as the shipped line says, whatever the damaged line writes.
-    const ShippedFields shipped = [this](const QString& path, int line) {
+    const bool asWritten = answersAsWritten(Kind(kind));
+    const ShippedFields shipped = [this, asWritten](const QString& path, int line) {
         const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
-        return TextFile::splitFields(TextFile::linesOf(copy_->original(file)).value(line - 1));
+        const QByteArray bytes = asWritten ? copy_->current(file) : copy_->original(file);
+        return TextFile::splitFields(TextFile::linesOf(bytes).value(line - 1));
     };
     const bool answering = answeredAsChild(Kind(kind));
     QStringList failures;
@@ -86,6 +88,11 @@ void DamageTableTest::damagedFile() {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');
             }))
             failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
+        const QString words = mustBeReported(t, Kind(kind)) && reports(whole, damaged)
+                                  ? judgeWords(damaged, Kind(kind))
+                                  : QString();
+        if (!words.isEmpty())
+            failures << QStringLiteral("%1: %2").arg(reader.screen, words);
         if (!failure.isEmpty())
             failures << QStringLiteral("%1 (level %2): %3")
                             .arg(reader.screen)

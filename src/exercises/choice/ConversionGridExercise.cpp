@@ -35,7 +35,7 @@ FrameLayout layoutOf() {
 constexpr auto kLineRules = [] {
     std::array<BankFields::Rule, 2 * ConversionGrid::kButtons> rules{};
     for (int k = 0; k < ConversionGrid::kButtons; ++k) {
-        rules[size_t(2 * k)] = BankFields::text(2 * k, 2 * k);
+        rules[size_t(2 * k)] = BankFields::read(2 * k, 2 * k, BankFields::Role::Caption);
         rules[size_t(2 * k + 1)] = BankFields::typed(
             2 * k + 1, 2 * k + 1, ExerciseForm::kAnswerBoxLength, numberKeyDecision);
     }

@@ -30,7 +30,11 @@ FrameLayout layoutOf(const UnitChoiceScreen& s) {
 
 // The sentence, the four units of the boxes, the sentence worked out, and the right unit: one
 // of the four boxes.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 5), BankFields::choice(6, 1, 4)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::read(0, 0, BankFields::Role::Question),
+    BankFields::read(1, 4, BankFields::Role::Choice),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(5, 5)),
+    BankFields::choice(6, 1, 4)};
 
 BankSpec bankOf(const UnitChoiceScreen& s) {
     BankSpec bank;

@@ -34,8 +34,12 @@ FrameLayout screenLayout() {
 
 // The picture, the object's number, its name, and 1 or 0 for a content or none.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 0), BankFields::integer(1, 1, int(ContentSortRules::kObjects.size())),
-    BankFields::text(2, 2), BankFields::as(BankFields::Role::Answer, BankFields::integer(3, 0, 1))};
+    BankFields::named("het plaatje van het voorwerp",
+                      BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::named("het nummer van het voorwerp",
+                      BankFields::integer(1, 1, int(ContentSortRules::kObjects.size()))),
+    BankFields::read(2, 2, BankFields::Role::Question),
+    BankFields::as(BankFields::Role::Answer, BankFields::integer(3, 0, 1))};
 
 BankSpec bank() {
     BankSpec b;

@@ -31,9 +31,10 @@ FrameLayout layoutOf(const FigureMeasureScreen& s) {
 // The figure's picture, the worked answer, the answer typed through the number-key filter, and
 // the unit beside the box.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 1),
+    BankFields::named("het plaatje van de figuur", BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)),
     BankFields::typed(2, 2, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
-    BankFields::text(3, 3)};
+    BankFields::named("de eenheid", BankFields::read(3, 3, BankFields::Role::Caption))};
 
 BankSpec bankOf(const FigureMeasureScreen& s) {
     BankSpec bank;

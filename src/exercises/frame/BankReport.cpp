@@ -1,5 +1,7 @@
 #include "exercises/frame/BankReport.h"
 
+#include "services/DataWarning.h"
+
 #include <map>
 
 namespace BankReport {
@@ -8,9 +10,12 @@ namespace {
 
 using Role = BankFields::Role;
 
-// What the field is, with its number: "de vraag (gegeven 1)"; a plain value only "gegeven 2".
+// What the field is, with its number: "de vraag (gegeven 1)", "het plaatje (gegeven 1)"; a plain
+// value only "gegeven 2".
 QString fieldName(const LineFault& fault) {
     const QString number = QStringLiteral("gegeven %1").arg(fault.field + 1);
+    if (fault.name)
+        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(fault.name), number);
     switch (fault.role) {
     case Role::Value:
         return number;
@@ -34,6 +39,48 @@ constexpr int kMostFaultsNamed = 8;
 constexpr int kMostPartsNamed = 12;
 constexpr int kLongList = 30; // lines; a shorter list is named whole
 
+using Problem = BankFields::Problem;
+
+// What is wrong with the field, after its name: "is leeg".
+QString problemWords(const LineFault& fault) {
+    switch (fault.problem) {
+    case Problem::Empty:
+        return QStringLiteral("is leeg");
+    case Problem::NotANumber:
+        return QStringLiteral("is geen getal");
+    case Problem::OutOfRange:
+        if (fault.step > 1)
+            return QStringLiteral("moet een getal van %1 tot %2 zijn, in stappen van %3")
+                .arg(fault.low)
+                .arg(fault.high)
+                .arg(fault.step);
+        return QStringLiteral("moet een getal van %1 tot %2 zijn").arg(fault.low).arg(fault.high);
+    case Problem::Repeated:
+        return QStringLiteral("komt twee keer voor");
+    case Problem::NotAnAmount:
+        return QStringLiteral("is geen bedrag zoals 3,5 of 12 of 0,05");
+    case Problem::NotAFixedAmount:
+        return QStringLiteral("is geen bedrag met twee cijfers na de komma, zoals 15,75");
+    case Problem::NotDigits:
+        if (fault.low == fault.high)
+            return QStringLiteral("moet uit %1 cijfers bestaan").arg(fault.low);
+        return QStringLiteral("moet uit %1 tot %2 cijfers bestaan").arg(fault.low).arg(fault.high);
+    case Problem::NotAClockTime:
+        return QStringLiteral("is geen tijd die de klok kan tonen, zoals 0705");
+    case Problem::NotTypable:
+        return QStringLiteral("kan een kind niet intypen");
+    case Problem::TooLongForBox:
+        return QStringLiteral("is te lang voor het antwoordvak");
+    case Problem::NotAChoice:
+        return QStringLiteral("is geen van de keuzes");
+    case Problem::RanksAgainstSizes:
+        return QStringLiteral("past niet bij de groottes op de blokjes");
+    case Problem::NotComposable:
+        return QStringLiteral("kan een kind met de knoppen niet maken");
+    }
+    return QStringLiteral("klopt niet");
+}
+
 } // namespace
 
 QString faultWords(const LineFault& fault) {
@@ -43,11 +90,12 @@ QString faultWords(const LineFault& fault) {
     case LineFault::What::TooFewFields:
         return QStringLiteral("heeft te weinig gegevens");
     case LineFault::What::BadField:
-        return QStringLiteral("%1 klopt niet").arg(fieldName(fault));
     case LineFault::What::Unanswerable:
-        return QStringLiteral("%1 kan een kind op dit scherm niet geven").arg(fieldName(fault));
+        return QStringLiteral("%1 %2").arg(fieldName(fault), problemWords(fault));
     case LineFault::What::TooLong:
         return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
+    case LineFault::What::NotText:
+        return QStringLiteral("is geen tekst");
     }
     return {};
 }
@@ -97,11 +145,16 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
     int named = 0;
     int unnamed = 0;
     const QString missing = faultWords({QString(), 1, LineFault::What::Missing});
+    const QString notText = faultWords({QString(), 1, LineFault::What::NotText});
     for (const QString& file : files) {
         const QStringList& words = wordsOf[file];
         if (words == QStringList{missing} && linesOf[{file, missing}].front() == 1) {
             text += QStringLiteral("%1 \"%2\" ontbreekt of is leeg.\n").arg(noun, file);
             continue; // a file read beside the bank that gives no line at all
+        }
+        if (words == QStringList{notText}) {
+            text += DataWarning::notTextWords(noun, file) + QLatin1Char('\n');
+            continue; // the file as a whole, never line by line
         }
         const bool oneLine = words.size() == 1 && linesOf[{file, words.first()}].size() == 1;
         text += QStringLiteral("%1 \"%2\" heeft %3:\n")
@@ -135,6 +188,11 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
 QString missingMessage(const QString& file) {
     return QStringLiteral("Het vragenbestand \"%1\" ontbreekt. Vraag je juf of meester om hulp.")
         .arg(file);
+}
+
+QString notTextMessage(const QString& file) {
+    return DataWarning::notTextWords(QStringLiteral("Het vragenbestand"), file) +
+           QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 
 QString emptyMessage(const QString& file) {

@@ -23,8 +23,10 @@ enum class Outcome { Skipped, NoLineLeft, ShownEmpty };
 // together.
 QString message(const std::vector<LineFault>& faults, Outcome outcome);
 
-// The message for a bank that cannot be read at all, and for one without a line.
+// The message for a bank that cannot be read at all, for one that is not text, and for one
+// without a line.
 QString missingMessage(const QString& file);
+QString notTextMessage(const QString& file);
 QString emptyMessage(const QString& file);
 
 } // namespace BankReport

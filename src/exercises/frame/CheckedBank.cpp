@@ -21,22 +21,39 @@ LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, c
     }
     result.field = fault.field;
     result.role = BankFields::roleOf(rules, fault.field);
+    result.name = BankFields::nameOf(rules, fault.field);
+    result.problem = fault.problem;
+    result.low = fault.low;
+    result.high = fault.high;
+    result.step = fault.step;
     return result;
 }
 
 CheckedBank::LineCheck CheckedBank::byRules(BankFields::Rules rules, const QString& path,
                                             int minimumFields) {
-    return [rules, file = Paths::fileNameOf(path), minimumFields](int line,
-                                                                  const QStringList& fields) {
+    return [rules, file = Paths::fileNameOf(path), minimumFields](int line, QStringList& fields) {
         std::optional<LineFault> result;
         if (const auto fault = BankFields::check(fields, rules, minimumFields))
             result = lineFaultOf(*fault, rules, file, line);
+        else
+            fields = BankFields::asRead(std::move(fields), rules);
         return result;
     };
 }
 
 CheckedBank CheckedBank::read(const QString& path, int lastLine, const LineCheck& check) {
-    return fromLines(path, TextFile::readLines(path), lastLine, check);
+    const TextFile::Read read = TextFile::readText(path, lastLine);
+    if (read.outcome == TextFile::Read::Outcome::NotText) {
+        CheckedBank bank = fromLines(path, QStringList(), lastLine, check);
+        bank.notText_ = true;
+        bank.empty_ = false;
+        for (Line& line : bank.lines_)
+            line.fault->what = LineFault::What::NotText;
+        return bank;
+    }
+    if (read.outcome == TextFile::Read::Outcome::Missing)
+        return fromLines(path, std::nullopt, lastLine, check);
+    return fromLines(path, read.lines, lastLine, check);
 }
 
 CheckedBank CheckedBank::fromLines(const QString& path, const std::optional<QStringList>& lines,

@@ -15,12 +15,19 @@ struct LineFault {
         BadField,     // a field is not of its kind (a number that is none, out of range)
         Unanswerable, // no child can give the answer on this screen
         TooLong,      // a text that cannot be read whole where the screen shows it
+        NotText,      // the file is not text the reader knows (UTF-16, binary)
     };
     QString file; // the file's name, without its folder
     int line = 0; // from 1
     What what = What::Missing;
     int field = -1; // from 0; -1 where the fault is the line's, not a field's
     BankFields::Role role = BankFields::Role::Value;
+    const char* name = nullptr; // the field's name to the teacher, where its role does not say it
+    // BadField and Unanswerable: what is wrong with the field, and the rule it broke.
+    BankFields::Problem problem = BankFields::Problem::Empty;
+    int low = 0;
+    int high = 0;
+    int step = 1;
 };
 
 // The fault a field check found on a line, with the role the rules give its field.
@@ -32,23 +39,28 @@ LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, c
 // in the bank's order. Pure logic apart from reading the file.
 class CheckedBank {
   public:
-    // Whether a line is good: nothing, or what is wrong with it.
-    using LineCheck = std::function<std::optional<LineFault>(int line, const QStringList& fields)>;
+    // Whether a line is good: nothing, or what is wrong with it. A good line's fields may be
+    // rewritten as its screen reads them.
+    using LineCheck = std::function<std::optional<LineFault>(int line, QStringList& fields)>;
 
     CheckedBank() = default;
-    // Reads lines 1 to `lastLine` of the file at `path` and checks each with `check`.
+    // Reads lines 1 to `lastLine` of the file at `path`, and no further, and checks each with
+    // `check`.
     static CheckedBank read(const QString& path, int lastLine, const LineCheck& check);
     // The same from lines already read (nothing: the file could not be read).
     static CheckedBank fromLines(const QString& path, const std::optional<QStringList>& lines,
                                  int lastLine, const LineCheck& check);
 
     // A line check by the field rules alone (at least `minimumFields` fields), its fault named
-    // for the file at `path`.
+    // for the file at `path`; a good line's fields are read as the rules say its screen uses
+    // them (BankFields::asRead).
     static LineCheck byRules(BankFields::Rules rules, const QString& path, int minimumFields = 0);
 
     const QString& path() const { return path_; }
     QString fileName() const;
     bool missing() const { return missing_; }
+    // Whether the file is not text the reader knows (UTF-16, binary): it gives no line.
+    bool notText() const { return notText_; }
     // Whether the file holds no line at all.
     bool empty() const { return empty_; }
     bool hasGoodLine() const;
@@ -73,6 +85,7 @@ class CheckedBank {
     };
     QString path_;
     bool missing_ = false;
+    bool notText_ = false;
     bool empty_ = false;
     std::vector<Line> lines_; // line n at n - 1
 };

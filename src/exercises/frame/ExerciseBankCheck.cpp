@@ -17,13 +17,14 @@ bool ExerciseForm::checkBank() {
     const CheckedBank::LineCheck fieldFault =
         CheckedBank::byRules(bankRules(), QuestionBankPath, bank_.fields);
     checked_ = CheckedBank::read(QuestionBankPath, bank_.lastLine,
-                                 [&](int line, const QStringList& fields) {
+                                 [&](int line, QStringList& fields) {
                                      if (auto fault = fieldFault(line, fields))
                                          return fault;
                                      return textFault(file, line, fields);
                                  });
-    if (checked_.missing()) {
-        DataWarning::show(BankReport::missingMessage(file));
+    if (checked_.missing() || checked_.notText()) {
+        DataWarning::show(checked_.missing() ? BankReport::missingMessage(file)
+                                             : BankReport::notTextMessage(file));
         return false;
     }
     kindCheckBank(checked_);

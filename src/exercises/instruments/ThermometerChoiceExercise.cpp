@@ -29,7 +29,9 @@ FrameLayout screenLayout() {
 
 // The question, the picture of each of the three thermometers, the right thermometer.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 0), BankFields::integers(1, 3, 1, ThermometerTable::kChoicePictures),
+    BankFields::read(0, 0, BankFields::Role::Question),
+    BankFields::named("het plaatje van een thermometer",
+                      BankFields::integers(1, 3, 1, ThermometerTable::kChoicePictures)),
     BankFields::as(BankFields::Role::Answer, BankFields::integer(4, 1, 3))};
 
 BankSpec bank() {

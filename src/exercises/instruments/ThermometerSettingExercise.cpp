@@ -35,7 +35,8 @@ FrameLayout screenLayout() {
 
 // The question, the temperature for the message, the index whose picture shows it.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 1),
+    BankFields::read(0, 0, BankFields::Role::Question),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)),
     BankFields::as(BankFields::Role::Answer,
                    BankFields::integer(2, 0, ThermometerTable::kHighestIndex))};
 

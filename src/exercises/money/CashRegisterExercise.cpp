@@ -38,8 +38,9 @@ FrameLayout cashLayout(const CashRegisterScreen& s) {
 
 // The article, then its price written as the paid sum prints: together the bill the child pays.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::as(BankFields::Role::Question, BankFields::text(0, 0)),
-    BankFields::as(BankFields::Role::Question, BankFields::amount(1))};
+    BankFields::named("het artikel", BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::named("de prijs",
+                      BankFields::as(BankFields::Role::Question, BankFields::amount(1)))};
 
 BankSpec cashBank(const CashRegisterScreen& s) {
     return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};

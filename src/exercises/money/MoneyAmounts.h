@@ -34,14 +34,17 @@ QString shortestText(double number);
 // The number of pieces in a payment row: its sum divided by the piece's value, shortest form.
 QString RowPieceCount(const QString& rowText, double value);
 
-// A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces
-// as the screen shows them after the verdict, in digits.
+// A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces,
+// only shown after the verdict, as written.
 inline constexpr BankFields::Rule kExactPaymentRules[] = {
-    BankFields::as(BankFields::Role::Question, BankFields::fixedAmount(0)),
-    BankFields::as(BankFields::Role::Answer, BankFields::digits(1, 1, 2))};
+    BankFields::named("het bedrag",
+                      BankFields::as(BankFields::Role::Question, BankFields::fixedAmount(0))),
+    BankFields::named("het kleinste aantal stukken",
+                      BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)))};
 
 // A line of the money ladder "schaal6.txt": the piece's number 1 to 15, two texts, two pictures.
-inline constexpr BankFields::Rule kDenominationRules[] = {BankFields::integer(0, 1, 15),
-                                                          BankFields::text(1, 4)};
+inline constexpr BankFields::Rule kDenominationRules[] = {
+    BankFields::named("het nummer van het geldstuk", BankFields::integer(0, 1, 15)),
+    BankFields::text(1, 4)};
 
 } // namespace Money

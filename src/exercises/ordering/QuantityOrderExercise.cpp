@@ -42,7 +42,7 @@ FrameLayout layoutOf(const QuantityOrderScreen& s) {
 // Seven quantities, then the slot digit of each block: 0 for the leftmost slot up to 6, so the
 // largest quantity has 0.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::as(BankFields::Role::Caption, BankFields::text(0, OrderRules::kPlaces - 1)),
+    BankFields::read(0, OrderRules::kPlaces - 1, BankFields::Role::Caption),
     BankFields::sizeRanks(OrderRules::kPlaces, 2 * OrderRules::kPlaces - 1, 0,
                           BankFields::Largest::Lowest)};
 

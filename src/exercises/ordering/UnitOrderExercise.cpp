@@ -44,7 +44,7 @@ FrameLayout layoutOf(const UnitOrderScreen& s) {
 
 // Seven unit symbols, then the rank digit of each block: 6 for the largest unit down to 0.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::as(BankFields::Role::Caption, BankFields::text(0, OrderRules::kPlaces - 1)),
+    BankFields::read(0, OrderRules::kPlaces - 1, BankFields::Role::Caption),
     BankFields::sizeRanks(OrderRules::kPlaces, 2 * OrderRules::kPlaces - 1, 0,
                           BankFields::Largest::Highest)};
 

@@ -30,9 +30,13 @@ FrameLayout screenLayout() {
 }
 
 // The green cells of the visible field, then the right choice and three wrong ones.
-constexpr BankFields::Rule kLevel1Rules[] = {BankFields::integer(0, 0, 20), BankFields::text(1, 4)};
-constexpr BankFields::Rule kLevel2Rules[] = {BankFields::integer(0, 0, PercentLogic::kGridCells),
-                                             BankFields::text(1, 4)};
+constexpr BankFields::Rule kLevel1Rules[] = {
+    BankFields::named("het aantal groene vakjes", BankFields::integer(0, 0, 20)),
+    BankFields::read(1, 4, BankFields::Role::Choice)};
+constexpr BankFields::Rule kLevel2Rules[] = {
+    BankFields::named("het aantal groene vakjes",
+                      BankFields::integer(0, 0, PercentLogic::kGridCells)),
+    BankFields::read(1, 4, BankFields::Role::Choice)};
 
 BankSpec screenBank() {
     BankSpec b;

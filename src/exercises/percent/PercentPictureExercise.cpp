@@ -29,7 +29,9 @@ FrameLayout screenLayout() {
 }
 
 // The number of the field picture, then the right choice and three wrong ones.
-constexpr BankFields::Rule kLineRules[] = {BankFields::integer(0, 1, 50), BankFields::text(1, 4)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::named("het nummer van het plaatje", BankFields::integer(0, 1, 50)),
+    BankFields::read(1, 4, BankFields::Role::Choice)};
 
 BankSpec screenBank() {
     BankSpec b;

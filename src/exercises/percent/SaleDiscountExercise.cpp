@@ -36,7 +36,14 @@ FrameLayout screenLayout() {
 }
 
 // The two articles (name, price, discount), then the worked answer in five lines.
-constexpr BankFields::Rule kQuestionRules[] = {BankFields::text(0, 10)};
+constexpr BankFields::Rule kQuestionRules[] = {
+    BankFields::named("een artikel", BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::named("een prijs", BankFields::read(1, 1, BankFields::Role::Question)),
+    BankFields::named("een korting", BankFields::read(2, 2, BankFields::Role::Question)),
+    BankFields::named("een artikel", BankFields::read(3, 3, BankFields::Role::Question)),
+    BankFields::named("een prijs", BankFields::read(4, 4, BankFields::Role::Question)),
+    BankFields::named("een korting", BankFields::read(5, 5, BankFields::Role::Question)),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(6, 10))};
 // The three answers as the child types them into the three boxes, then an accepted other form
 // of each ("45" or "45,00"): one form of each that the child can type is enough, and an empty
 // other form means there is none ("45|36|81|||").

@@ -47,10 +47,12 @@ FrameLayout screenLayout(const VatScreen& s) {
 
 // The question, the cover of each vat on the fill grid, the right vat, the answer text.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 0),
-    BankFields::integers(1, 6, PercentLogic::kFullCover, PercentLogic::kEmptyCover,
-                         PercentLogic::kFillStep),
-    BankFields::as(BankFields::Role::Answer, BankFields::integer(7, 1, 6)), BankFields::text(8, 8)};
+    BankFields::read(0, 0, BankFields::Role::Question),
+    BankFields::named("de hoogte van een vat",
+                      BankFields::integers(1, 6, PercentLogic::kFullCover, PercentLogic::kEmptyCover,
+                                           PercentLogic::kFillStep)),
+    BankFields::as(BankFields::Role::Answer, BankFields::integer(7, 1, 6)),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(8, 8))};
 
 BankSpec screenBank(const VatScreen& s) {
     BankSpec b;

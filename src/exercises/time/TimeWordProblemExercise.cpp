@@ -31,7 +31,8 @@ FrameLayout screenLayout() {
 
 // The picture, the question, then the hours and the minutes as the child types them.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::text(0, 1), BankFields::as(BankFields::Role::Answer, BankFields::digits(2, 1, 2)),
+    BankFields::text(0, 0), BankFields::read(1, 1, BankFields::Role::Question),
+    BankFields::as(BankFields::Role::Answer, BankFields::digits(2, 1, 2)),
     BankFields::as(BankFields::Role::Answer, BankFields::digits(3, 1, 2))};
 
 BankSpec screenBank() {

@@ -41,8 +41,9 @@ bool isWeekdayButton(const QString& answer) {
 }
 
 // The date, then its weekday as a button shows it.
-constexpr BankFields::Rule kLineRules[] = {BankFields::text(0, 0),
-                                           BankFields::composed(1, isWeekdayButton)};
+constexpr BankFields::Rule kLineRules[] = {
+    BankFields::named("de datum", BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::composed(1, isWeekdayButton)};
 
 // Where the date may stand, its question mark behind it.
 constexpr QRect kDateRoom{6960, 1320, 4440, 375};

@@ -28,16 +28,19 @@ FrameLayout layoutOf(const TypedScreen& s) {
 // (through the screen's key filter, where it has one), then the unit beside the box. One form
 // the child can type is enough: "4,67|4.67" is answered by typing 4,67.
 constexpr BankFields::Rule kFiltered[] = {
-    BankFields::text(0, 1),
+    BankFields::read(0, 0, BankFields::Role::Question),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)),
     BankFields::typedForms(2, 3, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
-    BankFields::text(4, 4)};
+    BankFields::named("de eenheid", BankFields::read(4, 4, BankFields::Role::Caption))};
 constexpr BankFields::Rule kUnfiltered[] = {
-    BankFields::text(0, 1), BankFields::typedForms(2, 3, ExerciseForm::kAnswerBoxLength, nullptr),
-    BankFields::text(4, 4)};
+    BankFields::read(0, 0, BankFields::Role::Question),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)),
+    BankFields::typedForms(2, 3, ExerciseForm::kAnswerBoxLength, nullptr),
+    BankFields::named("de eenheid", BankFields::read(4, 4, BankFields::Role::Caption))};
 
 BankFields::Rules rulesOf(const TypedScreen& s) {
     const BankFields::Rules rules = s.keyFilter ? kFiltered : kUnfiltered;
-    return s.unitLabel ? rules : rules.first(2); // without a unit the line ends at its answers
+    return s.unitLabel ? rules : rules.first(3); // without a unit the line ends at its answers
 }
 
 constexpr int kAnswerBoxTop = 2400;
