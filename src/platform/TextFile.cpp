@@ -50,6 +50,18 @@ bool startsWithWideBom(const QByteArray& bytes) {
                        [&bytes](const QByteArray& bom) { return bytes.startsWith(bom); });
 }
 
+// A control byte that no text file holds: everything below a blank but the tab, the line and page
+// ends, and the end-of-file and escape marks old editors leave.
+bool isBinaryByte(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' &&
+           c != 0x1A && c != 0x1B;
+}
+
+bool holdsBinary(const QByteArray& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), isBinaryByte);
+}
+
 // One line's bytes as read, without its line end.
 QByteArray withoutLineEnd(QByteArray line) {
     if (line.endsWith('\n'))
@@ -63,10 +75,6 @@ QByteArray withoutLineEnd(QByteArray line) {
 
 namespace TextFile {
 
-bool isText(const QByteArray& bytes) {
-    return !startsWithWideBom(bytes) && !bytes.contains('\0');
-}
-
 Read readText(const QString& path, int lastLine) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -75,7 +83,7 @@ Read readText(const QString& path, int lastLine) {
     for (bool first = true; (lastLine < 0 || read.lines.size() < lastLine) && !file.atEnd();
          first = false) {
         QByteArray line = file.readLine();
-        if ((first && startsWithWideBom(line)) || line.contains('\0'))
+        if ((first && startsWithWideBom(line)) || holdsBinary(line))
             return {Read::Outcome::NotText, {}};
         if (first && line.startsWith(kUtf8Bom))
             line.remove(0, kUtf8Bom.size());

@@ -25,10 +25,9 @@ struct Read {
 
 // Lines 1 to `lastLine` of the file (every line when `lastLine` is negative), decoded; the rest
 // of the file is never read, so a long file costs no more than its first lines. A file whose
-// first bytes mark it UTF-16 or UTF-32, or that holds a NUL byte in what is read, is not text.
+// first bytes mark it UTF-16 or UTF-32, or that holds a control byte no text holds (a NUL, as
+// UTF-16 and binary files do) in what is read, is not text.
 Read readText(const QString& path, int lastLine = -1);
-// Whether bytes are text the reader knows: no NUL byte, no UTF-16 or UTF-32 byte-order mark.
-bool isText(const QByteArray& bytes);
 // One line's bytes, without its line end, decoded.
 QString decodeLine(const QByteArray& bytes);
 // The lines of a file's bytes, decoded, without their line ends.

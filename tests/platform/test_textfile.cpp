@@ -11,6 +11,9 @@ class TestTextFile : public QObject {
     void lines_data();
     void lines();
     void readLineCountsFromOne();
+    void aFileThatIsNoTextGivesNoLines_data();
+    void aFileThatIsNoTextGivesNoLines();
+    void onlyTheLinesAskedForAreRead();
     void splitFieldsKeepsEmptyFields();
 
   private:
@@ -94,6 +97,39 @@ void TestTextFile::readLineCountsFromOne() {
     QCOMPARE(TextFile::readLine(path, 0), std::nullopt);
     QCOMPARE(TextFile::readLine(dir_.filePath(QStringLiteral("ontbreekt.txt")), 1), std::nullopt);
     QCOMPARE(TextFile::readLines(dir_.filePath(QStringLiteral("ontbreekt.txt"))), std::nullopt);
+}
+
+// UTF-16 and binary files are named as a whole; the controls a text file may hold are text.
+void TestTextFile::aFileThatIsNoTextGivesNoLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xff\xfe" "a\0|\0" "1\0\n\0", 10)
+                                          << false;
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xfe\xff\0a\0|\0" "1", 8) << false;
+    QTest::newRow("UTF-16 without a mark") << QByteArray("a\0|\0" "1\0", 6) << false;
+    QTest::newRow("a control byte in line 2") << QByteArray("a|1\nb\x03|2\n") << false;
+    QTest::newRow("tab, page end, end-of-file mark")
+        << QByteArray("a\t|1\f\nb|2\n\x1a") << true;
+}
+
+void TestTextFile::aFileThatIsNoTextGivesNoLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, text);
+    const TextFile::Read read = TextFile::readText(write(bytes));
+    QCOMPARE(read.outcome,
+             text ? TextFile::Read::Outcome::Lines : TextFile::Read::Outcome::NotText);
+    QCOMPARE(read.lines.isEmpty(), !text);
+    QCOMPARE(TextFile::readLines(write(bytes)).has_value(), text);
+}
+
+// A bank is read as far as its series reads it: what lies beyond is never looked at.
+void TestTextFile::onlyTheLinesAskedForAreRead() {
+    const QString path = write(QByteArray("een\ntwee\ndrie\n") + QByteArray(4096, '\0'));
+    const TextFile::Read read = TextFile::readText(path, 3);
+    QCOMPARE(read.outcome, TextFile::Read::Outcome::Lines);
+    QCOMPARE(read.lines, (QStringList{"een", "twee", "drie"}));
+    QCOMPARE(TextFile::readText(path, 4).outcome, TextFile::Read::Outcome::NotText);
+    QCOMPARE(TextFile::readText(write("een\ntwee"), 5).lines, (QStringList{"een", "twee"}));
 }
 
 void TestTextFile::splitFieldsKeepsEmptyFields() {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTimer>
 #include <algorithm>
@@ -746,7 +747,7 @@ QString judgeWords(const Run& damaged, Kind kind) {
     case Kind::RandomBytes:
         if (!said.contains(QStringLiteral("is geen gewoon tekstbestand")))
             return QStringLiteral("no box says the file is not text: ") + said;
-        if (said.contains(QStringLiteral("regel")))
+        if (said.contains(QRegularExpression(QStringLiteral("regels? \\d"))))
             return QStringLiteral("the file is named line by line: ") + said;
         return {};
     default:

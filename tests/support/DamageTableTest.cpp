@@ -28,11 +28,11 @@ void DamageTableTest::cleanupTestCase() {
     app_.reset();
 }
 
-const Run& DamageTableTest::wholeRun(const Reader& reader) {
-    const auto key = std::make_pair(reader.screen, reader.level);
+const Run& DamageTableTest::wholeRun(const Reader& reader, const ShippedFields* shipped) {
+    const auto key = std::make_tuple(reader.screen, reader.level, shipped != nullptr);
     auto found = whole_.find(key);
     if (found == whole_.end())
-        found = whole_.emplace(key, runReader(reader, app_->fakes)).first;
+        found = whole_.emplace(key, runReader(reader, app_->fakes, shipped)).first;
     return found->second;
 }
 
@@ -51,11 +51,18 @@ void DamageTableTest::damagedFile() {
     Target t = targets_[size_t(target)];
     if (Kind(kind) == Kind::Undeclared)
         QFAIL("no screen that reads it declares what its fields hold");
+    // A child answers as the shipped line says, whatever the damaged line writes; the run on
+    // whole files answers the same way.
+    const ShippedFields original = [this](const QString& path, int line) {
+        const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
+        return TextFile::splitFields(TextFile::linesOf(copy_->original(file)).value(line - 1));
+    };
+    const bool answering = answeredAsChild(Kind(kind));
     {
         // Once per reader for the whole table, apart from the damaged row's time.
         const Watchdog watchdog(QStringLiteral("the runs on whole files"), 120);
         for (const Reader& reader : t.readers)
-            wholeRun(reader);
+            wholeRun(reader, answering ? &original : nullptr);
     }
     const Watchdog watchdog(QString::fromUtf8(QTest::currentDataTag()), 60);
     if (Kind(kind) == Kind::Windows1252Line) {
@@ -66,18 +73,16 @@ void DamageTableTest::damagedFile() {
     }
     copy_->damage(t, Kind(kind));
     AppFixture::newRun(); // each damaged file is told about as in a run of its own
-    // A child answers as the shipped line says, whatever the damaged line writes.
     const bool asWritten = answersAsWritten(Kind(kind));
     const ShippedFields shipped = [this, asWritten](const QString& path, int line) {
         const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
         const QByteArray bytes = asWritten ? copy_->current(file) : copy_->original(file);
         return TextFile::splitFields(TextFile::linesOf(bytes).value(line - 1));
     };
-    const bool answering = answeredAsChild(Kind(kind));
     QStringList failures;
     bool reported = false;
     for (const Reader& reader : t.readers) {
-        const Run& whole = wholeRun(reader);
+        const Run& whole = wholeRun(reader, answering ? &original : nullptr);
         const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr);
         reported = reported || reports(whole, damaged);
         const QString failure = answering ? judgeAnswered(whole, damaged, Kind(kind))

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 class AppFixture;
 
@@ -25,14 +26,16 @@ class DamageTableTest : public QObject {
     void cleanupTestCase();
 
   private:
-    const Damage::Run& wholeRun(const Damage::Reader& reader);
+    // The run on whole files; with `shipped`, the child answers right as the shipped lines say.
+    const Damage::Run& wholeRun(const Damage::Reader& reader,
+                                const ShippedFields* shipped = nullptr);
 
     std::function<std::vector<Damage::Target>()> targetsOf_;
     Damages damagesOf_;
     std::vector<Damage::Target> targets_;
     std::unique_ptr<AppFixture> app_;
     std::unique_ptr<Damage::StageCopy> copy_;
-    std::map<std::pair<QString, int>, Damage::Run> whole_;
+    std::map<std::tuple<QString, int, bool>, Damage::Run> whole_;
 };
 
 // The main of a damage-table test program: runs the topic's targets as QtTest does, with the
