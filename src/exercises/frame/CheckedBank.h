@@ -15,12 +15,14 @@ struct LineFault {
         BadField,     // a field is not of its kind (a number that is none, out of range)
         Unanswerable, // no child can give the answer on this screen
         TooLong,      // a text that cannot be read whole where the screen shows it
+        NoPicture,    // a picture the question shows cannot be shown (`detail` names it)
     };
     QString file; // the file's name, without its folder
     int line = 0; // from 1
     What what = What::Missing;
     int field = -1; // from 0; -1 where the fault is the line's, not a field's
     BankFields::Role role = BankFields::Role::Value;
+    QString detail = {}; // NoPicture: the picture with its folder, "Beeld2/thermo05.gif"
 };
 
 // The fault a field check found on a line, with the role the rules give its field.
