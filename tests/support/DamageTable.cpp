@@ -618,6 +618,11 @@ bool mustBeReported(const Target& target, Kind kind) {
                          kind == Kind::RefusedByFilter || kind == Kind::TooLongForBox ||
                          kind == Kind::InNoChoice || kind == Kind::RanksDisagree ||
                          kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable;
+    // Pictures that are part of a question (coins to count, thermometers to choose, objects to
+    // sort) are named when none of them can be shown.
+    const bool unseen = kind == Kind::Missing || kind == Kind::Empty || kind == Kind::RandomBytes;
+    if (target.label == QLatin1String("pictures"))
+        return unseen;
     return isTextFile(target) && refused;
 }
 
