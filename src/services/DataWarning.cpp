@@ -17,12 +17,17 @@ void show(const QString& text) {
     showMessage(text, QStringLiteral("Zorvali"), BoxIcon::Warning);
 }
 
-void showOnce(const QString& file, const QString& text) {
-    const QString key = file + QLatin1Char('\n') + text;
+bool firstTime(const QString& file, const QString& what) {
+    const QString key = file + QLatin1Char('\n') + what;
     if (shown().contains(key))
-        return;
+        return false;
     shown().insert(key);
-    show(text);
+    return true;
+}
+
+void showOnce(const QString& file, const QString& text) {
+    if (firstTime(file, text))
+        show(text);
 }
 
 void forgetShown() {

@@ -8,6 +8,8 @@ namespace DataWarning {
 void show(const QString& text);
 // Shows the message unless the same one, for the same file, was shown before in this run.
 void showOnce(const QString& file, const QString& text);
+// Whether nothing was yet said of `what` for this file in this run; from now on it was.
+bool firstTime(const QString& file, const QString& what);
 // Forgets what was shown, as a new run of the program would.
 void forgetShown();
 

@@ -4,12 +4,15 @@
 #include "app/frmScore.h"
 #include "exercises/figures/ContentSortExercise.h"
 #include "exercises/figures/ContentSortRules.h"
+#include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +24,19 @@ using TestHelpers::text;
 namespace {
 const ContentSortRules::Object& objectOn(int line) {
     return ContentSortRules::kObjects[line - 1];
+}
+// Line n of a bank: object n with its picture as the line names it and its answer.
+QByteArray bankLine(int n, const QString& picture, int hasContent) {
+    return QStringLiteral("%1|%2|%3|%4\n")
+        .arg(picture)
+        .arg(n)
+        .arg(QString::fromUtf8(objectOn(n).name))
+        .arg(hasContent)
+        .toUtf8();
+}
+// Object n's picture in the staged folder: a bank in a test's own folder names it so.
+QString stagedPicture(int n) {
+    return Paths::underApp(QStringLiteral("Beeld/") + QString::fromLatin1(objectOn(n).picture));
 }
 QPoint middleOf(QWidget* form, const char* name) {
     QWidget* w = control(form, QString::fromLatin1(name));
@@ -175,15 +191,8 @@ class TestFiguresContentSort : public QObject {
         AppFixture app;
         DataFolder data;
         QByteArray bank;
-        for (int n = 1; n <= 25; ++n) {
-            const auto& object = objectOn(n);
-            bank += QStringLiteral("Beeld/%1|%2|%3|%4\n")
-                        .arg(QString::fromLatin1(object.picture))
-                        .arg(n)
-                        .arg(QString::fromUtf8(object.name))
-                        .arg(n % 2 ? (object.hasContent ? 1 : 0) : 7)
-                        .toUtf8();
-        }
+        for (int n = 1; n <= 25; ++n)
+            bank += bankLine(n, stagedPicture(n), n % 2 ? (objectOn(n).hasContent ? 1 : 0) : 7);
         data.write(QStringLiteral("inhoudK5.txt"), bank);
         ContentSortExercise* s = open(app, 0.0); // line 2
         click(s, "cmdStarten");
@@ -209,6 +218,40 @@ class TestFiguresContentSort : public QObject {
         QCOMPARE(lines.mid(10, 5), (QList<int>{23, 25, 1, 3, 5}));
         QCOMPARE(app.fakes.boxes.shown.size(), 2); // and the end of the series
         QCOMPARE(text(s, "lblScore"), QStringLiteral("20"));
+    }
+
+    // An object the child cannot see is not sorted: "Starten" names its picture, missing or
+    // damaged, in the one box of broken lines, and the series plays the other lines.
+    void aLineWhoseObjectCannotBeSeenIsPassedOver() {
+        AppFixture app;
+        DataFolder data;
+        QDir(data.path()).mkpath(QStringLiteral("Beeld"));
+        QFile damaged(data.path() + QStringLiteral("/Beeld/kapot.gif"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("GIF89a kapot") > 0);
+        damaged.close();
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n) {
+            const QString picture = n == 3   ? QStringLiteral("Beeld\\nergens.gif")
+                                    : n == 4 ? QStringLiteral("Beeld\\kapot.gif")
+                                             : stagedPicture(n);
+            bank += bankLine(n, picture, objectOn(n).hasContent ? 1 : 0);
+        }
+        data.write(QStringLiteral("inhoudK5.txt"), bank);
+        ContentSortExercise* s = open(app, 0.0); // line 2
+        click(s, "cmdStarten");
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("\u2022 regel 3: het plaatje \"Beeld/nergens.gif\" ontbreekt of is "
+                           "beschadigd\n\u2022 regel 4: het plaatje \"Beeld/kapot.gif\""));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QList<int> lines;
+        for (int q = 0; q < 2; ++q) {
+            lines << s->currentLine();
+            QVERIFY(!control<ImageControl>(s, QStringLiteral("imgVoorwerp"))->picture().isNull());
+            s->imgVuilbak_DragDrop();
+            click(s, "cmdVolgende");
+        }
+        QCOMPARE(lines, (QList<int>{2, 5}));
     }
 
     void leavingBeforeAnyDropHandsOverADash() {

@@ -263,6 +263,30 @@ class TestInstrumentsThermo : public QObject {
         QCOMPARE(s->correctAnswers(), 1);
     }
 
+    // A thermometer the child cannot see cannot be chosen: "Starten" names its picture in the
+    // one box of broken lines, and the series passes over the lines that show it.
+    void aLineWhoseThermometerIsMissingIsPassedOver() {
+        AppFixture app;
+        ThermoBanks banks; // line n shows pictures n, n + 1 and 1
+        PictureFolders pictures({QStringLiteral("Beeld2")});
+        pictures.remove(QStringLiteral("Beeld2/thermo05.gif"));
+        auto* s = open<ThermometerChoiceExercise>(app, "frmTemperatuur2", 0.0); // line 2
+        control<QPushButton>(s, "cmdStarten")->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("\u2022 regels 4 en 5: het plaatje \"Beeld2/thermo05.gif\" ontbreekt "
+                           "of is beschadigd"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QList<int> lines;
+        for (int q = 0; q < 3; ++q) {
+            lines << s->currentLine();
+            s->imgTemp_Click(1);
+            control<QPushButton>(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(lines, (QList<int>{2, 3, 6}));
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
     void leavingDoublesForTheTimeLimitAndWarnsAboutTyping() {
         AppFixture app;
         ThermoBanks banks;

@@ -196,6 +196,68 @@ class TestMoney : public QObject {
         QCOMPARE(s->answerBox()->text(), typed);
     }
 
+    // Coins whose pictures are missing or damaged leave their slots blank and count for
+    // nothing: the child types the worth of what is on view and is right. "Starten" names the
+    // pictures in one box, once in a run of the program: no pile and no series says it again.
+    void unseenCoinsNeitherShowNorCount() {
+        AppFixture app;
+        PictureFolders pictures({QStringLiteral("Beeld6")});
+        pictures.remove(QStringLiteral("Beeld6/1c2.gif"));
+        pictures.write(QStringLiteral("Beeld6/2c2.gif"), "GIF89a, but no picture");
+        auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
+        QVERIFY(s);
+        QVERIFY(app.fakes.boxes.shown.isEmpty()); // the pile before "Starten" is only on show
+        // Draws 0 (2 euro), 8 (1 euro), 29 (1 cent), 23 (2 cent), 11 (20 cent), then 1 cent.
+        const std::deque<double> draws{0.0, 8.5 / 35, 29.5 / 35, 23.5 / 35, 11.5 / 35, 7.5 / 35};
+        app.fakes.random.values = draws;
+        click(s, "cmdStarten");
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("De plaatjes \"Beeld6/2c2.gif\" en \"Beeld6/1c2.gif\" ontbreken"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->total(), QStringLiteral("3,20"));
+        for (int slot : {0, 1, 4})
+            QVERIFY(!control<ImageControl>(s, QStringLiteral("imgGeld_%1").arg(slot))
+                         ->picture()
+                         .isNull());
+        for (int slot : {2, 3, 5, 10})
+            QVERIFY(control<ImageControl>(s, QStringLiteral("imgGeld_%1").arg(slot))
+                        ->picture()
+                        .isNull());
+        s->answerBox()->setText(QStringLiteral("3,20"));
+        s->cmdControle_Click();
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("3,20 €"));
+        app.fakes.random.values = draws;
+        click(s, "cmdVolgende");
+        QCOMPARE(s->total(), QStringLiteral("3,20"));
+        screens().closeAll();
+        AppFixture::settle();
+        s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
+        click(s, "cmdStarten");
+        QVERIFY(s->questionOpen());
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // Without a single picture of money there is nothing to count: one box at every
+    // "Starten", and the screen stays ready for it.
+    void noPictureOfMoneyAsksNothing() {
+        AppFixture app;
+        PictureFolders pictures({QStringLiteral("Beeld6")});
+        for (const char* file : {"2e2.gif", "1e2.gif", "50c2.gif", "20c2.gif", "10c2.gif",
+                                 "5c2.gif", "2c2.gif", "1c2.gif"})
+            pictures.remove(QStringLiteral("Beeld6/") + QLatin1String(file));
+        auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
+        QCOMPARE(s->total(), QStringLiteral("0,00"));
+        click(s, "cmdStarten");
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0, QStringLiteral("Er is dus niets om te tellen."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!s->questionOpen() && shows(s, "cmdStarten") && !s->answerBox()->isEnabled());
+        click(s, "cmdStarten");
+        QCOMPARE(app.fakes.boxes.shown.size(), 2);
+    }
+
     // The third note decides where the coin beside it stands.
     void difficultPileHasNotesAndCoins() {
         AppFixture app;

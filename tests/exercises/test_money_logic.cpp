@@ -115,6 +115,68 @@ class TestMoneyLogic : public QObject {
             QCOMPARE(PileDraw::drawFor(*t, 0.99999), t->draws - 1);
         }
     }
+
+    // A pile holds what the child sees: a piece whose picture cannot be shown leaves its slot
+    // blank and counts for nothing; a pile that would show nothing is dealt from the pieces that
+    // show, each slot from its own draw on.
+    void shownPile_data() {
+        QTest::addColumn<QList<int>>("draws"); // of the easy coins
+        QTest::addColumn<QStringList>("unreadable");
+        QTest::addColumn<QStringList>("shown"); // "" for a blank slot
+        QTest::addColumn<QString>("worth");
+        const QStringList everyCoin{"2e2.gif",  "1e2.gif", "50c2.gif", "20c2.gif",
+                                    "10c2.gif", "5c2.gif", "2c2.gif",  "1c2.gif"};
+        QTest::newRow("every picture")
+            << QList<int>{0, 8, 11, 29} << QStringList()
+            << QStringList{"2e2.gif", "1e2.gif", "20c2.gif", "1c2.gif"} << "3,21";
+        QTest::newRow("two coins unseen")
+            << QList<int>{0, 29, 7, 23, 6} << QStringList{"1c2.gif", "2c2.gif"}
+            << QStringList{"2e2.gif", "", "", "", ""} << "2,00";
+        QTest::newRow("nothing on view, dealt again")
+            << QList<int>{7, 29, 34} << QStringList{"1c2.gif"}
+            << QStringList{"1e2.gif", "2e2.gif", "2e2.gif"} << "5,00";
+        QTest::newRow("no piece shows")
+            << QList<int>{0, 8} << everyCoin << QStringList{"", ""} << "0,00";
+    }
+    void shownPile() {
+        QFETCH(QList<int>, draws);
+        QFETCH(QStringList, unreadable);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, worth);
+        std::vector<PileDraw::SlotDraw> slots;
+        for (int draw : draws)
+            slots.push_back({&PileDraw::easyCoins(), draw});
+        const auto pile = PileDraw::dealShown(slots, [&](const PilePiece& piece) {
+            return !unreadable.contains(QString::fromLatin1(piece.picture));
+        });
+        QStringList pictures;
+        for (const PilePiece* piece : pile)
+            pictures << (piece ? QString::fromLatin1(piece->picture) : QString());
+        QCOMPARE(pictures, shown);
+        QCOMPARE(PileDraw::worth(pile), worth);
+    }
+
+    // Notes that show make a pile on view although no coin does.
+    void notesWithoutCoins() {
+        const std::vector<PileDraw::SlotDraw> slots{{&PileDraw::difficultCoins(), 0},
+                                                    {&PileDraw::notes(), 6}};
+        const auto pile =
+            PileDraw::dealShown(slots, [](const PilePiece& piece) { return piece.value >= 5; });
+        QVERIFY(!pile[0]);
+        QCOMPARE(PileDraw::worth(pile), QStringLiteral("5,00"));
+    }
+
+    void unseenMessages() {
+        QCOMPARE(PileDraw::unseenMessage({"Beeld6/1c2.gif"}, false),
+                 QStringLiteral("Het plaatje \"Beeld6/1c2.gif\" ontbreekt of is beschadigd. Dat "
+                                "geld komt niet op het scherm en telt niet mee. Vraag je juf of "
+                                "meester om hulp."));
+        QVERIFY(PileDraw::unseenMessage({"a", "b", "c"}, false)
+                    .startsWith(QStringLiteral(
+                        "De plaatjes \"a\", \"b\" en \"c\" ontbreken of zijn beschadigd.")));
+        QVERIFY(PileDraw::unseenMessage({"a", "b"}, true)
+                    .contains(QStringLiteral("\"a\" en \"b\". Er is dus niets om te tellen.")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMoneyLogic)

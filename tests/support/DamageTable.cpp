@@ -717,6 +717,11 @@ bool mustBeReported(const Target& target, Kind kind) {
                          kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable ||
                          kind == Kind::EmptyReadText || kind == Kind::Utf16 ||
                          kind == Kind::RandomBytes;
+    // Pictures that are part of a question (coins to count, thermometers to choose, objects to
+    // sort) are named when none of them can be shown.
+    const bool unseen = kind == Kind::Missing || kind == Kind::Empty || kind == Kind::RandomBytes;
+    if (target.label == QLatin1String("pictures"))
+        return unseen;
     return isTextFile(target) && refused;
 }
 

@@ -86,7 +86,8 @@ std::vector<Kind> damagesFor(const Target& target);
 // last (RanksAgainstReadable).
 std::vector<Kind> teachersWritingFor(const Target& target);
 // Whether a screen that reads the target must say that it is broken: a data file that is
-// missing, empty or holds a bad number everywhere cannot give a question.
+// missing, empty or holds a bad number everywhere cannot give a question, nor can pictures that
+// are part of the question and cannot be shown.
 bool mustBeReported(const Target& target, Kind kind);
 // Whether a damage must leave what the child sees as it was: no message, the same texts.
 bool changesNothingShown(Kind kind);

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/ImageControl.h"
 
@@ -116,4 +117,29 @@ void DataFolder::write(const QString& name, const QByteArray& bytes) {
 
 void DataFolder::remove(const QString& name) {
     QFile::remove(dir_.filePath(QStringLiteral("Data/") + name));
+}
+
+PictureFolders::PictureFolders(const QStringList& folders) : saved_(Paths::appFolder()) {
+    const QDir stage(qEnvironmentVariable("ZORVALI_STAGE"));
+    for (const QString& folder : folders) {
+        QDir(dir_.path()).mkpath(folder);
+        for (const QString& file : QDir(stage.filePath(folder)).entryList(QDir::Files))
+            QFile::copy(stage.filePath(folder + QLatin1Char('/') + file),
+                        dir_.filePath(folder + QLatin1Char('/') + file));
+    }
+    Paths::setAppFolder(dir_.path());
+}
+
+PictureFolders::~PictureFolders() {
+    Paths::setAppFolder(saved_);
+}
+
+void PictureFolders::remove(const QString& file) {
+    QFile::remove(dir_.filePath(file));
+}
+
+void PictureFolders::write(const QString& file, const QByteArray& bytes) {
+    QFile out(dir_.filePath(file));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file));
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class Form;
@@ -63,6 +64,24 @@ class DataFolder {
     void write(const QString& name, const QByteArray& bytes);
     void remove(const QString& name);
     QString path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
+
+// An application folder of the test's own that holds copies of the staged picture folders
+// named, so that a test can take a picture away or damage it; the staged folder again after.
+class PictureFolders {
+  public:
+    explicit PictureFolders(const QStringList& folders);
+    ~PictureFolders();
+    PictureFolders(const PictureFolders&) = delete;
+    PictureFolders& operator=(const PictureFolders&) = delete;
+
+    // A file below the folder, e.g. "Beeld6/1c2.gif": taken away, or replaced by these bytes.
+    void remove(const QString& file);
+    void write(const QString& file, const QByteArray& bytes);
 
   private:
     QTemporaryDir dir_;

@@ -96,6 +96,10 @@ QString faultWords(const LineFault& fault) {
         return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
     case LineFault::What::NotText:
         return QStringLiteral("is geen tekst");
+    case LineFault::What::NoPicture:
+        if (fault.detail.isEmpty())
+            return QStringLiteral("%1 ontbreekt").arg(fieldName(fault));
+        return QStringLiteral("het plaatje \"%1\" ontbreekt of is beschadigd").arg(fault.detail);
     }
     return {};
 }

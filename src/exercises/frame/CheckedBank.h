@@ -16,6 +16,7 @@ struct LineFault {
         Unanswerable, // no child can give the answer on this screen
         TooLong,      // a text that cannot be read whole where the screen shows it
         NotText,      // the file is not text the reader knows (UTF-16, binary)
+        NoPicture,    // a picture the question shows cannot be shown (`detail` names it)
     };
     QString file; // the file's name, without its folder
     int line = 0; // from 1
@@ -28,6 +29,7 @@ struct LineFault {
     int low = 0;
     int high = 0;
     int step = 1;
+    QString detail = {}; // NoPicture: the picture with its folder, "Beeld2/thermo05.gif"
 };
 
 // The fault a field check found on a line, with the role the rules give its field.

@@ -6,13 +6,14 @@
 #include "platform/Paths.h"
 #include "services/DataWarning.h"
 #include "ui/Controls.h"
+#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
 
 bool ExerciseForm::checkBank() {
     if (bank_.level1File.isEmpty())
-        return true; // the screen makes its own questions
+        return kindCanAsk(); // the screen makes its own questions
     const QString file = Paths::fileNameOf(QuestionBankPath);
     const CheckedBank::LineCheck fieldFault =
         CheckedBank::byRules(bankRules(), QuestionBankPath, bank_.fields);
@@ -40,6 +41,23 @@ bool ExerciseForm::checkBank() {
                               BankReport::message(faults, BankReport::Outcome::Skipped));
     CurrentLine = checked_.firstGoodFrom(CurrentLine);
     return true;
+}
+
+void ExerciseForm::refuseLinesWithoutPicture(
+    CheckedBank& bank,
+    const std::function<std::vector<LinePicture>(const QStringList& fields)>& picturesOf) {
+    for (int line = 1; line <= bank_.lastLine; ++line) {
+        if (!bank.good(line))
+            continue;
+        for (const LinePicture& picture : picturesOf(bank.fields(line))) {
+            if (Pictures::readable(picture.path))
+                continue;
+            LineFault fault{bank.fileName(), line, LineFault::What::NoPicture, picture.field};
+            fault.detail = picture.name;
+            bank.refuse(fault);
+            break;
+        }
+    }
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -50,6 +51,14 @@ struct BankSpec {
     int fields = 0;           // the fields every line must hold
     BankFields::Rules rules;  // what the fields of a line hold
     BankFields::Rules rules2; // the same for the level-2 file, where it differs
+};
+
+// A picture that a bank line shows as part of its question: the field that names it, where it
+// is read, and its name as a message gives it.
+struct LinePicture {
+    int field;
+    QString path;
+    QString name;
 };
 
 // What every exercise screen shares: the action buttons, the score, the right-or-wrong mark,
@@ -138,6 +147,13 @@ class ExerciseForm : public Form {
     // What the kind reads beside the bank, line for line, checked with it when the series
     // starts: a line whose partner is broken is refused in `bank`.
     virtual void kindCheckBank(CheckedBank& bank) { Q_UNUSED(bank); }
+    // A kind that makes its own questions, at "Starten": whether it can ask one. When it
+    // cannot, it has said why in one message and the screen stays ready for "Starten".
+    virtual bool kindCanAsk() { return true; }
+    // Refuses in `bank` every good line one of whose pictures cannot be shown, naming it.
+    void refuseLinesWithoutPicture(
+        CheckedBank& bank,
+        const std::function<std::vector<LinePicture>(const QStringList& fields)>& picturesOf);
     // A second bank read beside the question, line for line: the kind takes its line of the
     // open question, good since the series started (kindCheckBank).
     virtual void kindLoadAnswerKey() {}

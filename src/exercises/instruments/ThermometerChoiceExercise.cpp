@@ -4,6 +4,7 @@
 #include "exercises/instruments/InstrumentLayout.h"
 #include "exercises/instruments/ThermometerTable.h"
 #include "exercises/instruments/Thermometers.h"
+#include "platform/Paths.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
@@ -117,6 +118,20 @@ FileTexts ThermometerChoiceExercise::kindFileTexts(const QStringList& fields) co
     FileTexts texts;
     texts.question(lblVraag, fields.value(0), 0);
     return texts;
+}
+
+// A thermometer the child cannot see cannot be chosen: its line is refused with the bank.
+void ThermometerChoiceExercise::kindCheckBank(CheckedBank& bank) {
+    refuseLinesWithoutPicture(bank, [](const QStringList& fields) {
+        std::vector<LinePicture> pictures;
+        for (int field = 1; field <= 3; ++field)
+            if (const std::optional<int> n = Thermometers::choicePicture(fields.value(field))) {
+                const QString name = Pictures::inBeeld(Thermometers::choicePictureFile(*n),
+                                                       QStringLiteral("Beeld2"));
+                pictures.push_back({field, Paths::underApp(name), name});
+            }
+        return pictures;
+    });
 }
 
 void ThermometerChoiceExercise::ShowChoiceThermometer(int thermometer) {

@@ -1,11 +1,11 @@
 #include "exercises/money/CoinCountExercise.h"
 
 #include "exercises/money/LevelTwins.h"
-#include "exercises/money/MoneyAmounts.h"
 #include "exercises/money/MoneyScreenParts.h"
 #include "exercises/money/PileDraw.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
+#include "services/DataWarning.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
@@ -103,7 +103,7 @@ QString CoinCountExercise::total() const {
     return txtTotaal->text();
 }
 
-void CoinCountExercise::dealSlot(ImageControl* slot, const PileTable& table, QLineEdit* drawBox) {
+int CoinCountExercise::drawSlot(const PileTable& table, QLineEdit* drawBox) {
     double r = 0;
     if (RandomSource* random = seams().random) {
         random->seedFromClock();
@@ -111,26 +111,79 @@ void CoinCountExercise::dealSlot(ImageControl* slot, const PileTable& table, QLi
     }
     const int draw = PileDraw::drawFor(table, r);
     drawBox->setText(QString::number(draw));
-    const PilePiece& piece = PileDraw::pieceFor(table, draw);
-    slot->setPicture(
-        Pictures::fromBeeld(QString::fromLatin1(piece.picture), QStringLiteral("Beeld6")));
-    txtTotaal->setText(Money::FormatAmount(Money::StepAmount(txtTotaal->text(), piece.value)));
+    return draw;
 }
 
+// A piece whose picture cannot be shown leaves its slot blank and counts for nothing: the
+// total is what the child sees.
 void CoinCountExercise::DealMoney() {
     txtAntwoord->clear();
-    txtTotaal->setText(QStringLiteral("0"));
-    for (ImageControl* slot : imgGeld)
-        dealSlot(slot, *screen_.coins, txtBeeld);
-    if (!screen_.notes)
-        return;
-    for (ImageControl* slot : imgGeld2)
-        dealSlot(slot, *screen_.notes, txtBeeld2);
+    std::vector<PileDraw::SlotDraw> draws;
+    std::vector<ImageControl*> slots = imgGeld;
+    for (size_t i = 0; i < imgGeld.size(); ++i)
+        draws.push_back({screen_.coins, drawSlot(*screen_.coins, txtBeeld)});
+    if (screen_.notes) {
+        slots.insert(slots.end(), imgGeld2.begin(), imgGeld2.end());
+        for (size_t i = 0; i < imgGeld2.size(); ++i)
+            draws.push_back({screen_.notes, drawSlot(*screen_.notes, txtBeeld2)});
+    }
+    const std::vector<const PilePiece*> pile = PileDraw::dealShown(
+        draws, [this](const PilePiece& piece) { return !pictureOf(piece).isNull(); });
+    for (size_t i = 0; i < slots.size(); ++i)
+        slots[i]->setPicture(pile[i] ? pictureOf(*pile[i]) : Picture());
+    txtTotaal->setText(PileDraw::worth(pile));
     // The coin of slot 6 stands 120 twips right of the third note, however wide it is.
-    if (imgGeld.size() > 6 && imgGeld2.size() > 2) {
+    if (screen_.notes && imgGeld.size() > 6 && imgGeld2.size() > 2) {
         ImageControl* note = imgGeld2[2];
         imgGeld[6]->move(note->x() + note->width() + Twips::px(120), imgGeld[6]->y());
     }
+}
+
+// Every piece the screen deals: its coins, then its notes.
+std::vector<const PilePiece*> CoinCountExercise::pieces() const {
+    std::vector<const PilePiece*> all;
+    for (const PileTable* table : {screen_.coins, screen_.notes})
+        if (table)
+            for (const PilePiece& piece : table->pieces)
+                all.push_back(&piece);
+    return all;
+}
+
+// The pieces' pictures, read afresh whenever the screen is made ready and a series starts.
+void CoinCountExercise::loadPictures() {
+    pictures_.clear();
+    for (const PilePiece* piece : pieces())
+        pictures_[piece] =
+            Pictures::fromBeeld(QString::fromLatin1(piece->picture), QStringLiteral("Beeld6"));
+}
+
+Picture CoinCountExercise::pictureOf(const PilePiece& piece) const {
+    const auto found = pictures_.find(&piece);
+    return found == pictures_.end() ? Picture() : found->second;
+}
+
+// The pieces whose pictures cannot be shown are named once in a run, when a series starts;
+// without any piece to show there is nothing to count, and the screen stays ready.
+bool CoinCountExercise::kindCanAsk() {
+    loadPictures();
+    QStringList unseen;
+    QStringList unnamed;
+    for (const PilePiece* piece : pieces()) {
+        if (!pictureOf(*piece).isNull())
+            continue;
+        const QString name =
+            Pictures::inBeeld(QString::fromLatin1(piece->picture), QStringLiteral("Beeld6"));
+        unseen << name;
+        if (DataWarning::firstTime(name, QStringLiteral("plaatje")))
+            unnamed << name;
+    }
+    if (unseen.size() == qsizetype(pieces().size())) {
+        DataWarning::show(PileDraw::unseenMessage(unseen, true));
+        return false;
+    }
+    if (!unnamed.isEmpty())
+        DataWarning::show(PileDraw::unseenMessage(unnamed, false));
+    return true;
 }
 
 // The pile's worth is written only when it shows, and emptied when it hides: nothing of an
@@ -144,6 +197,7 @@ void CoinCountExercise::showSolution(bool shown) {
 void CoinCountExercise::kindReset() {
     txtAntwoord->setEnabled(false);
     showSolution(false);
+    loadPictures();
     DealMoney(); // on show only: "Starten" deals the first pile of the series
 }
 

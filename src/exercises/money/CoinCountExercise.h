@@ -1,13 +1,16 @@
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
+#include "platform/Picture.h"
 
 #include <QColor>
 #include <QPoint>
+#include <map>
 #include <vector>
 
 class ImageControl;
 class QLabel;
 class QLineEdit;
+struct PilePiece;
 struct PileTable;
 
 // One twin of the coin counting place: the pile's slots, its tables and where the answer stands.
@@ -48,6 +51,7 @@ class CoinCountExercise : public ExerciseForm {
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
+    bool kindCanAsk() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -55,11 +59,15 @@ class CoinCountExercise : public ExerciseForm {
     void buildPile();
     void rearrangeFrame();
     void showSolution(bool shown);
-    void dealSlot(ImageControl* slot, const PileTable& table, QLineEdit* drawBox);
+    int drawSlot(const PileTable& table, QLineEdit* drawBox);
+    std::vector<const PilePiece*> pieces() const;
+    void loadPictures();
+    Picture pictureOf(const PilePiece& piece) const;
 
     const CoinCountScreen& screen_;
     std::vector<ImageControl*> imgGeld;
     std::vector<ImageControl*> imgGeld2;
+    std::map<const PilePiece*, Picture> pictures_;
     QLineEdit* txtAntwoord;
     QLineEdit* txtTotaal;
     QLineEdit* txtBeeld;

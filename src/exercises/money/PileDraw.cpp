@@ -1,5 +1,7 @@
 #include "exercises/money/PileDraw.h"
 
+#include "exercises/money/MoneyAmounts.h"
+
 #include <array>
 
 namespace PileDraw {
@@ -67,6 +69,64 @@ const PilePiece& pieceFor(const PileTable& table, int draw) {
 int drawFor(const PileTable& table, double random) {
     const int draw = int(random * table.draws);
     return draw < 0 ? 0 : (draw >= table.draws ? table.draws - 1 : draw);
+}
+
+namespace {
+const PilePiece* firstShownFrom(const PileTable& table, int draw, const Shows& shows) {
+    for (int step = 0; step < table.draws; ++step) {
+        const PilePiece& piece = pieceFor(table, (draw + step) % table.draws);
+        if (shows(piece))
+            return &piece;
+    }
+    return nullptr;
+}
+
+// "a", "a en b", "a, b en c", each between quotes.
+QString quotedList(const QStringList& names) {
+    QString list;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == names.size() ? QStringLiteral(" en ") : QStringLiteral(", ");
+        list += QLatin1Char('"') + names[i] + QLatin1Char('"');
+    }
+    return list;
+}
+} // namespace
+
+std::vector<const PilePiece*> dealShown(std::span<const SlotDraw> draws, const Shows& shows) {
+    std::vector<const PilePiece*> pile;
+    bool anyShown = false;
+    for (const SlotDraw& slot : draws) {
+        const PilePiece& piece = pieceFor(*slot.table, slot.draw);
+        pile.push_back(shows(piece) ? &piece : nullptr);
+        anyShown = anyShown || pile.back();
+    }
+    if (!anyShown)
+        for (size_t i = 0; i < draws.size(); ++i)
+            pile[i] = firstShownFrom(*draws[i].table, draws[i].draw, shows);
+    return pile;
+}
+
+QString worth(std::span<const PilePiece* const> pile) {
+    QString total = QStringLiteral("0");
+    for (const PilePiece* piece : pile)
+        if (piece)
+            total = Money::FormatAmount(Money::StepAmount(total, piece->value));
+    return Money::FormatAmount(total);
+}
+
+QString unseenMessage(const QStringList& pictures, bool nothingLeft) {
+    const QString help = QStringLiteral(" Vraag je juf of meester om hulp.");
+    if (nothingLeft)
+        return QStringLiteral("De plaatjes van het geld ontbreken of zijn beschadigd: %1. Er is "
+                              "dus niets om te tellen.")
+                   .arg(quotedList(pictures)) +
+               help;
+    const QString which = pictures.size() == 1
+                              ? QStringLiteral("Het plaatje %1 ontbreekt of is beschadigd.")
+                              : QStringLiteral("De plaatjes %1 ontbreken of zijn beschadigd.");
+    return which.arg(quotedList(pictures)) +
+           QStringLiteral(" Dat geld komt niet op het scherm en telt niet mee.") + help;
 }
 
 } // namespace PileDraw
