@@ -126,3 +126,8 @@ void frmRekenapparaat::showLogic() {
 void registerCalculator() {
     screens().setFactory(QStringLiteral("frmRekenapparaat"), [] { return new frmRekenapparaat; });
 }
+
+void showCalculator() {
+    if (Form* calculator = screens().load(QStringLiteral("frmRekenapparaat")))
+        calculator->bringToFront();
+}

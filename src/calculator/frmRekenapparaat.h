@@ -49,3 +49,7 @@ class frmRekenapparaat : public Form {
 
 // Tells the registry how to make the calculator.
 void registerCalculator();
+
+// The calculator button of an exercise screen: opens the calculator in its start state, or
+// brings the open one back to the front as the child left it, also when it was minimised.
+void showCalculator();

@@ -44,11 +44,19 @@ void Form::showScreen() {
         showMaximized();
         return;
     }
-    if (screen) {
+    if (screen && !placed_) {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
+        placed_ = true;
     }
     show();
+}
+
+void Form::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    showScreen();
+    raise();
+    activateWindow();
 }
 
 void Form::closeScreen() {

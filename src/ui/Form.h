@@ -28,8 +28,11 @@ class Form : public QWidget {
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     QAbstractButton* defaultButton() const { return defaultButton_; }
 
-    // Shows the screen at its placement.
+    // Shows the screen at its placement; a centred window is centred when it is first shown
+    // and stays where it was moved after that.
     void showScreen();
+    // Shows the screen, minimised or covered as it may be, in front and active, where it was.
+    void bringToFront();
     // Hides and deletes the screen later, never inside its own handler.
     void closeScreen();
     bool isClosing() const { return closing_; }
@@ -50,4 +53,5 @@ class Form : public QWidget {
     QPixmap backgroundAtSize_; // the background drawn once at the window's size
     QPointer<QAbstractButton> defaultButton_;
     bool closing_ = false;
+    bool placed_ = false; // a centred window has been centred once
 };

@@ -290,7 +290,7 @@ class TestAnswerHidden : public QObject {
             AppFixture::settle();
             lookAndAnswer(s, QStringLiteral("back from the calculator"));
         }
-        if (has(s, "tmrTijd")) {
+        if (s->timeLimit() > 0) {
             next(s);
             s->TimeOutAnswer();
             throughTheSettings(s, [] {});

@@ -119,6 +119,44 @@ class TestCalculatorWindow : public QObject {
         QVERIFY(!screens().find(QStringLiteral("frmRekenapparaat")));
     }
 
+    // Minimised by the window manager, the calculator comes back at the button of either kind
+    // of screen: the same window, in front, where the child put it, with what it showed.
+    void theButtonBringsBackAMinimisedCalculator_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("typed drill") << "frmLengte5"
+                                     << "imgRekenen";
+        QTest::newRow("discount sale") << "frmProcent5"
+                                       << "imgRekenapparaat";
+    }
+    void theButtonBringsBackAMinimisedCalculator() {
+        QFETCH(QString, screen);
+        QFETCH(QString, button);
+        AppFixture app;
+        app.openMenu()->hide();
+        Form* drill = screens().show(screen);
+        QVERIFY(drill);
+        if (auto* start = drill->findChild<QPushButton*>(QStringLiteral("cmdStarten")))
+            start->click(); // the discount sale shows its button with the question
+        TestHelpers::clickPicture(drill, button);
+        Form* calculator = screens().find(QStringLiteral("frmRekenapparaat"));
+        QVERIFY(calculator && calculator->isVisible());
+        press(calculator, QStringLiteral("12+"));
+        calculator->move(calculator->pos() + QPoint(40, 30));
+        const QRect where = calculator->geometry();
+        calculator->setWindowState(Qt::WindowMinimized);
+        QVERIFY(calculator->isMinimized());
+
+        TestHelpers::clickPicture(drill, button);
+        QCOMPARE(screens().find(QStringLiteral("frmRekenapparaat")), calculator);
+        QVERIFY(!calculator->isMinimized());
+        QVERIFY(calculator->isVisible());
+        QCOMPARE(calculator->geometry(), where);
+        QCOMPARE(display(calculator), QStringLiteral(" 12"));
+        QCOMPARE(child<QLabel>(calculator, QStringLiteral("lblOperator"))->text(),
+                 QStringLiteral("+"));
+    }
+
     void closedCalculatorForgetsItsState() {
         AppFixture app;
         Form* calculator = screens().show(QStringLiteral("frmRekenapparaat"));

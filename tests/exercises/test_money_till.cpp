@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using TestHelpers::control;
@@ -118,6 +119,43 @@ class TestMoneyTill : public QObject {
         s->drag()->pointerReleased(centreOf(s, "lblVraag"));
         QCOMPARE(text(s, "lblBetaald"), QStringLiteral("3,5"));
         QVERIFY(app.fakes.sound.asynced.isEmpty());
+    }
+
+    // While the settings are open the money is greyed and takes no drag, on both twins: a piece
+    // carried onto the till is not even picked up. "Sluiten" and "Starten" open it again.
+    void noMoneyWhileTheSettingsAreOpen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("frmGeld4") << QStringLiteral("frmGeld4");
+        QTest::newRow("frmGeld4b") << QStringLiteral("frmGeld4b");
+    }
+    void noMoneyWhileTheSettingsAreOpen() {
+        QFETCH(QString, screen);
+        AppFixture app;
+        TillBanks banks;
+        CashRegisterExercise* s = start(app, qPrintable(screen));
+        QVERIFY(s);
+        QWidget* coin = control(s, QStringLiteral("imgMunt8")); // 2 euro
+        QWidget* till = control(s, QStringLiteral("imgKassa"));
+        TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+        const auto money =
+            s->findChildren<ImageControl*>(QRegularExpression(QStringLiteral("^imgMunt[0-9]+$")));
+        QVERIFY(money.size() >= 8);
+        for (const ImageControl* piece : money)
+            QVERIFY(!piece->isEnabled()); // greyed
+        TestHelpers::dragWithMouse(coin, till);
+        QCOMPARE(control<QLineEdit>(s, QStringLiteral("txtDrag"))->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(s, QStringLiteral("txtBetaald"))->text(), QStringLiteral("0"));
+        QCOMPARE(text(s, "lblBetaald"), QStringLiteral("3,5"));
+        QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("0"));
+        QVERIFY(app.fakes.sound.asynced.isEmpty());
+
+        control<QPushButton>(s, QStringLiteral("cmdInstellen"))->click();
+        QVERIFY(!coin->isEnabled());
+        control<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
+        QVERIFY(coin->isEnabled());
+        TestHelpers::dragWithMouse(coin, till);
+        QCOMPARE(text(s, "lblBetaald"), QStringLiteral("1,5"));
+        QCOMPARE(app.fakes.sound.asynced.size(), 1);
     }
 
     // A time-out with nothing paid: "sorry", the wrong clip, and the money closed.

@@ -194,10 +194,22 @@ class TestOrderingQuantities : public QObject {
             const bool own = blocks[k - 1] >= 0 && kSlotOf[blocks[k - 1]] == k;
             QCOMPARE(slotFill(s, k), own ? kGreen : kLightRed);
         }
-        // Drops after judging change the slots but no colour, count or score.
-        drop(s, 6, 1);
-        QCOMPARE(slotValue(s, 1), QStringLiteral("6"));
+        // A block dragged with the mouse after the verdict is not even picked up: the slots,
+        // the order, the colours, the count and the score stay as judged.
+        const QString held = slotValue(s, 1);
+        const QString shownInSlot = text(s, QStringLiteral("lblBlokjeB1"));
+        const QString order = answer(s);
+        const QColor fill = slotFill(s, 1);
+        TestHelpers::dragWithMouse(control(s, QStringLiteral("lblBlokje_6")),
+                                   control(s, QStringLiteral("lblBlokjeB1")));
+        QVERIFY(!s->drag().isDragging());
+        QCOMPARE(slotValue(s, 1), held);
+        QCOMPARE(text(s, QStringLiteral("lblBlokjeB1")), shownInSlot);
+        QCOMPARE(answer(s), order);
+        QCOMPARE(slotFill(s, 1), fill);
         QCOMPARE(text(s, QStringLiteral("lblAntwoord")), count);
+        QCOMPARE(text(s, QStringLiteral("lblScore")),
+                 right ? QStringLiteral("1") : QStringLiteral("0"));
         click(s, "cmdVolgende");
         QCOMPARE(answer(s), QString());
         QCOMPARE(slotFill(s, 1), kLightYellow);
@@ -212,8 +224,16 @@ class TestOrderingQuantities : public QObject {
         const int order[7] = {3, 0, 1, 4, 2, 5, 6};
         for (int k = 1; k <= 7; ++k)
             drop(s, order[k - 1], k);
+        // A block picked up just before the time-out is let go over a slot after it: no drop.
+        QWidget* block = control(s, QStringLiteral("lblBlokje_6"));
+        QWidget* slot = control(s, QStringLiteral("lblBlokjeB1"));
+        QTest::mousePress(block, Qt::LeftButton, {}, block->rect().center());
+        QVERIFY(s->drag().isDragging());
         for (int t = 0; t < 30; ++t)
             s->tmrTijd_Timer();
+        QTest::mouseMove(slot, slot->rect().center());
+        QTest::mouseRelease(slot, Qt::LeftButton, {}, slot->rect().center());
+        QCOMPARE(answer(s), OrderRules::kQuantityOrderRight);
         QCOMPARE(text(s, QStringLiteral("lblScore")), QStringLiteral("0"));
         QCOMPARE(text(s, QStringLiteral("lblMaxScore")), QStringLiteral("1"));
         QCOMPARE(text(s, QStringLiteral("lblAntwoord")), QStringLiteral("7"));

@@ -1,5 +1,6 @@
 #include "ChildAnswers.h"
 
+#include "TestHelpers.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/ordering/OrderRules.h"
 #include "exercises/ordering/QuantityOrderExercise.h"
@@ -77,9 +78,7 @@ void dragBlocksToTheirSlots(ExerciseForm* form, const QStringList& ranks) {
         QWidget* slot = named(form, QStringLiteral("lblBlokjeB%1").arg(ranks.value(i).toInt() + 1));
         if (!block || !slot)
             return;
-        QTest::mousePress(block, Qt::LeftButton, {}, block->rect().center());
-        QTest::mouseMove(slot, slot->rect().center());
-        QTest::mouseRelease(slot, Qt::LeftButton, {}, slot->rect().center());
+        TestHelpers::dragWithMouse(block, slot);
     }
 }
 

@@ -41,6 +41,12 @@ void clickPicture(QWidget* form, const QString& name) {
     AppFixture::settle();
 }
 
+void dragWithMouse(QWidget* from, QWidget* to) {
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    QTest::mouseMove(to, to->rect().center());
+    QTest::mouseRelease(to, Qt::LeftButton, {}, to->rect().center());
+}
+
 int colourfulness(const QImage& image) {
     int most = 0;
     for (int y = 0; y < image.height(); ++y)

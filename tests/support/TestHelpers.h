@@ -31,6 +31,10 @@ QRect onScreen(QWidget* form, const QString& name);
 // screens that closed themselves go.
 void clickPicture(QWidget* form, const QString& name);
 
+// Drags with the mouse as the child does: pressed on the middle of `from`, carried over the
+// middle of `to` and let go there.
+void dragWithMouse(QWidget* from, QWidget* to);
+
 // The one screen on view, or null when there is none or more than one.
 Form* shownScreen();
 

@@ -1,13 +1,13 @@
 // Settings, levels, help and pause, and the tool bar's other buttons.
 #include "exercises/frame/ExerciseForm.h"
 
+#include "calculator/frmRekenapparaat.h"
 #include "platform/Cursor.h"
 #include "platform/DutchNumbers.h"
 #include "platform/HelpViewer.h"
 #include "platform/Paths.h"
 #include "platform/Seams.h"
 #include "screens/Navigation.h"
-#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "services/Muziek.h"
 #include "ui/ImageControl.h"
@@ -127,9 +127,7 @@ void ExerciseForm::imgMuziek_Click() {
 }
 
 void ExerciseForm::imgRekenen_Click() {
-    if (screens().knows(QStringLiteral("frmRekenapparaat")))
-        if (Form* calculator = screens().show(QStringLiteral("frmRekenapparaat")))
-            calculator->raise();
+    showCalculator();
 }
 
 void ExerciseForm::imgInfo_Click() {

@@ -148,6 +148,8 @@ void CashRegisterExercise::buildMoney() {
         });
         imgMunt.push_back(piece);
     }
+    // The money takes a drag only while a question is open, so not while the settings are.
+    addChoiceControls(imgMunt);
 }
 
 void CashRegisterExercise::setMessage(const QString& text) {
@@ -155,13 +157,10 @@ void CashRegisterExercise::setMessage(const QString& text) {
         setFileText(lblBetalen2, text);
 }
 
-void CashRegisterExercise::enableMoney(bool enabled) {
-    for (ImageControl* piece : imgMunt)
-        piece->setEnabled(enabled);
-}
-
+// The verdict closes the money before it is given; the next question opens it again.
 void CashRegisterExercise::DisableMoney() {
-    enableMoney(false);
+    for (ImageControl* piece : imgMunt)
+        piece->setEnabled(false);
 }
 
 void CashRegisterExercise::showBill(bool shown) {
@@ -216,7 +215,6 @@ FileTexts CashRegisterExercise::kindFileTexts(const QStringList& fields) const {
 }
 
 void CashRegisterExercise::kindStart() {
-    enableMoney(true);
     setMessage(QStringLiteral("betaal gepast !"));
     showBill(true);
     imgArtikel->show();
@@ -227,7 +225,6 @@ void CashRegisterExercise::kindStart() {
 void CashRegisterExercise::kindNext() {
     imgArtikel->setPicture(Pictures::fromBeeld(QStringLiteral("boodschappen.wmf")));
     imgWagen->setPicture(Picture());
-    enableMoney(true);
     ClearBill();
 }
 

@@ -54,7 +54,6 @@ class CashRegisterExercise : public ExerciseForm {
     void buildBill();
     void buildTill();
     void buildMoney();
-    void enableMoney(bool enabled);
     void showBill(bool shown);
     void setMessage(const QString& text);
 

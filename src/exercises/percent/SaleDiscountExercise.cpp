@@ -1,6 +1,7 @@
 // Screen code: frmProcent5
 #include "exercises/percent/SaleDiscountExercise.h"
 
+#include "calculator/frmRekenapparaat.h"
 #include "exercises/percent/PercentLogic.h"
 #include "platform/DutchNumbers.h"
 #include "screens/ScreenRegistry.h"
@@ -226,9 +227,7 @@ void SaleDiscountExercise::tmrKleuren_Timer() {
 }
 
 void SaleDiscountExercise::imgRekenapparaat_Click() {
-    if (screens().knows(kCalculator))
-        if (Form* calculator = screens().show(kCalculator))
-            calculator->raise();
+    showCalculator();
 }
 
 void SaleDiscountExercise::kindLoadQuestion(const QStringList& fields) {
