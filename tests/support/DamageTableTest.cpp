@@ -93,7 +93,7 @@ void DamageTableTest::damagedFile() {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');
             }))
             failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
-        const QString words = mustBeReported(t, Kind(kind)) && reports(whole, damaged)
+        const QString words = t.text && mustBeReported(t, Kind(kind)) && reports(whole, damaged)
                                   ? judgeWords(damaged, Kind(kind))
                                   : QString();
         if (!words.isEmpty())
