@@ -78,7 +78,7 @@ std::vector<int> textFields(const BankSpec& bank) {
         bool text = true;
         for (const BankFields::Rule& rule : bank.rules)
             if (f >= rule.first && f <= rule.last)
-                text = rule.kind == BankFields::Kind::Text;
+                text = rule.kind == BankFields::Kind::Text || rule.kind == BankFields::Kind::Read;
         if (text)
             fields.push_back(f);
     }
@@ -349,7 +349,9 @@ class LongFileTextsTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         useProgramLook();
-        // The program's current directory is a copy of the staged Data folder.
+        // The program's current directory is a copy of the staged Data folder, with the staged
+        // pictures beside it.
+        data_.showStagedPictures();
         const QDir stage(
             QDir(qEnvironmentVariable("ZORVALI_STAGE")).filePath(QStringLiteral("Data")));
         for (const QString& file : stage.entryList({QStringLiteral("*.txt")}, QDir::Files)) {

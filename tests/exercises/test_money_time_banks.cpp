@@ -50,6 +50,11 @@ struct BankScreen {
 
 const QString kLong = QStringLiteral("lang ").repeated(80);
 
+// A clock the child can read: its picture must be there.
+QString clock() {
+    return qEnvironmentVariable("ZORVALI_STAGE") + QStringLiteral("/Beeld5/klok_0300.gif");
+}
+
 // A 1 cent coin carried onto the till, which judges the payment when nothing is left to pay.
 void payOneCent(ExerciseForm* s) {
     auto* till = qobject_cast<CashRegisterExercise*>(s);
@@ -73,7 +78,7 @@ const std::vector<BankScreen>& bankScreens() {
         {"frmGeld4", "geld4a.txt", 25, "fles water|0,01", kLong + "|0,01", payOneCent},
         {"frmGeld4b", "geld4b.txt", 25, "fiets|0,01", "fiets|123456789,5", // no bill holds it
          payOneCent},
-        {"frmTijd1", "tijd1.txt", 25, "klok.gif|3 uur", "klok.gif|3 uren",
+        {"frmTijd1", "tijd1.txt", 25, clock() + "|3 uur", clock() + "|3 uren",
          [](ExerciseForm* s) {
              auto* clock = qobject_cast<ClockPhraseExercise*>(s);
              clock->cmdTijd1_Click(2); // "3"
@@ -93,8 +98,8 @@ const std::vector<BankScreen>& bankScreens() {
              qobject_cast<WeekdayCalendarExercise*>(s)->lblWeekdag_Click(3);
              press(s, "cmdControle");
          }},
-        {"frmTijd5", "tijd5.txt", 288, "a.gif|0000|b.gif|00:00|nacht",
-         "a.gif|0000|b.gif|00:00|" + kLong,
+        {"frmTijd5", "tijd5.txt", 288, clock() + "|0000|b.gif|00:00|nacht",
+         clock() + "|0000|b.gif|00:00|" + kLong,
          [](ExerciseForm* s) { press(s, "cmdControle"); }}, // the clock stands at 00:00
     };
     return rows;

@@ -1,4 +1,5 @@
 // The four time exercise screens driven through their handlers with small banks and fake seams.
+#include "platform/Paths.h"
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
@@ -40,16 +41,18 @@ class TimeBanks : public DataFolder {
   public:
     TimeBanks() {
         QByteArray tijd1, tijd3, tijd4, tijd5;
+        // The clock the child reads must be there; which one does not matter here.
+        const QString clock = Paths::underApp(QStringLiteral("Beeld5/klok_0300.gif"));
         for (int n = 1; n <= 26; ++n)
-            tijd1 += QStringLiteral("klok%1.gif|%2 uur\n").arg(n).arg(hourOf(n)).toUtf8();
+            tijd1 += QStringLiteral("%1|%2 uur\n").arg(clock).arg(hourOf(n)).toUtf8();
         for (int n = 1; n <= 21; ++n)
             tijd3 += QStringLiteral("p%1.gif|Vraag %1|%1|30\n").arg(n).toUtf8();
         for (int n = 1; n <= 26; ++n)
             tijd4 += QStringLiteral("%1 september 2088|%2\n").arg(n).arg(weekdayOf(n)).toUtf8();
         for (int n = 1; n <= 288; ++n)
-            tijd5 += QStringLiteral("a%1.gif|%2|b.gif|t%1|deel%1\n")
+            tijd5 += QStringLiteral("%3|%2|b.gif|t%1|deel%1\n")
                          .arg(n)
-                         .arg(n == 1 ? QStringLiteral("0000") : QStringLiteral("1405"))
+                         .arg(n == 1 ? QStringLiteral("0000") : QStringLiteral("1405"), clock)
                          .toUtf8();
         write(QStringLiteral("tijd1.txt"), tijd1);
         write(QStringLiteral("tijd3.txt"), tijd3);

@@ -125,6 +125,12 @@ void DataFolder::remove(const QString& name) {
     QFile::remove(dir_.filePath(QStringLiteral("Data/") + name));
 }
 
+void DataFolder::showStagedPictures() {
+    const QDir stage(qEnvironmentVariable("ZORVALI_STAGE"));
+    for (const QString& folder : stage.entryList({QStringLiteral("Beeld*")}, QDir::Dirs))
+        QFile::link(stage.filePath(folder), dir_.filePath(folder));
+}
+
 PictureFolders::PictureFolders(const QStringList& folders) : saved_(Paths::appFolder()) {
     const QDir stage(qEnvironmentVariable("ZORVALI_STAGE"));
     for (const QString& folder : folders) {

@@ -68,6 +68,9 @@ class DataFolder {
     void write(const QString& name, const QByteArray& bytes);
     void remove(const QString& name);
     QString path() const { return dir_.path(); }
+    // The staged picture folders beside Data, so that the pictures a bank line names as the
+    // shipped banks do ("Beeld5\klok_1200.gif") are found.
+    void showStagedPictures();
 
   private:
     QTemporaryDir dir_;

@@ -49,19 +49,10 @@ BankSpec bank() {
     b.lastLine = 25;
     b.fields = 4;
     b.rules = kLineRules;
+    b.questionPicture = 0; // an object the child cannot see is not sorted
     return b;
 }
 
-// Where the object's picture is read: the path as the line writes it, a relative one from the
-// current directory; with its name as a message gives it.
-LinePicture objectPicture(const QStringList& fields) {
-    const QString path = fields.value(0);
-    if (path.isEmpty())
-        return {0, QString(), QString()};
-    if (QDir::isAbsolutePath(path))
-        return {0, path, path};
-    return {0, Paths::underCurrent(path), Paths::normalised(path)};
-}
 
 bool readsAs(const QLineEdit* box, double value) {
     const std::optional<double> n = DutchNumbers::parse(box->text());
@@ -201,8 +192,7 @@ void ContentSortExercise::kindReset() {
 }
 
 void ContentSortExercise::kindLoadQuestion(const QStringList& fields) {
-    const QString path = objectPicture(fields).path;
-    imgVoorwerp->setPicture(path.isEmpty() ? Picture() : Picture::load(path));
+    imgVoorwerp->setPicture(bankPicture(fields.value(0)));
     txtKeuze->setText(fields.value(1));
     txtJuist->setText(fields.value(3));
     // An object met again in the series (a bank with fewer good lines than questions) finds its
@@ -218,13 +208,6 @@ FileTexts ContentSortExercise::kindFileTexts(const QStringList& fields) const {
     if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
         texts.byTheKind(lblKeuze[slot - 1], fields.value(2), 2, BankFields::Role::Question);
     return texts;
-}
-
-// An object the child cannot see is not sorted: its line is refused with the bank.
-void ContentSortExercise::kindCheckBank(CheckedBank& bank) {
-    refuseLinesWithoutPicture(bank, [](const QStringList& fields) {
-        return std::vector<LinePicture>{objectPicture(fields)};
-    });
 }
 
 void ContentSortExercise::kindStart() {

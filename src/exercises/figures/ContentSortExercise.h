@@ -26,7 +26,6 @@ class ContentSortExercise : public ExerciseForm {
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
-    void kindCheckBank(CheckedBank& bank) override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;

@@ -44,17 +44,10 @@ BankSpec bankOf(const FigureMeasureScreen& s) {
     bank.b = 1;
     bank.lastLine = 13;
     bank.rules = kLineRules;
+    bank.questionPicture = 0; // the figure whose measures the child reads
     return bank;
 }
 
-// A picture named by a bank line: as written, a relative name taken from the current directory.
-QString picturePath(const QString& field) {
-    if (field.isEmpty())
-        return QString();
-    const QString name = Paths::normalised(field);
-    return QDir::isAbsolutePath(field) ? QDir::fromNativeSeparators(field)
-                                       : Paths::underCurrent(name);
-}
 } // namespace
 
 FigureMeasureExercise::FigureMeasureExercise(const ExerciseEntry& entry,
@@ -144,7 +137,7 @@ void FigureMeasureExercise::kindLevelChosen() {
 }
 
 void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
-    img2->setPicture(Picture::load(picturePath(fields.value(0))));
+    img2->setPicture(bankPicture(fields.value(0)));
     txtWoordA1->setText(fields.value(1));
     txtWoordA2->setText(fields.value(3));
     txtOplossing->setText(fields.value(2));

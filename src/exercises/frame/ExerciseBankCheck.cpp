@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QLabel>
 
 bool ExerciseForm::checkBank() {
@@ -28,6 +29,10 @@ bool ExerciseForm::checkBank() {
                                              : BankReport::notTextMessage(file));
         return false;
     }
+    if (const int field = bank_.questionPicture; field >= 0)
+        refuseLinesWithoutPicture(checked_, [field](const QStringList& fields) {
+            return std::vector<LinePicture>{linePicture(field, fields.value(field))};
+        });
     kindCheckBank(checked_);
     const std::vector<LineFault> faults = checked_.faults();
     if (!checked_.hasGoodLine()) {
@@ -41,6 +46,20 @@ bool ExerciseForm::checkBank() {
                               BankReport::message(faults, BankReport::Outcome::Skipped));
     CurrentLine = checked_.firstGoodFrom(CurrentLine);
     return true;
+}
+
+LinePicture linePicture(int field, const QString& written) {
+    if (written.trimmed().isEmpty())
+        return {field, QString(), QString()};
+    if (QDir::isAbsolutePath(written))
+        return {field, written, written};
+    const QString name = Paths::normalised(written);
+    return {field, Paths::underCurrent(name), name};
+}
+
+Picture ExerciseForm::bankPicture(const QString& written) {
+    const LinePicture picture = linePicture(0, written);
+    return picture.path.isEmpty() ? Picture() : Picture::load(picture.path);
 }
 
 void ExerciseForm::refuseLinesWithoutPicture(

@@ -2,6 +2,7 @@
 #include "exercises/frame/CheckedBank.h"
 #include "exercises/frame/FileTexts.h"
 #include "platform/BankFields.h"
+#include "platform/Picture.h"
 #include "screens/FrameOptions.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -51,6 +52,9 @@ struct BankSpec {
     int fields = 0;           // the fields every line must hold
     BankFields::Rules rules;  // what the fields of a line hold
     BankFields::Rules rules2; // the same for the level-2 file, where it differs
+    // The field that names a picture the child reads to answer (a clock, a figure, an object):
+    // a line whose picture cannot be shown is refused with the bank. -1: none.
+    int questionPicture = -1;
 };
 
 // A picture that a bank line shows as part of its question: the field that names it, where it
@@ -60,6 +64,10 @@ struct LinePicture {
     QString path;
     QString name;
 };
+
+// Where the picture that field `field` of a bank line names is read: the path as written, "\"
+// read as "/", a relative one from the current directory. No path where the field is blank.
+LinePicture linePicture(int field, const QString& written);
 
 // What every exercise screen shares: the action buttons, the score, the right-or-wrong mark,
 // the countdown, the settings and levels, help and pause, the tool bar, the eyes, the question
@@ -150,6 +158,8 @@ class ExerciseForm : public Form {
     // A kind that makes its own questions, at "Starten": whether it can ask one. When it
     // cannot, it has said why in one message and the screen stays ready for "Starten".
     virtual bool kindCanAsk() { return true; }
+    // The picture a bank line names, read where linePicture() says; a missing one is empty.
+    static Picture bankPicture(const QString& written);
     // Refuses in `bank` every good line one of whose pictures cannot be shown, naming it.
     void refuseLinesWithoutPicture(
         CheckedBank& bank,

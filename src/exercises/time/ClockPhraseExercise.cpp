@@ -49,6 +49,7 @@ BankSpec screenBank() {
     b.b = 2;
     b.lastLine = 25;
     b.rules = kLineRules;
+    b.questionPicture = 0; // the clock the child reads
     return b;
 }
 

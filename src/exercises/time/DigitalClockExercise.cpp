@@ -41,6 +41,7 @@ BankSpec screenBank() {
     b.lastLine = 288;
     b.fields = 5;
     b.rules = kLineRules;
+    b.questionPicture = 0; // the clock the child reads
     return b;
 }
 

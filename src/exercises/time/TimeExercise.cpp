@@ -6,16 +6,6 @@
 #include <QDir>
 #include <QLabel>
 
-Picture TimeExercise::bankPicture(const QString& field) {
-    QString path = field;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.trimmed().isEmpty())
-        return Picture();
-    if (QDir::isAbsolutePath(path))
-        return Picture::load(path);
-    return Picture::load(Paths::underCurrent(path));
-}
-
 void TimeExercise::placeCountdown(int left, int top) {
     if (!lblTijd)
         return;

@@ -9,9 +9,6 @@ class TimeExercise : public ExerciseForm {
     using ExerciseForm::ExerciseForm;
 
   protected:
-    // A picture whose path a bank line gives, taken as written: a relative path is taken from
-    // the current directory. A missing picture is empty.
-    static Picture bankPicture(const QString& field);
     // "Je hebt nog", the seconds and "seconden over" on one line from (left, top).
     void placeCountdown(int left, int top);
     // "JE SCORE IS" with the score and "op" below it, from (left, top).
