@@ -1,19 +1,18 @@
 #include "ChildAnswers.h"
 
-#include "TestHelpers.h"
+#include "ChildAnswerKinds.h"
+#include "ChildHands.h"
+#include "exercises/choice/ConversionGridExercise.h"
 #include "exercises/frame/ExerciseForm.h"
-#include "exercises/ordering/OrderRules.h"
-#include "exercises/ordering/QuantityOrderExercise.h"
-#include "exercises/ordering/UnitOrderExercise.h"
 #include "exercises/percent/SaleDiscountExercise.h"
 #include "exercises/percent/VatChoiceExercise.h"
-#include "exercises/typed/TypedAnswerExercise.h"
+#include "platform/BankFields.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QTest>
 #include <array>
+
+using namespace ChildHands;
 
 namespace {
 
@@ -26,21 +25,28 @@ struct ChoiceClick {
     bool repeat = false;
 };
 
-// What a child clicks to answer on each kind of screen that offers choices, in turn.
+// Which of a kind's choices (its first click) is the right one: the one whose caption is the
+// answer field of the line, or the one whose number the answer field holds.
+enum class RightChoice { Elsewhere, ShowsAnswer, NumberedByAnswer };
+
+// What a child clicks to answer on each kind of screen that offers choices, in turn, and which
+// choice answers right where one click answers.
 struct KindChoices {
     const char* kind;
     std::array<ChoiceClick, 2> clicks;
+    RightChoice right = RightChoice::Elsewhere;
+    int answerField = 0;
 };
 
 // clang-format off
 constexpr KindChoices kKinds[] = {
-    {"PercentPictureExercise", {{{"lblKeuze%1", 1, 4}}}},
-    {"PercentGridExercise", {{{"lblKeuze%1", 1, 4}}}},
-    {"UnitChoiceExercise", {{{"lblKnop_%1", 0, 4}}}},
-    {"RectangleAreaExercise", {{{"lblKnop_%1", 0, 4}}}},
-    {"WeekdayCalendarExercise", {{{"lblWeekdag_%1", 0, 7}}}},
-    {"ThermometerChoiceExercise", {{{"imgTemp%1", 1, 3}}}},
-    {"VatChoiceExercise", {{{"imgVat%1", 1, 6}}}},
+    {"PercentPictureExercise", {{{"lblKeuze%1", 1, 4}}}, RightChoice::ShowsAnswer, 1},
+    {"PercentGridExercise", {{{"lblKeuze%1", 1, 4}}}, RightChoice::ShowsAnswer, 1},
+    {"UnitChoiceExercise", {{{"lblKnop_%1", 0, 4}}}, RightChoice::ShowsAnswer, 6},
+    {"RectangleAreaExercise", {{{"lblKnop_%1", 0, 4}}}, RightChoice::ShowsAnswer, 8},
+    {"WeekdayCalendarExercise", {{{"lblWeekdag_%1", 0, 7}}}, RightChoice::ShowsAnswer, 1},
+    {"ThermometerChoiceExercise", {{{"imgTemp%1", 1, 3}}}, RightChoice::NumberedByAnswer, 4},
+    {"VatChoiceExercise", {{{"imgVat%1", 1, 6}}}, RightChoice::NumberedByAnswer, 7},
     {"ClockPhraseExercise", {{{"cmdTijd2_%1", 0, 6}, {"cmdTijd1_%1", 0, 12}}}},
     {"UnitOrderExercise", {{{"lblBlokje_%1", 0, 7}, {"imgRechts", 0, 1}}}},
     {"EightCoinPayment", {{{"imgGeld%1", 1, 8}, {"imgGeld%1", 1, 4}}}},
@@ -49,86 +55,104 @@ constexpr KindChoices kKinds[] = {
 };
 // clang-format on
 
-void click(QWidget* control) {
-    if (control && control->isVisible() && control->isEnabled())
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-}
+// A typed answer: the box, and the field of the line that the child types into it as written.
+struct TypedBox {
+    const char* box = nullptr;
+    int field = 0;
+};
 
-const KindChoices* choicesOf(const ExerciseForm* form) {
-    for (const KindChoices& k : kKinds)
-        if (qstrcmp(k.kind, form->metaObject()->className()) == 0)
-            return &k;
+// The kinds where the child types the answers, box by box: the bank line's, or those of its
+// partner line in the answer key.
+struct KindBoxes {
+    const char* kind;
+    std::array<TypedBox, 3> boxes;
+    bool fromAnswerKey = false;
+};
+
+// clang-format off
+constexpr KindBoxes kTypedKinds[] = {
+    {"TypedAnswerExercise", {{{"txtAntwoord", 2}}}},
+    {"FigureMeasureExercise", {{{"txtAntwoord", 2}}}},
+    {"TimeWordProblemExercise", {{{"txtUren", 2}, {"txtMinuten", 3}}}},
+    {"SaleDiscountExercise", {{{"txtAntwoord", 0}, {"txtAntwoord2", 1}, {"txtAntwoord3", 2}}}, true},
+};
+// clang-format on
+
+// The row of a kind's table for the screen, or null.
+template <class Row, size_t N> const Row* rowOf(const Row (&table)[N], const ExerciseForm* form) {
+    for (const Row& row : table)
+        if (qstrcmp(row.kind, form->metaObject()->className()) == 0)
+            return &row;
     return nullptr;
 }
 
-QWidget* named(ExerciseForm* form, const QString& name) {
-    return form->findChild<QWidget*>(name);
-}
-
-void typeInto(ExerciseForm* form, const char* box, const QString& text) {
-    auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(box));
-    if (edit && edit->isVisible() && edit->isEnabled())
-        QTest::keyClicks(edit, text);
-}
-
-// Each block pressed, carried over the slot its rank names (the largest in the first) and let go.
-void dragBlocksToTheirSlots(ExerciseForm* form, const QStringList& ranks) {
-    for (int i = 0; i < OrderRules::kPlaces; ++i) {
-        QWidget* block = named(form, QStringLiteral("lblBlokje_%1").arg(i));
-        QWidget* slot = named(form, QStringLiteral("lblBlokjeB%1").arg(ranks.value(i).toInt() + 1));
-        if (!block || !slot)
+// Clicks the choice that the line says is right: the one that shows the answer, or the one
+// with the answer's number, wherever the screen put it.
+void clickRightChoice(ExerciseForm* form, const KindChoices& k, const QStringList& line) {
+    const ChoiceClick& c = k.clicks.front();
+    const QString answer = line.value(k.answerField);
+    for (int number = c.first; number < c.first + c.count; ++number) {
+        QWidget* control = numbered(form, c.name, number);
+        const bool right = k.right == RightChoice::ShowsAnswer
+                               ? captionOf(control) == answer
+                               : number == BankFields::integerValue(answer);
+        if (right) {
+            click(control);
             return;
-        TestHelpers::dragWithMouse(block, slot);
+        }
     }
 }
 
-// Place by place from the left, the block that belongs there clicked and moved left with the
-// arrow until it stands there. The hidden rank digits say which block belongs where.
-void moveUnitBlocksInOrder(ExerciseForm* form) {
-    auto rankAt = [form](int place) {
-        auto* digit = form->findChild<QLineEdit*>(QStringLiteral("txtBlokje_%1").arg(place));
-        return digit ? digit->text() : QString();
-    };
-    for (int place = 0; place < OrderRules::kPlaces; ++place) {
-        const QString wanted = OrderRules::kUnitOrderRight.mid(place, 1);
-        int at = place;
-        while (at < OrderRules::kPlaces && rankAt(at) != wanted)
-            ++at;
-        if (at == OrderRules::kPlaces)
-            return;
-        click(named(form, QStringLiteral("lblBlokje_%1").arg(at)));
-        for (; at > place; --at)
-            click(named(form, QStringLiteral("imgLinks")));
-    }
+void typeBoxes(ExerciseForm* form, const KindBoxes& k, QStringList line,
+               const ShippedFields& shipped) {
+    if (auto* sale = qobject_cast<SaleDiscountExercise*>(form); sale && k.fromAnswerKey)
+        line = shipped(sale->answerKeyPath(), sale->currentAnswerLine());
+    for (const TypedBox& b : k.boxes)
+        if (b.box)
+            typeInto(form, b.box, line.value(b.field));
 }
+
+// The kinds whose answer takes more than a click or a box, each with how the child gives it.
+struct KindAnswerer {
+    const char* kind;
+    void (*answer)(ExerciseForm* form, const QStringList& line);
+};
+
+const KindAnswerer kAnswerers[] = {
+    {"QuantityOrderExercise", dragBlocksToTheirSlots},
+    {"UnitOrderExercise", moveUnitBlocksInOrder},
+    {"ConversionGridExercise", answerOneGridButton},
+    {"ClockPhraseExercise", composeClockPhrase},
+    {"DigitalClockExercise", setDigitalClock},
+    {"ThermometerSettingExercise", holdArrowsToIndex},
+    {"BalanceOrderingExercise", dragBlocksIntoBoxes},
+    {"ContentSortExercise", dragObjectToItsPlace},
+    {"EightCoinPayment", payWithCoins},
+    {"FifteenDenominationPayment", payThroughViewer},
+    {"CashRegisterExercise", payAtTheTill},
+};
 
 } // namespace
 
 bool answerRightAsChild(ExerciseForm* form, const ShippedFields& shipped) {
     const QStringList line = shipped(form->questionBankPath(), form->currentLine());
-    if (qobject_cast<TypedAnswerExercise*>(form)) {
-        typeInto(form, "txtAntwoord", line.value(2));
-    } else if (auto* sale = qobject_cast<SaleDiscountExercise*>(form)) {
-        const QStringList key = shipped(sale->answerKeyPath(), sale->currentAnswerLine());
-        typeInto(form, "txtAntwoord", key.value(0));
-        typeInto(form, "txtAntwoord2", key.value(1));
-        typeInto(form, "txtAntwoord3", key.value(2));
-    } else if (qobject_cast<QuantityOrderExercise*>(form)) {
-        dragBlocksToTheirSlots(form, line.mid(OrderRules::kPlaces));
-    } else if (qobject_cast<UnitOrderExercise*>(form)) {
-        moveUnitBlocksInOrder(form);
-    } else {
+    if (const KindBoxes* typed = rowOf(kTypedKinds, form))
+        typeBoxes(form, *typed, line, shipped);
+    else if (const KindChoices* k = rowOf(kKinds, form); k && k->right != RightChoice::Elsewhere)
+        clickRightChoice(form, *k, line);
+    else if (const KindAnswerer* a = rowOf(kAnswerers, form))
+        a->answer(form, line);
+    else
         return false;
-    }
     return true;
 }
 
 bool offersChoices(const ExerciseForm* form) {
-    return choicesOf(form);
+    return rowOf(kKinds, form);
 }
 
 bool chooseAsChild(ExerciseForm* form, int n) {
-    const KindChoices* k = choicesOf(form);
+    const KindChoices* k = rowOf(kKinds, form);
     if (!k)
         return false;
     for (const ChoiceClick& c : k->clicks) {
@@ -145,6 +169,8 @@ bool chooseAsChild(ExerciseForm* form, int n) {
 
 void pressJuist(ExerciseForm* form) {
     click(form->findChild<QPushButton*>(QStringLiteral("cmdControle")));
+    if (qobject_cast<ConversionGridExercise*>(form) && !form->questionOpen())
+        pickGridQuestion(form);
     if (auto* vats = qobject_cast<VatChoiceExercise*>(form))
         for (int tick = 0; tick < 1000 && vats->filling(); ++tick)
             vats->tmrVullen_Timer();

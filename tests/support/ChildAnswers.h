@@ -15,12 +15,13 @@ bool chooseAsChild(ExerciseForm* form, int n);
 // The fields of line `line` (from 1) of the data file at `path` as it ships.
 using ShippedFields = std::function<QStringList(const QString& path, int line)>;
 
-// Answers the open question right as a child does: types the line's first accepted answer with
-// the keyboard into each box, drags each quantity block with the mouse into the slot its rank
-// names, or clicks the unit blocks and the arrows until they stand in their ranks' order. What
-// is right is what the shipped line says, whatever the file read now writes. False where the
-// kind answers otherwise.
+// Answers the open question right as a child does, with the mouse and the keyboard on the real
+// controls: clicks the choice that shows the answer or bears its number, types the answers into
+// their boxes as the line writes them, drags, steps, holds or pays as the kind asks (see
+// ChildAnswerKinds.h). What is right is what `shipped` gives for the line. False where the kind
+// reads no question bank.
 bool answerRightAsChild(ExerciseForm* form, const ShippedFields& shipped);
 
-// Clicks "Juist ?" where it is shown and enabled, and lets a filling vat run full.
+// Clicks "Juist ?" where it is shown and enabled, and goes on as the child then does: lets a
+// filling vat run full; on a grid, picks the next question.
 void pressJuist(ExerciseForm* form);

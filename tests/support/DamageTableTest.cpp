@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "platform/TextFile.h"
+#include "screens/ScreenTable.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -85,9 +86,12 @@ void DamageTableTest::damagedFile() {
         const Run& whole = wholeRun(reader, answering ? &original : nullptr);
         const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr);
         reported = reported || reports(whole, damaged);
-        const QString failure = answering ? judgeAnswered(whole, damaged, Kind(kind))
-                                : changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
-                                                                  : judge(whole, damaged);
+        // A screen that asks nothing (a ladder) shows the line as it did.
+        const bool asks = findExercise(reader.screen);
+        const QString failure =
+            answering && asks                             ? judgeAnswered(whole, damaged, Kind(kind))
+            : answering || changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
+                                                          : judge(whole, damaged);
         if (Kind(kind) == Kind::LookAlikes &&
             std::none_of(damaged.answeredLines.begin(), damaged.answeredLines.end(), [&](int line) {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');

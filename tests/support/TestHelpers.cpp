@@ -42,9 +42,11 @@ void clickPicture(QWidget* form, const QString& name) {
 }
 
 void dragWithMouse(QWidget* from, QWidget* to) {
+    // The pressed control keeps the mouse until it is let go, as the window system does.
+    const QPoint over = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
     QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
-    QTest::mouseMove(to, to->rect().center());
-    QTest::mouseRelease(to, Qt::LeftButton, {}, to->rect().center());
+    QTest::mouseMove(from, over);
+    QTest::mouseRelease(from, Qt::LeftButton, {}, over);
 }
 
 int colourfulness(const QImage& image) {

@@ -1,0 +1,60 @@
+#include "ChildHands.h"
+
+#include "TestHelpers.h"
+
+#include "exercises/frame/ExerciseForm.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace ChildHands {
+
+QWidget* named(ExerciseForm* form, const QString& name) {
+    return form->findChild<QWidget*>(name);
+}
+
+QWidget* numbered(ExerciseForm* form, const char* name, int number) {
+    return named(form, QString::fromLatin1(name).arg(number));
+}
+
+QString captionOf(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return {};
+}
+
+bool usable(const QWidget* control) {
+    return control && control->isVisible() && control->isEnabled();
+}
+
+void click(QWidget* control) {
+    if (usable(control))
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void typeInto(ExerciseForm* form, const char* box, const QString& text) {
+    auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(box));
+    if (usable(edit))
+        QTest::keyClicks(edit, text);
+}
+
+void dragOnto(QWidget* from, QWidget* onto) {
+    if (usable(from) && onto)
+        TestHelpers::dragWithMouse(from, onto);
+}
+
+void pressOn(QWidget* control) {
+    if (usable(control))
+        QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void letGo(QWidget* control) {
+    if (control)
+        QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+} // namespace ChildHands
