@@ -54,7 +54,6 @@ QString unreadableText(const QString& path, TextFile::Read::Outcome outcome);
 QString brokenLinesText(const QString& path, const std::vector<Line>& lines, int fieldCount,
                         const std::function<QString(int field)>& fieldWords);
 
-
 // The numeric value of field 0: a number with surrounding blanks, else nothing.
 std::optional<double> unitValue(const QString& field0);
 // The unit number 1 to `units` when the value is that whole number, else 0 ("any other value").

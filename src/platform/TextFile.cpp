@@ -1,9 +1,9 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <iterator>
-#include <QStringDecoder>
 
 namespace {
 std::optional<QString> asUtf8(const QByteArray& bytes) {
@@ -54,8 +54,8 @@ bool startsWithWideBom(const QByteArray& bytes) {
 // ends, and the end-of-file and escape marks old editors leave.
 bool isBinaryByte(char byte) {
     const auto c = static_cast<unsigned char>(byte);
-    return c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' &&
-           c != 0x1A && c != 0x1B;
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' && c != 0x1A &&
+           c != 0x1B;
 }
 
 bool holdsBinary(const QByteArray& bytes) {

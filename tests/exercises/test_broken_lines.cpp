@@ -172,9 +172,8 @@ class TestBrokenLines : public QObject {
         ExerciseForm* s = open(app, kind);
         for (int press = 1; press <= 2; ++press) {
             control<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
-            const QString fault =
-                TestHelpers::oneDataWarning(app.fakes.boxes.shown, press - 1,
-                                            QStringLiteral("Er blijft geen regel over"));
+            const QString fault = TestHelpers::oneDataWarning(
+                app.fakes.boxes.shown, press - 1, QStringLiteral("Er blijft geen regel over"));
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QVERIFY(shows(s, "cmdStarten") && !shows(s, "cmdControle") && !s->questionOpen());
         }

@@ -302,8 +302,7 @@ class TestGrid : public QObject {
         child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral(
-                "\u2022 regel 2: het antwoord (gegeven 12) kan een kind niet intypen"));
+            QStringLiteral("\u2022 regel 2: het antwoord (gegeven 12) kan een kind niet intypen"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->currentLine(), 3);
         QCOMPARE(knop(s, 5)->text(), QStringLiteral("Vraag 3.5"));

@@ -1,5 +1,4 @@
 // The four time exercise screens driven through their handlers with small banks and fake seams.
-#include "platform/Paths.h"
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
@@ -9,6 +8,7 @@
 #include "exercises/time/MonthCalendar.h"
 #include "exercises/time/TimeWordProblemExercise.h"
 #include "exercises/time/WeekdayCalendarExercise.h"
+#include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"

@@ -36,14 +36,13 @@ class TestBankFields : public QObject {
             {2, " 3,5 ", true},  {2, "03,5", true},  {2, "00,05", true},
             {3, "15,75", true},  {3, "3,00", true},  {3, "3,5", false},
             {3, "12", false},    {3, "0,00", false}, {3, "015,75 ", true},
-            {4, "00", true},
-            {4, "0955", true},   {4, "0", false},    {4, "12345", false},
-            {4, "12a", false},   {5, "-29", true},   {5, "-0", true},
-            {5, "-05", true},
-            {5, "-31", false},   {5, "30", true},    {6, "0000", true},
-            {6, "2355", true},   {6, "1205", true},  {6, "2400", false},
-            {6, "2460", false},  {6, "1207", false}, {6, "905", false},
-            {6, "09:05", false}, {6, " 0905 ", true},
+            {4, "00", true},     {4, "0955", true},  {4, "0", false},
+            {4, "12345", false}, {4, "12a", false},  {5, "-29", true},
+            {5, "-0", true},     {5, "-05", true},   {5, "-31", false},
+            {5, "30", true},     {6, "0000", true},  {6, "2355", true},
+            {6, "1205", true},   {6, "2400", false}, {6, "2460", false},
+            {6, "1207", false},  {6, "905", false},  {6, "09:05", false},
+            {6, " 0905 ", true},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(c.rule).arg(c.value)))
@@ -235,14 +234,21 @@ class TestBankFields : public QObject {
             const char* value;
             Problem problem;
         } cases[] = {
-            {0, "", Problem::Empty},           {0, "  ", Problem::Empty},
-            {1, "", Problem::Empty},           {1, "x", Problem::NotANumber},
-            {1, "1,5", Problem::NotANumber},   {1, "100", Problem::OutOfRange},
-            {2, "3,50", Problem::NotAnAmount}, {3, "3,5", Problem::NotAFixedAmount},
-            {4, "1", Problem::NotDigits},      {5, "2400", Problem::NotAClockTime},
-            {6, "", Problem::Empty},           {6, "1/2", Problem::NotTypable},
+            {0, "", Problem::Empty},
+            {0, "  ", Problem::Empty},
+            {1, "", Problem::Empty},
+            {1, "x", Problem::NotANumber},
+            {1, "1,5", Problem::NotANumber},
+            {1, "100", Problem::OutOfRange},
+            {2, "3,50", Problem::NotAnAmount},
+            {3, "3,5", Problem::NotAFixedAmount},
+            {4, "1", Problem::NotDigits},
+            {5, "2400", Problem::NotAClockTime},
+            {6, "", Problem::Empty},
+            {6, "1/2", Problem::NotTypable},
             {6, "12345678", Problem::TooLongForBox},
-            {7, " ", Problem::Empty},          {7, "nee", Problem::NotComposable},
+            {7, " ", Problem::Empty},
+            {7, "nee", Problem::NotComposable},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(c.rule).arg(c.value)))
@@ -254,8 +260,12 @@ class TestBankFields : public QObject {
         QFETCH(QString, value);
         QFETCH(int, problem);
         static const Rule kRules[] = {
-            read(0, 0, Role::Caption), integer(0, 0, 99), amount(0),
-            fixedAmount(0),            digits(0, 2, 4),   clockTime(0, 5),
+            read(0, 0, Role::Caption),
+            integer(0, 0, 99),
+            amount(0),
+            fixedAmount(0),
+            digits(0, 2, 4),
+            clockTime(0, 5),
             typed(0, 0, 7, numberKeyDecision),
             composed(0, [](const QString& a) { return a == QLatin1String("ja"); })};
         const std::optional<Problem> found = problemOf(value, kRules[rule]);

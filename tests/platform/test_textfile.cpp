@@ -103,13 +103,21 @@ void TestTextFile::readLineCountsFromOne() {
 void TestTextFile::aFileThatIsNoTextGivesNoLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("text");
-    QTest::newRow("UTF-16 little-endian") << QByteArray("\xff\xfe" "a\0|\0" "1\0\n\0", 10)
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xff\xfe"
+                                                        "a\0|\0"
+                                                        "1\0\n\0",
+                                                        10)
                                           << false;
-    QTest::newRow("UTF-16 big-endian") << QByteArray("\xfe\xff\0a\0|\0" "1", 8) << false;
-    QTest::newRow("UTF-16 without a mark") << QByteArray("a\0|\0" "1\0", 6) << false;
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xfe\xff\0a\0|\0"
+                                                     "1",
+                                                     8)
+                                       << false;
+    QTest::newRow("UTF-16 without a mark") << QByteArray("a\0|\0"
+                                                         "1\0",
+                                                         6)
+                                           << false;
     QTest::newRow("a control byte in line 2") << QByteArray("a|1\nb\x03|2\n") << false;
-    QTest::newRow("tab, page end, end-of-file mark")
-        << QByteArray("a\t|1\f\nb|2\n\x1a") << true;
+    QTest::newRow("tab, page end, end-of-file mark") << QByteArray("a\t|1\f\nb|2\n\x1a") << true;
 }
 
 void TestTextFile::aFileThatIsNoTextGivesNoLines() {

@@ -324,8 +324,7 @@ void withLooseNumbers(QStringList& fields, BankFields::Rules rules) {
         for (int i = rule.first; i <= rule.last && i < fields.size(); ++i) {
             if (readAsNumber(rule.kind))
                 fields[i] = looseNumber(fields[i], rule.kind);
-            else if (rule.kind == BankFields::Kind::Text &&
-                     rule.role == BankFields::Role::Solution)
+            else if (rule.kind == BankFields::Kind::Text && rule.role == BankFields::Role::Solution)
                 fields[i] += QLatin1Char(' ');
         }
 }
@@ -710,13 +709,12 @@ std::vector<Kind> damagesFor(const Target& target) {
 
 bool mustBeReported(const Target& target, Kind kind) {
     // A ladder shows a unit number outside its ladder without colours, as it is meant to.
-    const bool refused = kind == Kind::Missing || kind == Kind::Empty || kind == Kind::NotANumber ||
-                         (kind == Kind::OutOfRange && readByExercise(target)) ||
-                         kind == Kind::RefusedByFilter || kind == Kind::TooLongForBox ||
-                         kind == Kind::InNoChoice || kind == Kind::RanksDisagree ||
-                         kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable ||
-                         kind == Kind::EmptyReadText || kind == Kind::Utf16 ||
-                         kind == Kind::RandomBytes;
+    const bool refused =
+        kind == Kind::Missing || kind == Kind::Empty || kind == Kind::NotANumber ||
+        (kind == Kind::OutOfRange && readByExercise(target)) || kind == Kind::RefusedByFilter ||
+        kind == Kind::TooLongForBox || kind == Kind::InNoChoice || kind == Kind::RanksDisagree ||
+        kind == Kind::NotComposable || kind == Kind::RanksAgainstReadable ||
+        kind == Kind::EmptyReadText || kind == Kind::Utf16 || kind == Kind::RandomBytes;
     // Pictures that are part of a question (coins to count, thermometers to choose, objects to
     // sort) are named when none of them can be shown.
     const bool unseen = kind == Kind::Missing || kind == Kind::Empty || kind == Kind::RandomBytes;
@@ -731,9 +729,9 @@ bool changesNothingShown(Kind kind) {
 
 bool answeredAsChild(Kind kind) {
     static const Kind kAnswerable[] = {
-        Kind::DecimalPoint,   Kind::PowerAsDigit, Kind::LooseBlanks, Kind::UnreadableCaption,
-        Kind::UntypableForms, Kind::EmptyForms,   Kind::LookAlikes,  Kind::PointForms,
-        Kind::LooseNumbers};
+        Kind::DecimalPoint,      Kind::PowerAsDigit,   Kind::LooseBlanks,
+        Kind::UnreadableCaption, Kind::UntypableForms, Kind::EmptyForms,
+        Kind::LookAlikes,        Kind::PointForms,     Kind::LooseNumbers};
     return std::find(std::begin(kAnswerable), std::end(kAnswerable), kind) != std::end(kAnswerable);
 }
 

@@ -50,7 +50,7 @@ enum class Kind {
     PointForms,   // "3.50|3.5": every typed answer written with a point, typed as written
     LooseNumbers, // " 07 ": blanks and leading zeros around numbers; a blank after a shown text
     // The file as a whole.
-    Utf16,            // saved as UTF-16: one box that says it is not text, naming no line
+    Utf16,             // saved as UTF-16: one box that says it is not text, naming no line
     JunkAfterLastLine, // a megabyte of binary junk after the last line a series reads: unread
 };
 QString kindName(Kind kind);

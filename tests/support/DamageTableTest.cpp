@@ -88,10 +88,10 @@ void DamageTableTest::damagedFile() {
         reported = reported || reports(whole, damaged);
         // A screen that asks nothing (a ladder) shows the line as it did.
         const bool asks = findExercise(reader.screen);
-        const QString failure =
-            answering && asks                             ? judgeAnswered(whole, damaged, Kind(kind))
-            : answering || changesNothingShown(Kind(kind)) ? judgeUnchanged(whole, damaged)
-                                                          : judge(whole, damaged);
+        const QString failure = answering && asks ? judgeAnswered(whole, damaged, Kind(kind))
+                                : answering || changesNothingShown(Kind(kind))
+                                    ? judgeUnchanged(whole, damaged)
+                                    : judge(whole, damaged);
         if (Kind(kind) == Kind::LookAlikes &&
             std::none_of(damaged.answeredLines.begin(), damaged.answeredLines.end(), [&](int line) {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');

@@ -53,7 +53,6 @@ BankSpec bank() {
     return b;
 }
 
-
 bool readsAs(const QLineEdit* box, double value) {
     const std::optional<double> n = DutchNumbers::parse(box->text());
     return n && *n == value;

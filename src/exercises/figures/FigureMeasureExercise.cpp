@@ -31,7 +31,8 @@ FrameLayout layoutOf(const FigureMeasureScreen& s) {
 // The figure's picture, the worked answer, the answer typed through the number-key filter, and
 // the unit beside the box.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::named("het plaatje van de figuur", BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::named("het plaatje van de figuur",
+                      BankFields::read(0, 0, BankFields::Role::Question)),
     BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)),
     BankFields::typed(2, 2, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
     BankFields::named("de eenheid", BankFields::read(3, 3, BankFields::Role::Caption))};

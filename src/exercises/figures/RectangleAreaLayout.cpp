@@ -30,7 +30,8 @@ FrameLayout screenLayout() {
 // The two sides and their units, the four choices, the right one among them, the area's unit.
 constexpr BankFields::Rule kLineRules[] = {
     BankFields::named("een zijde", BankFields::read(0, 1, BankFields::Role::Question)),
-    BankFields::named("de eenheid van een zijde", BankFields::read(2, 3, BankFields::Role::Caption)),
+    BankFields::named("de eenheid van een zijde",
+                      BankFields::read(2, 3, BankFields::Role::Caption)),
     BankFields::read(4, 7, BankFields::Role::Choice), BankFields::choice(8, 4, 7),
     BankFields::named("de eenheid van de oppervlakte",
                       BankFields::read(9, 9, BankFields::Role::Caption))};

@@ -18,12 +18,12 @@ bool ExerciseForm::checkBank() {
     const QString file = Paths::fileNameOf(QuestionBankPath);
     const CheckedBank::LineCheck fieldFault =
         CheckedBank::byRules(bankRules(), QuestionBankPath, bank_.fields);
-    checked_ = CheckedBank::read(QuestionBankPath, bank_.lastLine,
-                                 [&](int line, QStringList& fields) {
-                                     if (auto fault = fieldFault(line, fields))
-                                         return fault;
-                                     return textFault(file, line, fields);
-                                 });
+    checked_ =
+        CheckedBank::read(QuestionBankPath, bank_.lastLine, [&](int line, QStringList& fields) {
+            if (auto fault = fieldFault(line, fields))
+                return fault;
+            return textFault(file, line, fields);
+        });
     if (checked_.missing() || checked_.notText()) {
         DataWarning::show(checked_.missing() ? BankReport::missingMessage(file)
                                              : BankReport::notTextMessage(file));

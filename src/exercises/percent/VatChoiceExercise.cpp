@@ -49,8 +49,8 @@ FrameLayout screenLayout(const VatScreen& s) {
 constexpr BankFields::Rule kLineRules[] = {
     BankFields::read(0, 0, BankFields::Role::Question),
     BankFields::named("de hoogte van een vat",
-                      BankFields::integers(1, 6, PercentLogic::kFullCover, PercentLogic::kEmptyCover,
-                                           PercentLogic::kFillStep)),
+                      BankFields::integers(1, 6, PercentLogic::kFullCover,
+                                           PercentLogic::kEmptyCover, PercentLogic::kFillStep)),
     BankFields::as(BankFields::Role::Answer, BankFields::integer(7, 1, 6)),
     BankFields::as(BankFields::Role::Solution, BankFields::text(8, 8))};
 

@@ -39,7 +39,8 @@ FrameLayout screenLayout() {
 
 // The clock's picture, then its phrase as the buttons compose it.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::named("het plaatje van de klok", BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::named("het plaatje van de klok",
+                      BankFields::read(0, 0, BankFields::Role::Question)),
     BankFields::composed(1, ClockPhrase::canCompose)};
 
 BankSpec screenBank() {

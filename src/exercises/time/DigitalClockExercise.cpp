@@ -28,9 +28,10 @@ FrameLayout screenLayout() {
 // The clock picture, the time as the clock writes it (four digits, five-minute steps), then
 // what is shown.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::named("het plaatje van de klok", BankFields::read(0, 0, BankFields::Role::Question)),
-    BankFields::as(BankFields::Role::Answer, BankFields::clockTime(1, 5)),
-    BankFields::text(2, 2), BankFields::as(BankFields::Role::Solution, BankFields::text(3, 3)),
+    BankFields::named("het plaatje van de klok",
+                      BankFields::read(0, 0, BankFields::Role::Question)),
+    BankFields::as(BankFields::Role::Answer, BankFields::clockTime(1, 5)), BankFields::text(2, 2),
+    BankFields::as(BankFields::Role::Solution, BankFields::text(3, 3)),
     BankFields::named("het dagdeel", BankFields::read(4, 4, BankFields::Role::Question))};
 
 BankSpec screenBank() {
