@@ -155,7 +155,11 @@ bool textWholeIn(const QWidget* control, const QFont& font, const QString& text,
     std::optional<TextRoom> room = roomIn(control, font);
     if (room && size)
         room->rect.setSize(room->rect.size() + (*size - control->size()));
-    return !room || measureText(font, room->rect, room->flags, text).fits();
+    if (!room)
+        return true;
+    // A text far beyond the room is told at once, however long it would take to lay it out.
+    return !clearlyTooLong(font, room->rect, room->flags, text) &&
+           measureText(font, room->rect, room->flags, text).fits();
 }
 
 // The last quarter-point step from `largest` that is not below `smallest`.

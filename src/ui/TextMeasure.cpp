@@ -1,6 +1,7 @@
 #include "ui/TextMeasure.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -50,4 +51,59 @@ TextFit measureText(const QFont& font, const QRect& room, int flags, const QStri
         fit.lines << (line & fit.ink.adjusted(-width, 0, width, 0));
     }
     return fit;
+}
+
+namespace {
+
+// Where a line may hold fewer widths than its characters (kerning, joined letters, hinting),
+// it still holds more than this part of them.
+constexpr int kNarrowing = 4;
+
+// A character of Latin or common script that stands on its own in a line: no blank, mark,
+// control or format character, no object and no mnemonic sign that a control hides.
+bool standsAlone(QChar c, int flags) {
+    if (c.isSpace() || c.isMark() || c.isSurrogate() || c == QChar::ObjectReplacementCharacter)
+        return false;
+    if ((flags & Qt::TextShowMnemonic) && c == QLatin1Char('&'))
+        return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common;
+    }
+}
+
+} // namespace
+
+bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QString& text) {
+    const QFontMetricsF metrics(font);
+    QHash<char16_t, qreal> advances; // of each character that stands alone, 0 for the others
+    qsizetype counted = 0;
+    qreal narrowest = 0;
+    QChar last;
+    qreal advance = 0;
+    for (QChar c : text) {
+        if (c != last) { // a text far too long is mostly runs of one character
+            last = c;
+            auto known = advances.constFind(c.unicode());
+            if (known == advances.constEnd())
+                known = advances.insert(c.unicode(),
+                                        standsAlone(c, flags) ? metrics.horizontalAdvance(c) : 0.0);
+            advance = *known;
+        }
+        if (advance <= 0)
+            continue; // takes no width of its own in this font
+        narrowest = counted == 0 ? advance : std::min(narrowest, advance);
+        ++counted;
+    }
+    if (counted == 0)
+        return false;
+    // Lines at half the font's height, and one more glyph on each than its width takes.
+    const qreal lines = 2 * std::max(0, room.height()) / metrics.height() + 2;
+    const qreal perLine = std::max(0, room.width()) / narrowest + 1;
+    return qreal(counted) > kNarrowing * lines * perLine;
 }
