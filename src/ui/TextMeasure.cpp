@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -83,22 +84,25 @@ bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QStri
     const QFontMetricsF metrics(font);
     QHash<char16_t, qreal> advances; // of each character that stands alone, 0 for the others
     qsizetype counted = 0;
-    qreal narrowest = 0;
-    QChar last;
-    qreal advance = 0;
-    for (QChar c : text) {
-        if (c != last) { // a text far too long is mostly runs of one character
-            last = c;
-            auto known = advances.constFind(c.unicode());
-            if (known == advances.constEnd())
-                known = advances.insert(c.unicode(),
-                                        standsAlone(c, flags) ? metrics.horizontalAdvance(c) : 0.0);
+    qreal narrowest = std::numeric_limits<qreal>::max();
+    ushort last = 0;
+    qreal advance = 0; // of `last`; the character 0 takes none
+    const ushort* const end = text.utf16() + text.size();
+    for (const ushort* c = text.utf16(); c != end; ++c) {
+        if (*c != last) { // a text far too long is mostly runs of one character
+            last = *c;
+            auto known = advances.constFind(last);
+            if (known == advances.constEnd()) {
+                const QChar ch(last);
+                known = advances.insert(last, standsAlone(ch, flags) ? metrics.horizontalAdvance(ch)
+                                                                     : 0.0);
+            }
             advance = *known;
+            if (advance > 0 && advance < narrowest)
+                narrowest = advance;
         }
-        if (advance <= 0)
-            continue; // takes no width of its own in this font
-        narrowest = counted == 0 ? advance : std::min(narrowest, advance);
-        ++counted;
+        if (advance > 0) // takes a width of its own in this font
+            ++counted;
     }
     if (counted == 0)
         return false;
