@@ -1,11 +1,15 @@
+#include "platform/Paths.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
+#include "ui/Pictures.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the window system delivers for a double click.
@@ -253,6 +258,29 @@ class TestKit : public QObject {
         QVERIFY(!clearlyTooLong(w->font(), room->rect, room->flags, unit.repeated(whole)));
         QVERIFY(clearlyTooLong(w->font(), room->rect, room->flags, QString(100000, u'w')));
         QVERIFY(!fileTextFits(w, QString(100000, u'w')));
+    }
+
+    // A design picture is read once; written again, it is read again, and gone, it shows nothing.
+    void designPicturesFollowTheirFiles() {
+        QTemporaryDir app;
+        QVERIFY(QDir(app.path()).mkpath(QStringLiteral("Beeld/design")));
+        const QString saved = Paths::appFolder();
+        Paths::setAppFolder(app.path());
+        const QString path = Paths::underApp(QStringLiteral("Beeld/design/goed.png"));
+        auto save = [&path](QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            return image.save(path, "PNG");
+        };
+        QVERIFY(save({4, 3}));
+        const Picture first = Pictures::design(QStringLiteral("goed.png"));
+        QCOMPARE(first.size(), QSize(4, 3));
+        QCOMPARE(Pictures::design(QStringLiteral("goed.png")).cacheKey(), first.cacheKey());
+        QVERIFY(save({5, 3}));
+        QCOMPARE(Pictures::design(QStringLiteral("goed.png")).size(), QSize(5, 3));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(Pictures::design(QStringLiteral("goed.png")).isNull());
+        Paths::setAppFolder(saved);
     }
 
     // An empty text is read whole anywhere; a text measured for later changes nothing.
