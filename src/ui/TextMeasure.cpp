@@ -26,9 +26,7 @@ QStringList linesOf(const QFont& font, int width, int flags, QString text) {
     return lines;
 }
 
-} // namespace
-
-TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text) {
+TextFit layOut(const QFont& font, const QRect& room, int flags, const QString& text) {
     const QFontMetrics metrics(font);
     const QRect box = metrics.boundingRect(room, flags, text);
     // The line box keeps room for accents and descenders; a line without them needs only its ink.
@@ -52,6 +50,41 @@ TextFit measureText(const QFont& font, const QRect& room, int flags, const QStri
         fit.lines << (line & fit.ink.adjusted(-width, 0, width, 0));
     }
     return fit;
+}
+
+// A text as measured in a room.
+struct Measured {
+    QFont font;
+    QRect room;
+    int flags;
+    QString text;
+    bool operator==(const Measured& other) const {
+        return room == other.room && flags == other.flags && text == other.text &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const Measured& m, size_t seed = 0) {
+    return qHashMulti(seed, m.font, m.room.x(), m.room.y(), m.room.width(), m.room.height(),
+                      m.flags, m.text);
+}
+
+// How many measures are kept before they are forgotten all at once.
+constexpr qsizetype kMeasuresKept = 20000;
+
+} // namespace
+
+// The same text in the same room is measured once: the bank check at "Starten" asks for every
+// text of every line again at each series, and a control stepping its font down asks again each
+// time the text is shown.
+TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text) {
+    static QHash<Measured, TextFit> measured;
+    Measured key{font, room, flags, text};
+    if (auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    if (measured.size() >= kMeasuresKept)
+        measured.clear();
+    return *measured.insert(std::move(key), layOut(font, room, flags, text));
 }
 
 namespace {
@@ -82,6 +115,13 @@ bool standsAlone(QChar c, int flags) {
 
 bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QString& text) {
     const QFontMetricsF metrics(font);
+    // Lines at half the font's height, and one more glyph on each than its width takes.
+    const qreal lines = 2 * std::max(0, room.height()) / metrics.height() + 2;
+    const qreal width = std::max(0, room.width());
+    // No more characters than the room could take of the font's widest: not clearly too long,
+    // told without reading the text, as for every text of a usual length.
+    if (qreal(text.size()) <= kNarrowing * lines * (width / metrics.maxWidth() + 1))
+        return false;
     QHash<char16_t, qreal> advances; // of each character that stands alone, 0 for the others
     qsizetype counted = 0;
     qreal narrowest = std::numeric_limits<qreal>::max();
@@ -106,8 +146,5 @@ bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QStri
     }
     if (counted == 0)
         return false;
-    // Lines at half the font's height, and one more glyph on each than its width takes.
-    const qreal lines = 2 * std::max(0, room.height()) / metrics.height() + 2;
-    const qreal perLine = std::max(0, room.width()) / narrowest + 1;
-    return qreal(counted) > kNarrowing * lines * perLine;
+    return qreal(counted) > kNarrowing * lines * (width / narrowest + 1);
 }

@@ -276,8 +276,8 @@ class TestKit : public QObject {
         const Picture first = Pictures::design(QStringLiteral("goed.png"));
         QCOMPARE(first.size(), QSize(4, 3));
         QCOMPARE(Pictures::design(QStringLiteral("goed.png")).cacheKey(), first.cacheKey());
-        QVERIFY(save({5, 3}));
-        QCOMPARE(Pictures::design(QStringLiteral("goed.png")).size(), QSize(5, 3));
+        QVERIFY(save({64, 48}));
+        QCOMPARE(Pictures::design(QStringLiteral("goed.png")).size(), QSize(64, 48));
         QVERIFY(QFile::remove(path));
         QVERIFY(Pictures::design(QStringLiteral("goed.png")).isNull());
         Paths::setAppFolder(saved);
