@@ -523,13 +523,16 @@ std::vector<Target> ladderAndHelpTargets() {
     return result;
 }
 
-std::vector<Target> mediaTargets() {
+std::vector<Target> pictureTargets() {
     const QStringList pictureFolders{QStringLiteral("Beeld"),  QStringLiteral("Beeld2"),
                                      QStringLiteral("Beeld3"), QStringLiteral("Beeld4"),
                                      QStringLiteral("Beeld5"), QStringLiteral("Beeld6")};
+    return {target(QStringLiteral("pictures"), stagedFiles(pictureFolders, {}), everyScreen())};
+}
+
+std::vector<Target> soundTargets() {
     const QStringList sounds{QStringLiteral("Geluid")};
-    return {target(QStringLiteral("pictures"), stagedFiles(pictureFolders, {}), everyScreen()),
-            target(QStringLiteral("clips"), stagedFiles(sounds, {QStringLiteral("*.wav")}),
+    return {target(QStringLiteral("clips"), stagedFiles(sounds, {QStringLiteral("*.wav")}),
                    everyScreen()),
             target(QStringLiteral("tunes"), stagedFiles(sounds, {QStringLiteral("*.mid")}),
                    {{QStringLiteral("frmMenu"), 1}, {exerciseScreenNames().first(), 1}})};
