@@ -10,6 +10,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVALI_TESTS=ON \
     -DZORVALI_SANITIZE=ON >/dev/null
 ninja -C build-test
 
+# Every test has its own time limit (tests/CMakeLists.txt); the longest of them holds for any
+# test that had none.
 cd build-test
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-    ctest --output-on-failure --timeout 600 -j "$(nproc)"
+    ctest --output-on-failure --timeout 300 -j "$(nproc)"

@@ -21,23 +21,13 @@ QString asWindows1252(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
 
-// The text with every look-alike character read as the keyboard's own.
+// The text with every look-alike character read as the keyboard's own: the minus sign, en and em
+// dash as a hyphen, the no-break and narrow no-break space as a blank.
 QString asKeyboardTypes(QString text) {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0x2212: // minus sign
-        case 0x2013: // en dash
-        case 0x2014: // em dash
-            c = QLatin1Char('-');
-            break;
-        case 0x00A0: // no-break space
-        case 0x202F: // narrow no-break space
-            c = QLatin1Char(' ');
-            break;
-        default:
-            break;
-        }
-    }
+    for (char16_t dash : {u'\u2212', u'\u2013', u'\u2014'})
+        text.replace(QChar(dash), QLatin1Char('-'));
+    for (char16_t blank : {u'\u00A0', u'\u202F'})
+        text.replace(QChar(blank), QLatin1Char(' '));
     return text;
 }
 

@@ -146,6 +146,15 @@ std::optional<TextRoom> roomIn(const QWidget* control, const QFont& font) {
     return textRoomOf(control);
 }
 
+} // namespace
+
+bool clearlyTooLongIn(const QWidget* control, const QFont& font, const QString& text) {
+    const std::optional<TextRoom> room = roomIn(control, font);
+    return room && clearlyTooLong(font, room->rect, room->flags, text);
+}
+
+namespace {
+
 // Whether the text, set in `font`, stands whole within the room the control leaves it, were the
 // control `size` large (its own size where none is given); an empty text is read whole anywhere.
 bool textWholeIn(const QWidget* control, const QFont& font, const QString& text,
@@ -155,7 +164,11 @@ bool textWholeIn(const QWidget* control, const QFont& font, const QString& text,
     std::optional<TextRoom> room = roomIn(control, font);
     if (room && size)
         room->rect.setSize(room->rect.size() + (*size - control->size()));
-    return !room || measureText(font, room->rect, room->flags, text).fits();
+    if (!room)
+        return true;
+    // A text far beyond the room is told at once, however long it would take to lay it out.
+    return !clearlyTooLong(font, room->rect, room->flags, text) &&
+           measureText(font, room->rect, room->flags, text).fits();
 }
 
 // The last quarter-point step from `largest` that is not below `smallest`.

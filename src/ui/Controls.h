@@ -81,6 +81,9 @@ bool fileTextFits(const QWidget* control, const QString& text);
 // takes the room it is given before it is fitted).
 bool fileTextFits(const QWidget* control, const LaidOutText& laidOut,
                   std::optional<QSize> size = std::nullopt);
+// Whether the text is far too long for the room the control leaves it in `font`, told from its
+// length alone: a screen that breaks a text into lines itself need not break one that cannot fit.
+bool clearlyTooLongIn(const QWidget* control, const QFont& font, const QString& text);
 // Whether the control shows a text from a data file below the size it was made with.
 bool fileTextSteppedDown(const QWidget* control);
 // Gives a control's text another colour (labels, text boxes and buttons alike) while it is

@@ -1,8 +1,10 @@
 #include "ui/TextMeasure.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,9 +26,7 @@ QStringList linesOf(const QFont& font, int width, int flags, QString text) {
     return lines;
 }
 
-} // namespace
-
-TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text) {
+TextFit layOut(const QFont& font, const QRect& room, int flags, const QString& text) {
     const QFontMetrics metrics(font);
     const QRect box = metrics.boundingRect(room, flags, text);
     // The line box keeps room for accents and descenders; a line without them needs only its ink.
@@ -50,4 +50,101 @@ TextFit measureText(const QFont& font, const QRect& room, int flags, const QStri
         fit.lines << (line & fit.ink.adjusted(-width, 0, width, 0));
     }
     return fit;
+}
+
+// A text as measured in a room.
+struct Measured {
+    QFont font;
+    QRect room;
+    int flags;
+    QString text;
+    bool operator==(const Measured& other) const {
+        return room == other.room && flags == other.flags && text == other.text &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const Measured& m, size_t seed = 0) {
+    return qHashMulti(seed, m.font, m.room.x(), m.room.y(), m.room.width(), m.room.height(),
+                      m.flags, m.text);
+}
+
+// How many measures are kept before they are forgotten all at once.
+constexpr qsizetype kMeasuresKept = 20000;
+
+} // namespace
+
+// The same text in the same room is measured once: the bank check at "Starten" asks for every
+// text of every line again at each series, and a control stepping its font down asks again each
+// time the text is shown.
+TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text) {
+    static QHash<Measured, TextFit> measured;
+    Measured key{font, room, flags, text};
+    if (auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    if (measured.size() >= kMeasuresKept)
+        measured.clear();
+    return *measured.insert(std::move(key), layOut(font, room, flags, text));
+}
+
+namespace {
+
+// Where a line may hold fewer widths than its characters (kerning, joined letters, hinting),
+// it still holds more than this part of them.
+constexpr int kNarrowing = 4;
+
+// A character of Latin or common script that stands on its own in a line: no blank, mark,
+// control or format character, no object and no mnemonic sign that a control hides.
+bool standsAlone(QChar c, int flags) {
+    if (c.isSpace() || c.isMark() || c.isSurrogate() || c == QChar::ObjectReplacementCharacter)
+        return false;
+    if ((flags & Qt::TextShowMnemonic) && c == QLatin1Char('&'))
+        return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common;
+    }
+}
+
+} // namespace
+
+bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QString& text) {
+    const QFontMetricsF metrics(font);
+    // Lines at half the font's height, and one more glyph on each than its width takes.
+    const qreal lines = 2 * std::max(0, room.height()) / metrics.height() + 2;
+    const qreal width = std::max(0, room.width());
+    // No more characters than the room could take of the font's widest: not clearly too long,
+    // told without reading the text, as for every text of a usual length.
+    if (qreal(text.size()) <= kNarrowing * lines * (width / metrics.maxWidth() + 1))
+        return false;
+    QHash<char16_t, qreal> advances; // of each character that stands alone, 0 for the others
+    qsizetype counted = 0;
+    qreal narrowest = std::numeric_limits<qreal>::max();
+    ushort last = 0;
+    qreal advance = 0; // of `last`; the character 0 takes none
+    const ushort* const end = text.utf16() + text.size();
+    for (const ushort* c = text.utf16(); c != end; ++c) {
+        if (*c != last) { // a text far too long is mostly runs of one character
+            last = *c;
+            auto known = advances.constFind(last);
+            if (known == advances.constEnd()) {
+                const QChar ch(last);
+                known = advances.insert(last, standsAlone(ch, flags) ? metrics.horizontalAdvance(ch)
+                                                                     : 0.0);
+            }
+            advance = *known;
+            if (advance > 0 && advance < narrowest)
+                narrowest = advance;
+        }
+        if (advance > 0) // takes a width of its own in this font
+            ++counted;
+    }
+    if (counted == 0)
+        return false;
+    return qreal(counted) > kNarrowing * lines * (width / narrowest + 1);
 }

@@ -17,3 +17,9 @@ struct TextFit {
 };
 
 TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// Whether the text is far too long for the room, told from its length alone, without laying it
+// out: it holds more letters, figures and signs than the room's lines could take several times
+// over, each at the narrowest of them. Never true for a text that measureText finds within the
+// room; a text it lets pass still needs the measure.
+bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QString& text);

@@ -35,6 +35,10 @@ Form* AppFixture::find(const QString& name) const {
 }
 
 void AppFixture::settle() {
+    // A widget asks to be polished when it is made; the event loop would have answered long ago,
+    // and showing a screen polishes it anyway. Left to pile up, the requests are searched through
+    // once for every widget deleted.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

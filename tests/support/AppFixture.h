@@ -19,7 +19,8 @@ class AppFixture {
     // Starts as a new run of the program would: no data file has been reported yet. Each
     // fixture starts so.
     static void newRun();
-    // Lets deferred deletions happen, as the event loop would.
+    // Lets deferred deletions happen, as the event loop would, and forgets the requests to polish
+    // that it would have answered.
     static void settle();
     // The screens that are open and shown, by name.
     static QStringList visibleScreens();

@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <random>
@@ -603,13 +604,16 @@ std::vector<Target> ladderAndHelpTargets() {
     return result;
 }
 
-std::vector<Target> mediaTargets() {
+std::vector<Target> pictureTargets() {
     const QStringList pictureFolders{QStringLiteral("Beeld"),  QStringLiteral("Beeld2"),
                                      QStringLiteral("Beeld3"), QStringLiteral("Beeld4"),
                                      QStringLiteral("Beeld5"), QStringLiteral("Beeld6")};
+    return {target(QStringLiteral("pictures"), stagedFiles(pictureFolders, {}), everyScreen())};
+}
+
+std::vector<Target> soundTargets() {
     const QStringList sounds{QStringLiteral("Geluid")};
-    return {target(QStringLiteral("pictures"), stagedFiles(pictureFolders, {}), everyScreen()),
-            target(QStringLiteral("clips"), stagedFiles(sounds, {QStringLiteral("*.wav")}),
+    return {target(QStringLiteral("clips"), stagedFiles(sounds, {QStringLiteral("*.wav")}),
                    everyScreen()),
             target(QStringLiteral("tunes"), stagedFiles(sounds, {QStringLiteral("*.mid")}),
                    {{QStringLiteral("frmMenu"), 1}, {exerciseScreenNames().first(), 1}})};
@@ -840,6 +844,16 @@ QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, 
     return original;
 }
 
+namespace {
+// A plain copy of the bytes: Qt's copy goes through a temporary file and a rename per file, which
+// costs seconds on a busy disk for a whole stage.
+void copyFile(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+}
+} // namespace
+
 StageCopy::StageCopy()
     : stage_(qEnvironmentVariable("ZORVALI_STAGE")), saved_(QDir::currentPath()) {
     const QDir stage(stage_);
@@ -851,7 +865,7 @@ StageCopy::StageCopy()
             continue; // the program itself
         const QString to = dir_.filePath(relative);
         QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(from, to);
+        copyFile(from, to);
     }
     Paths::setAppFolder(dir_.path());
     QDir::setCurrent(dir_.path());
@@ -892,8 +906,7 @@ QByteArray StageCopy::current(const QString& file) const {
 
 void StageCopy::restore() {
     for (const QString& file : std::as_const(damaged_)) {
-        QFile::remove(dir_.filePath(file));
-        QFile::copy(QDir(stage_).filePath(file), dir_.filePath(file));
+        copyFile(QDir(stage_).filePath(file), dir_.filePath(file));
     }
     damaged_.clear();
 }

@@ -78,7 +78,9 @@ struct Target {
 // The banks come in `parts` slices of neighbouring files (so of one topic mostly).
 std::vector<Target> bankTargets(int part, int parts);
 std::vector<Target> ladderAndHelpTargets();
-std::vector<Target> mediaTargets();
+// Every picture of the program, and its sounds: clips and tunes.
+std::vector<Target> pictureTargets();
+std::vector<Target> soundTargets();
 
 // The damages that apply to a target.
 std::vector<Kind> damagesFor(const Target& target);

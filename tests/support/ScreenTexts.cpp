@@ -32,24 +32,6 @@ std::optional<TextFit> layOut(QWidget* control, const QString& text) {
     return measureText(control->font(), room->rect, room->flags, text);
 }
 
-// What decides how a control lays a text out: the control, the text, its font and size, and a
-// label's own settings.
-QString layoutKey(const QWidget* control, const QString& text) {
-    QString key = QStringLiteral("%1|%2|%3x%4|")
-                      .arg(quintptr(control))
-                      .arg(control->font().key())
-                      .arg(control->width())
-                      .arg(control->height());
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        key += QStringLiteral("%1 %2 %3 %4 %5|")
-                   .arg(int(label->alignment()))
-                   .arg(label->wordWrap())
-                   .arg(label->margin())
-                   .arg(label->indent())
-                   .arg(label->frameWidth());
-    return key + text;
-}
-
 // The text where it lies on the screen, cut to what the control's parents let be seen.
 std::optional<ShownText> placed(QWidget* screen, QWidget* control, const QString& text,
                                 const std::optional<TextFit>& laidOut) {
@@ -97,11 +79,7 @@ std::vector<ShownText> shownTexts(QWidget* screen) {
 
 std::optional<ShownText> TextFitCheck::measured(QWidget* screen, QWidget* control,
                                                 const QString& text) {
-    const QString key = layoutKey(control, text);
-    auto found = layouts_.constFind(key);
-    if (found == layouts_.constEnd())
-        found = layouts_.insert(key, layOut(control, text));
-    return placed(screen, control, text, *found);
+    return placed(screen, control, text, layOut(control, text));
 }
 
 bool TextFitCheck::allowed(const QWidget* a, const QWidget* b) const {

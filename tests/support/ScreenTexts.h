@@ -82,7 +82,6 @@ class TextFitCheck {
     bool smallerFontsAllowed_ = false;
     bool isMark(const QWidget* w) const;
     QSet<QString> drawnPlacesSeen_;
-    QHash<QString, std::optional<TextFit>> layouts_; // what measured() found before
-    QHash<QString, bool> groundsSeen_;               // what checkGrounds() found before
+    QHash<QString, bool> groundsSeen_; // what checkGrounds() found before
     int checked_ = 0;
 };

@@ -1,18 +1,24 @@
+#include "platform/Paths.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
+#include "ui/Pictures.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the window system delivers for a double click.
@@ -25,6 +31,25 @@ static void doubleClick(QWidget* w) {
         QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(w, &event);
     }
+}
+
+// A control of the kind a row names that shows file texts: a label (wrapping, on one line or
+// framed), a button (wrapping or not) or an option.
+static QWidget* makeControl(QWidget* parent, const QString& control, const QRect& place,
+                            double points) {
+    if (control.endsWith(QLatin1String("label"))) {
+        QLabel* label = makeLabel(parent, QStringLiteral("lbl"), QString(), place, {points, true},
+                                  {}, Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(control.startsWith(QLatin1String("wrapping")));
+        if (control.startsWith(QLatin1String("framed")))
+            label->setFrameShape(QFrame::Box);
+        return label;
+    }
+    if (control == QLatin1String("wrapping button"))
+        return makeWrappingButton(parent, QStringLiteral("cmd"), QString(), place, {points, true});
+    if (control == QLatin1String("option"))
+        return makeOption(parent, QStringLiteral("opt"), QString(), place, {points, true}, {});
+    return makeButton(parent, QStringLiteral("cmd"), QString(), place, {points, true});
 }
 
 class TestKit : public QObject {
@@ -147,34 +172,20 @@ class TestKit : public QObject {
         QFETCH(QString, control);
         QFETCH(double, points);
         Form form(QStringLiteral("frmTest"), 6000, 4000);
-        const QRect place{0, 0, 3000, 495};
-        QWidget* w = nullptr;
+        const bool label = control.endsWith(QLatin1String("label"));
+        QWidget* w = makeControl(&form, control, {0, 0, 3000, label ? 495 : 735}, points);
         LaidOutText (*layOut)(const QString&) = [](const QString& text) -> LaidOutText {
             return [text](const QFont&) { return text; };
         };
-        if (control.endsWith(QLatin1String("label"))) {
-            QLabel* label = makeLabel(&form, QStringLiteral("lbl"), QString(), place,
-                                      {points, true}, {}, Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(control.startsWith(QLatin1String("wrapping")));
-            if (control.startsWith(QLatin1String("framed")))
-                label->setFrameShape(QFrame::Box);
-            w = label;
-        } else if (control == QLatin1String("wrapping button")) {
-            w = makeWrappingButton(&form, QStringLiteral("cmd"), QString(), {0, 0, 3000, 735},
-                                   {points, true});
-        } else {
-            w = makeButton(&form, QStringLiteral("cmd"), QString(), {0, 0, 3000, 735},
-                           {points, true});
-            if (control.startsWith(QLatin1String("caption"))) // a line break before its "="
-                layOut = [](const QString& text) -> LaidOutText {
-                    return [text](const QFont&) {
-                        QString broken = text;
-                        if (const qsizetype at = text.indexOf(QStringLiteral(" =")); at >= 0)
-                            broken[at] = QLatin1Char('\n');
-                        return broken;
-                    };
+        if (control.startsWith(QLatin1String("caption"))) // a line break before its "="
+            layOut = [](const QString& text) -> LaidOutText {
+                return [text](const QFont&) {
+                    QString broken = text;
+                    if (const qsizetype at = text.indexOf(QStringLiteral(" =")); at >= 0)
+                        broken[at] = QLatin1Char('\n');
+                    return broken;
                 };
-        }
+            };
         auto whole = [w] {
             const std::optional<TextRoom> room = textRoomOf(w);
             return measureText(w->font(), room->rect, room->flags, shownTextOf(w)).fits();
@@ -197,6 +208,79 @@ class TestKit : public QObject {
         QVERIFY(!fileTextFits(w, text) || control.startsWith(QLatin1String("caption")));
         QVERIFY(setFileText(w, layOut(QStringLiteral("ab"))));
         QCOMPARE(size(), points);
+    }
+
+    void clearlyTooLongOnlyBeyondTheBorder_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("unit");
+        const char* controls[] = {"wrapping label", "one-line label",  "framed label",
+                                  "button",         "wrapping button", "option"};
+        // Narrow letters, words to wrap at, kerned pairs, joined letters, hidden mnemonics,
+        // accents that take no width, and breaks of a text's own.
+        const std::pair<const char*, QString> units[] = {
+            {"i", QStringLiteral("i")},      {"l and blank", QStringLiteral("l ")},
+            {"AV", QStringLiteral("AV")},    {"Yo.", QStringLiteral("Yo.")},
+            {"ffi", QStringLiteral("ffi ")}, {"11", QStringLiteral("11 ")},
+            {"&&i", QStringLiteral("&&i")},  {"accented i", QStringLiteral("i\u0301")},
+            {"'i,", QStringLiteral("'i, ")}, {"j and break", QStringLiteral("j\n")}};
+        for (const char* control : controls)
+            for (double points : {6.0, 16.0})
+                for (const auto& [name, unit] : units)
+                    QTest::addRow("%s %g %s", control, points, name)
+                        << QString::fromLatin1(control) << points << unit;
+    }
+
+    // The bound told from a text's length alone lets through the longest text that the measure
+    // finds whole, and refuses a text thousands of times too long.
+    void clearlyTooLongOnlyBeyondTheBorder() {
+        QFETCH(QString, control);
+        QFETCH(double, points);
+        QFETCH(QString, unit);
+        Form form(QStringLiteral("frmTest"), 6000, 4000);
+        QWidget* w = makeControl(&form, control, {0, 0, 3000, 1200}, points);
+        const std::optional<TextRoom> room = textRoomOf(w);
+        QVERIFY(room);
+        auto fits = [&](int units) {
+            return measureText(w->font(), room->rect, room->flags, unit.repeated(units)).fits();
+        };
+        // The most units the measure finds whole: the longest text before the border.
+        int whole = 0;
+        int beyond = 1;
+        while (fits(beyond) && beyond < 4096)
+            whole = std::exchange(beyond, 2 * beyond);
+        while (beyond - whole > 1) {
+            const int middle = (whole + beyond) / 2;
+            (fits(middle) ? whole : beyond) = middle;
+        }
+        QVERIFY(whole > 0 && whole < 4096); // the border lies within the table
+        QVERIFY(fits(whole));
+        QVERIFY(!clearlyTooLong(w->font(), room->rect, room->flags, unit.repeated(whole)));
+        QVERIFY(clearlyTooLong(w->font(), room->rect, room->flags, QString(100000, u'w')));
+        QVERIFY(!fileTextFits(w, QString(100000, u'w')));
+    }
+
+    // A design picture is read once; written again, it is read again, and gone, it shows nothing.
+    void designPicturesFollowTheirFiles() {
+        QTemporaryDir app;
+        QVERIFY(QDir(app.path()).mkpath(QStringLiteral("Beeld/design")));
+        const QString saved = Paths::appFolder();
+        Paths::setAppFolder(app.path());
+        const QString path = Paths::underApp(QStringLiteral("Beeld/design/goed.png"));
+        auto save = [&path](QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            return image.save(path, "PNG");
+        };
+        QVERIFY(save({4, 3}));
+        const Picture first = Pictures::design(QStringLiteral("goed.png"));
+        QCOMPARE(first.size(), QSize(4, 3));
+        QCOMPARE(Pictures::design(QStringLiteral("goed.png")).cacheKey(), first.cacheKey());
+        QVERIFY(save({64, 48}));
+        QCOMPARE(Pictures::design(QStringLiteral("goed.png")).size(), QSize(64, 48));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(Pictures::design(QStringLiteral("goed.png")).isNull());
+        Paths::setAppFolder(saved);
     }
 
     // An empty text is read whole anywhere; a text measured for later changes nothing.

@@ -154,7 +154,9 @@ FileTexts ConversionGridExercise::kindFileTexts(const QStringList& fields) const
         const int width = cmdKnop[k]->width() - 6;
         texts.question(
             cmdKnop[k],
-            [caption, width](const QFont& font) {
+            [button = cmdKnop[k], caption, width](const QFont& font) {
+                if (clearlyTooLongIn(button, font, caption))
+                    return caption; // refused as it stands, however it were broken
                 return ConversionGrid::wrapCaption(caption, QFontMetrics(font), width);
             },
             2 * k);
