@@ -184,14 +184,15 @@ std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule)
     return first;
 }
 
+// Whether a problem is what no child can give on the screen, rather than a field of a wrong form.
+bool isUnanswerable(Problem problem) {
+    return problem == Problem::NotTypable || problem == Problem::TooLongForBox ||
+           problem == Problem::NotAChoice || problem == Problem::RanksAgainstSizes ||
+           problem == Problem::NotComposable;
+}
+
 Fault fieldFault(int field, Problem problem, const Rule& rule) {
-    const bool answer = rule.kind == Kind::Typed || rule.kind == Kind::TypedForms ||
-                        rule.kind == Kind::Choice || rule.kind == Kind::SizeRanks ||
-                        rule.kind == Kind::Composed;
-    const bool unanswerable = answer && problem != Problem::Empty &&
-                              problem != Problem::NotANumber && problem != Problem::OutOfRange &&
-                              problem != Problem::Repeated;
-    return {unanswerable ? Fault::Kind::Unanswerable : Fault::Kind::BadField,
+    return {isUnanswerable(problem) ? Fault::Kind::Unanswerable : Fault::Kind::BadField,
             field,
             problem,
             rule.low,
@@ -240,6 +241,21 @@ std::optional<Fault> unanswerable(const QStringList& fields, const Rule& rule) {
     }
 }
 
+// An answer as a box with `filter` (null: every key) shows it when the child types it: each
+// character as the filter changes it ("." becomes ","); a character the filter refuses stays,
+// so the text can never be typed.
+QString asTyped(const QString& answer, KeyFilter filter) {
+    if (!filter)
+        return answer;
+    QString typed = answer;
+    for (QChar& c : typed) {
+        const int code = filter(c.unicode());
+        if (code > 0 && code <= 0xFFFF)
+            c = QChar(char16_t(code));
+    }
+    return typed;
+}
+
 // One field as its screen uses it.
 QString fieldAsRead(const QString& value, const Rule& rule) {
     switch (rule.kind) {
@@ -271,18 +287,6 @@ bool isAccepted(const QString& answer, std::initializer_list<QString> forms) {
     return std::any_of(forms.begin(), forms.end(), [&answer](const QString& form) {
         return !form.isEmpty() && form == answer;
     });
-}
-
-QString asTyped(const QString& answer, KeyFilter filter) {
-    if (!filter)
-        return answer;
-    QString typed = answer;
-    for (QChar& c : typed) {
-        const int code = filter(c.unicode());
-        if (code > 0 && code <= 0xFFFF)
-            c = QChar(char16_t(code));
-    }
-    return typed;
 }
 
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {

@@ -216,10 +216,6 @@ bool meets(const QString& value, const Rule& rule);
 // character. An empty form stands for no form and is never matched. The forms are read as the
 // line reads them (see `asRead`): a point in a form is the comma the box shows.
 bool isAccepted(const QString& answer, std::initializer_list<QString> forms);
-// An answer as a box with `filter` (null: every key) shows it when the child types it: each
-// character as the filter changes it ("." becomes ","); a character the filter refuses stays,
-// so the text can never be typed.
-QString asTyped(const QString& answer, KeyFilter filter);
 // Whether an answer can be typed through `filter` (null: every key) into a box of `boxLength`
 // characters, read through the filter's change: not empty, no character refused, not too long.
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength);

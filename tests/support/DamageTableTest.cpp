@@ -54,10 +54,15 @@ void DamageTableTest::damagedFile() {
         QFAIL("no screen that reads it declares what its fields hold");
     // A child answers as the shipped line says, whatever the damaged line writes; the run on
     // whole files answers the same way.
-    const ShippedFields original = [this](const QString& path, int line) {
-        const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
-        return TextFile::splitFields(TextFile::linesOf(copy_->original(file)).value(line - 1));
+    // The fields of a line as the file ships, or as it stands now, damaged.
+    const auto linesOf = [this](bool damaged) -> ShippedFields {
+        return [this, damaged](const QString& path, int line) {
+            const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
+            const QByteArray bytes = damaged ? copy_->current(file) : copy_->original(file);
+            return TextFile::splitFields(TextFile::linesOf(bytes).value(line - 1));
+        };
     };
+    const ShippedFields original = linesOf(false);
     const bool answering = answeredAsChild(Kind(kind));
     {
         // Once per reader for the whole table, apart from the damaged row's time.
@@ -74,12 +79,7 @@ void DamageTableTest::damagedFile() {
     }
     copy_->damage(t, Kind(kind));
     AppFixture::newRun(); // each damaged file is told about as in a run of its own
-    const bool asWritten = answersAsWritten(Kind(kind));
-    const ShippedFields shipped = [this, asWritten](const QString& path, int line) {
-        const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
-        const QByteArray bytes = asWritten ? copy_->current(file) : copy_->original(file);
-        return TextFile::splitFields(TextFile::linesOf(bytes).value(line - 1));
-    };
+    const ShippedFields shipped = linesOf(answersAsWritten(Kind(kind)));
     QStringList failures;
     bool reported = false;
     for (const Reader& reader : t.readers) {

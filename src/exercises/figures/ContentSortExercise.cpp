@@ -3,7 +3,6 @@
 
 #include "exercises/figures/ContentSortRules.h"
 #include "platform/DutchNumbers.h"
-#include "platform/Paths.h"
 #include "screens/ScreenTable.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
@@ -12,7 +11,6 @@
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,14 +1,12 @@
 #include "exercises/figures/FigureMeasureExercise.h"
 
 #include "platform/DutchNumbers.h"
-#include "platform/Paths.h"
 #include "screens/ScreenTable.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Twips.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

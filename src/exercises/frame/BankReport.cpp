@@ -97,8 +97,6 @@ QString faultWords(const LineFault& fault) {
     case LineFault::What::NotText:
         return QStringLiteral("is geen tekst");
     case LineFault::What::NoPicture:
-        if (fault.detail.isEmpty())
-            return QStringLiteral("%1 ontbreekt").arg(fieldName(fault));
         return QStringLiteral("het plaatje \"%1\" ontbreekt of is beschadigd").arg(fault.detail);
     }
     return {};

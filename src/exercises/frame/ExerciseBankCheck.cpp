@@ -69,7 +69,8 @@ void ExerciseForm::refuseLinesWithoutPicture(
         if (!bank.good(line))
             continue;
         for (const LinePicture& picture : picturesOf(bank.fields(line))) {
-            if (Pictures::readable(picture.path))
+            // A blank field names no picture: its own rule speaks for it.
+            if (picture.path.isEmpty() || Pictures::readable(picture.path))
                 continue;
             LineFault fault{bank.fileName(), line, LineFault::What::NoPicture, picture.field};
             fault.detail = picture.name;

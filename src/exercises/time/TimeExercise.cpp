@@ -1,9 +1,7 @@
 #include "exercises/time/TimeExercise.h"
 
-#include "platform/Paths.h"
 #include "ui/Twips.h"
 
-#include <QDir>
 #include <QLabel>
 
 void TimeExercise::placeCountdown(int left, int top) {
