@@ -199,10 +199,19 @@ class TestMoney : public QObject {
     // Coins whose pictures are missing or damaged leave their slots blank and count for
     // nothing: the child types the worth of what is on view and is right. "Starten" names the
     // pictures in one box, once in a run of the program: no pile and no series says it again.
+    void unseenCoinsNeitherShowNorCount_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("the cent's picture missing") << false;
+        QTest::newRow("the cent's picture cut in half") << true;
+    }
     void unseenCoinsNeitherShowNorCount() {
+        QFETCH(bool, cut);
         AppFixture app;
         PictureFolders pictures({QStringLiteral("Beeld6")});
-        pictures.remove(QStringLiteral("Beeld6/1c2.gif"));
+        if (cut)
+            pictures.cutInHalf(QStringLiteral("Beeld6/1c2.gif"));
+        else
+            pictures.remove(QStringLiteral("Beeld6/1c2.gif"));
         pictures.write(QStringLiteral("Beeld6/2c2.gif"), "GIF89a, but no picture");
         auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
         QVERIFY(s);

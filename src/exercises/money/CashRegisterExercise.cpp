@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <cmath>
 #include <iterator>
 
 using namespace MoneyScreenParts;
@@ -44,6 +45,15 @@ constexpr BankFields::Rule kLineRules[] = {
 
 BankSpec cashBank(const CashRegisterScreen& s) {
     return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
+}
+
+QString moneyPicture(size_t i) {
+    return QString::fromLatin1(kMoneyPictures[i]);
+}
+
+// What piece n is worth in cents.
+int pieceCents(int n) {
+    return int(std::lround(Money::denominationValue(16 - n) * 100));
 }
 
 QString amountText(double amount) {
@@ -180,9 +190,7 @@ void CashRegisterExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("kassa2.gif")));
     img3->setPicture(Pictures::fromBeeld(QStringLiteral("winkelkar0.gif")));
     imgArtikel->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.firstArticle)));
-    for (size_t i = 0; i < imgMunt.size(); ++i)
-        imgMunt[i]->setPicture(
-            Pictures::fromBeeld(QString::fromLatin1(kMoneyPictures[i]), QStringLiteral("Beeld6")));
+    showMoney();
     imgArtikel->hide();
     img3->hide();
     showBill(false);
@@ -191,6 +199,42 @@ void CashRegisterExercise::kindReset() {
     ClearBill();
     DisableMoney();
     CashRegisterSound = LoadSoundFile(QStringLiteral("kassa.wav"));
+}
+
+// The money's pictures, read afresh: a piece whose picture cannot be shown is not on the screen,
+// so it cannot be paid with.
+void CashRegisterExercise::showMoney() {
+    unseen_.clear();
+    for (size_t i = 0; i < imgMunt.size(); ++i) {
+        const Picture picture = Pictures::fromBeeld(moneyPicture(i), QStringLiteral("Beeld6"));
+        imgMunt[i]->setPicture(picture);
+        imgMunt[i]->setVisible(!picture.isNull());
+        if (picture.isNull())
+            unseen_ << Pictures::inBeeld(moneyPicture(i), QStringLiteral("Beeld6"));
+    }
+}
+
+// Without some of the money a price may no longer be paid exactly: its line is refused.
+void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
+    showMoney();
+    if (unseen_.isEmpty())
+        return;
+    std::vector<int> onView;
+    for (size_t i = 0; i < imgMunt.size(); ++i)
+        if (!imgMunt[i]->isHidden())
+            onView.push_back(pieceCents(int(i) + 1));
+    const Money::ExactPayments payments(onView);
+    const BankFields::Fault unpayable{BankFields::Fault::Kind::Unanswerable, 1,
+                                      BankFields::Problem::NotPayable};
+    for (int line = 1; line <= bankSpec().lastLine; ++line)
+        if (bank.good(line) &&
+            !payments.pays(std::llround(Money::parseAmount(bank.fields(line).value(1)) * 100)))
+            bank.refuse(lineFaultOf(unpayable, kLineRules, bank.fileName(), line));
+}
+
+UnseenPictures CashRegisterExercise::kindUnseenPictures() const {
+    return {unseen_,
+            QStringLiteral("Dat geld komt niet op het scherm en je kunt er niet mee betalen.")};
 }
 
 void CashRegisterExercise::kindLoadQuestion(const QStringList& fields) {
@@ -229,11 +273,14 @@ void CashRegisterExercise::kindNext() {
 }
 
 // A piece is picked up: the drag follows the pointer, the piece stays where it is.
+// Money that is closed or not on the screen is not picked up.
 void CashRegisterExercise::imgMunt_MouseDown(int n, QPoint global, Qt::MouseButton button) {
-    if (n < 1 || n > int(imgMunt.size()) || !imgMunt[size_t(n - 1)]->isEnabled())
+    if (n < 1 || n > int(imgMunt.size()))
         return;
-    txtDrag->setText(QString::number(n));
-    drag_->begin(imgMunt[size_t(n - 1)], global, button); // any button picks a piece up
+    ImageControl* piece = imgMunt[size_t(n - 1)];
+    drag_->begin(piece, global, button); // any button picks a piece up
+    if (drag_->source() == piece)
+        txtDrag->setText(QString::number(n));
 }
 
 // The pointer reaches the till: the piece is paid at once, before the button is released.

@@ -46,6 +46,8 @@ class CashRegisterExercise : public ExerciseForm {
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
+    void kindCheckBank(CheckedBank& bank) override;
+    UnseenPictures kindUnseenPictures() const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -54,6 +56,7 @@ class CashRegisterExercise : public ExerciseForm {
     void buildBill();
     void buildTill();
     void buildMoney();
+    void showMoney();
     void showBill(bool shown);
     void setMessage(const QString& text);
 
@@ -80,6 +83,7 @@ class CashRegisterExercise : public ExerciseForm {
     double PieceValue = 0;
     bool judging = false;
     QByteArray CashRegisterSound;
+    QStringList unseen_; // the money whose pictures cannot be shown, "Beeld6/1cv.gif"
 };
 
 // The screen values of a cash register screen, or null.
