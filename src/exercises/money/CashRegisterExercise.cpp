@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <cmath>
 #include <iterator>
 
 using namespace MoneyScreenParts;
@@ -49,11 +48,6 @@ BankSpec cashBank(const CashRegisterScreen& s) {
 
 QString moneyPicture(size_t i) {
     return QString::fromLatin1(kMoneyPictures[i]);
-}
-
-// What piece n is worth in cents.
-int pieceCents(int n) {
-    return int(std::lround(Money::denominationValue(16 - n) * 100));
 }
 
 QString amountText(double amount) {
@@ -204,37 +198,23 @@ void CashRegisterExercise::kindReset() {
 // The money's pictures, read afresh: a piece whose picture cannot be shown is not on the screen,
 // so it cannot be paid with.
 void CashRegisterExercise::showMoney() {
-    unseen_.clear();
+    onView_.clear();
     for (size_t i = 0; i < imgMunt.size(); ++i) {
         const Picture picture = Pictures::fromBeeld(moneyPicture(i), QStringLiteral("Beeld6"));
         imgMunt[i]->setPicture(picture);
         imgMunt[i]->setVisible(!picture.isNull());
-        if (picture.isNull())
-            unseen_ << Pictures::inBeeld(moneyPicture(i), QStringLiteral("Beeld6"));
+        onView_.add(15 - int(i), Pictures::inBeeld(moneyPicture(i), QStringLiteral("Beeld6")),
+                    !picture.isNull());
     }
 }
 
-// Without some of the money a price may no longer be paid exactly: its line is refused.
 void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
     showMoney();
-    if (unseen_.isEmpty())
-        return;
-    std::vector<int> onView;
-    for (size_t i = 0; i < imgMunt.size(); ++i)
-        if (!imgMunt[i]->isHidden())
-            onView.push_back(pieceCents(int(i) + 1));
-    const Money::ExactPayments payments(onView);
-    const BankFields::Fault unpayable{BankFields::Fault::Kind::Unanswerable, 1,
-                                      BankFields::Problem::NotPayable};
-    for (int line = 1; line <= bankSpec().lastLine; ++line)
-        if (bank.good(line) &&
-            !payments.pays(std::llround(Money::parseAmount(bank.fields(line).value(1)) * 100)))
-            bank.refuse(lineFaultOf(unpayable, kLineRules, bank.fileName(), line));
+    onView_.refuseUnpayable(bank, bankSpec().lastLine, 1, kLineRules);
 }
 
 UnseenPictures CashRegisterExercise::kindUnseenPictures() const {
-    return {unseen_,
-            QStringLiteral("Dat geld komt niet op het scherm en je kunt er niet mee betalen.")};
+    return onView_.unseen();
 }
 
 void CashRegisterExercise::kindLoadQuestion(const QStringList& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/MoneyOnView.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -83,7 +84,7 @@ class CashRegisterExercise : public ExerciseForm {
     double PieceValue = 0;
     bool judging = false;
     QByteArray CashRegisterSound;
-    QStringList unseen_; // the money whose pictures cannot be shown, "Beeld6/1cv.gif"
+    MoneyOnView onView_;
 };
 
 // The screen values of a cash register screen, or null.

@@ -11,6 +11,7 @@
 #include "services/AnimatedGifPlayer.h"
 #include "services/DataWarning.h"
 #include "services/SoundClips.h"
+#include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
@@ -23,6 +24,21 @@ namespace {
 Picture piecePicture(const QString& field) {
     const QString path = MoneyLadder::picturePath(field);
     return path.isEmpty() ? Picture() : Picture::load(path);
+}
+
+// A piece's pictures, its note (field 3) and its coin (field 4), and whether the piece is on
+// view: it names a picture, and each one it names shows.
+struct PiecePictures {
+    Picture note;
+    Picture coin;
+    bool shown = false;
+};
+PiecePictures piecePictures(const QStringList& fields) {
+    PiecePictures p{piecePicture(fields.value(3)), piecePicture(fields.value(4))};
+    const bool noteNamed = !fields.value(3).isEmpty(), coinNamed = !fields.value(4).isEmpty();
+    p.shown = (noteNamed || coinNamed) && (!noteNamed || !p.note.isNull()) &&
+              (!coinNamed || !p.coin.isNull());
+    return p;
 }
 } // namespace
 
@@ -48,6 +64,34 @@ void FifteenDenominationPayment::kindReset() {
     ShowDenomination();
     SetArrowLimits();
     ClearPayment();
+}
+
+// The pieces the level pays with, from the list read afresh: a piece without a picture to show
+// is not on view.
+void FifteenDenominationPayment::kindCheckBank(CheckedBank& bank) {
+    OpenDenominationList();
+    onView_.clear();
+    for (int k = levelTwo() ? 1 : 8; k <= 15; ++k) {
+        if (!list_.good(k)) {
+            // The list's own message names the line; the bank is not held to the piece.
+            onView_.add(k, QString(), true);
+            continue;
+        }
+        const QStringList fields = list_.fields(k);
+        const PiecePictures pictures = piecePictures(fields);
+        const bool named[] = {!fields.value(3).isEmpty(), !fields.value(4).isEmpty()};
+        const bool shows[] = {!pictures.note.isNull(), !pictures.coin.isNull()};
+        if (!named[0] && !named[1])
+            onView_.add(k, QString(), false);
+        for (int i : {0, 1})
+            if (named[i])
+                onView_.add(k, Paths::normalised(fields.value(3 + i)), shows[i]);
+    }
+    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
+}
+
+UnseenPictures FifteenDenominationPayment::kindUnseenPictures() const {
+    return onView_.unseen();
 }
 
 void FifteenDenominationPayment::kindLoadQuestion(const QStringList& fields) {
@@ -83,7 +127,7 @@ void FifteenDenominationPayment::ClearPayment() {
 }
 
 void FifteenDenominationPayment::imgGeld_Click() {
-    if (!imgGeld->isEnabled())
+    if (!takesPointer(imgGeld))
         return;
     // A piece whose line could not be read has no value: nothing is paid with it.
     const int shown = int(DutchNumbers::leadingValue(txtNummer->text()));
@@ -170,12 +214,16 @@ void FifteenDenominationPayment::ShowDenomination() {
         img01->setPicture(Picture());
         img02->setPicture(Picture());
         txtNummer->setText(QStringLiteral("0"));
+        imgGeld->hide();
         return;
     }
     const QStringList fields = list_.fields(lineNumber);
     txtNummer->setText(fields.value(0));
-    img01->setPicture(piecePicture(fields.value(3)));
-    img02->setPicture(piecePicture(fields.value(4)));
+    const PiecePictures pictures = piecePictures(fields);
+    img01->setPicture(pictures.note);
+    img02->setPicture(pictures.coin);
+    // A piece the child cannot see takes no click: nothing is paid with it.
+    imgGeld->setVisible(pictures.shown);
 }
 
 // An arrow that would lead past the first or the last page is hidden. Whether the arrows take

@@ -1,6 +1,7 @@
 // Screen code: frmGeld2
 #pragma once
 #include "exercises/money/ExactPayment.h"
+#include "exercises/money/MoneyOnView.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -42,6 +43,8 @@ class FifteenDenominationPayment : public ExactPayment {
 
   protected:
     void kindReset() override;
+    void kindCheckBank(CheckedBank& bank) override;
+    UnseenPictures kindUnseenPictures() const override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindStart() override;
     void kindNext() override;
@@ -81,9 +84,10 @@ class FifteenDenominationPayment : public ExactPayment {
     AnimatedGifPlayer* animation_;
     int DenominationIndex = 9;
     QString listPath;
-    CheckedBank list_; // the pieces, read and checked whenever the list is opened
+    CheckedBank list_;          // the pieces, read and checked whenever the list is opened
     bool countdownShown = true; // as a call at level 2 last left the countdown
     double PieceValue = 0;
     QByteArray ClickSound;
     QByteArray BlipSound;
+    MoneyOnView onView_; // the pieces of the level, as "Starten" found them
 };
