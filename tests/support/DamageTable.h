@@ -24,8 +24,12 @@ enum class Kind {
     LongLine,
     JunkAfterLastLine, // a megabyte of binary junk after the last line a series reads: unread
     // Its encoding.
-    Windows1252Line, // one line saved in Windows-1252 among UTF-8 lines: read right, no message
-    Utf16,           // saved as UTF-16: one box that says it is not text, naming no line
+    Windows1252Line,    // one line saved in Windows-1252 among UTF-8 lines: read right, no message
+    Utf16,              // saved as UTF-16: one box that says it is not text, naming no line
+    CutInsideCharacter, // the file ends inside a character of its second line: that line named
+    DamagedByte,        // a stray byte beside a good "²" in line 1: that line named
+    MacLineEnds,        // every line ended by a carriage return alone: read as it ships
+    EndOfFileMark,      // an end-of-file mark (^Z) behind the last line: read as it ships
     // The fields of a bank, broken.
     NotANumber,
     OutOfRange,

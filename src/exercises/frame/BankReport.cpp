@@ -100,6 +100,8 @@ QString faultWords(const LineFault& fault) {
         return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
     case LineFault::What::NotText:
         return QStringLiteral("is geen tekst");
+    case LineFault::What::Damaged:
+        return DataWarning::damagedLineWords();
     case LineFault::What::NoPicture:
         return QStringLiteral("het plaatje \"%1\" ontbreekt of is beschadigd").arg(fault.detail);
     }
