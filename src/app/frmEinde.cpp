@@ -1,5 +1,6 @@
 #include "app/frmEinde.h"
 
+#include "platform/Clock.h"
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/Controls.h"
@@ -9,12 +10,14 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 namespace {
 constexpr double kNamePoints = 21.75;
 constexpr QRect kNameLine{5400, 6120, 8190, 495}; // the name may run to the window's right edge
 constexpr int kTwoLinesHigh = 1035;
 constexpr QPoint kClosingPlace{3960, 6600};
+constexpr int kGoodbyeMs = 3500;
 } // namespace
 
 frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
@@ -34,8 +37,9 @@ frmEinde::frmEinde() : Form(QStringLiteral("frmEinde"), 13950, 9075) {
         {kClosingPlace.x(), kClosingPlace.y(), 4815, 1575}, {15.75, true}, {red});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3500);
+    Timer1->setInterval(kGoodbyeMs);
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
 }
 
@@ -63,16 +67,40 @@ QString frmEinde::childName() const {
 }
 
 void frmEinde::showGoodbye() {
-    Timer1->start();
     showScreen();
+    if (const Clock* clock = seams().clock)
+        shownAt_ = clock->steadyMsecs();
+    waitingForView_ = true;
+    Timer1->start(kGoodbyeMs);
+}
+
+// The child sees the screen once it is drawn, which may be a moment after it was shown: its time
+// counts from then.
+void frmEinde::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    if (!std::exchange(waitingForView_, false))
+        return;
+    if (const Clock* clock = seams().clock)
+        shownAt_ = clock->steadyMsecs();
+}
+
+qint64 frmEinde::timeLeft() const {
+    const Clock* clock = seams().clock;
+    return clock ? kGoodbyeMs - (clock->steadyMsecs() - shownAt_) : 0;
 }
 
 bool frmEinde::timerRunning() const {
     return Timer1->isActive();
 }
 
+// A timer may fire a little early: the program ends only once the screen has been shown for its
+// whole time, the timer waiting out what is left.
 void frmEinde::Timer1_Timer() {
     Timer1->stop();
+    if (const qint64 left = timeLeft(); left > 0) {
+        Timer1->start(static_cast<int>(left));
+        return;
+    }
     if (seams().endProgram)
         seams().endProgram();
 }

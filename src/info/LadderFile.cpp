@@ -12,9 +12,13 @@
 namespace LadderFile {
 
 namespace {
-// A line of the file checked against what a screen reads and shows of it.
-Line checked(int number, const QString& text, int fieldCount, const FitCheck& fits) {
-    Line line{number, TextFile::splitFields(text), {}};
+// Line `number` of what was read, checked against what a screen reads and shows of it.
+Line checked(const TextFile::Read& read, int number, int fieldCount, const FitCheck& fits) {
+    if (number < 1 || number > read.lines.size())
+        return {number, {}, {Fault{Fault::Kind::LineMissing}}};
+    if (read.isDamaged(number))
+        return {number, {}, {Fault{Fault::Kind::Damaged}}};
+    Line line{number, TextFile::splitFields(read.lines.at(number - 1)), {}};
     if (line.fields.size() < fieldCount) {
         line.faults << Fault{Fault::Kind::TooFewFields};
         return line;
@@ -27,15 +31,13 @@ Line checked(int number, const QString& text, int fieldCount, const FitCheck& fi
     return line;
 }
 
-Line missingLine(int number) {
-    return {number, {}, {Fault{Fault::Kind::LineMissing}}};
-}
-
 QString faultWords(const Fault& fault, int fieldCount,
                    const std::function<QString(int)>& fieldWords) {
     switch (fault.kind) {
     case Fault::Kind::LineMissing:
         return QStringLiteral("ontbreekt");
+    case Fault::Kind::Damaged:
+        return DataWarning::damagedLineWords();
     case Fault::Kind::TooFewFields:
         return QStringLiteral("te weinig gegevens (er moeten er %1 zijn, gescheiden door \"|\")")
             .arg(fieldCount);
@@ -65,14 +67,12 @@ QString Line::field(int index) const {
     return TextFile::field(fields, index);
 }
 
-std::optional<Line> read(const QString& path, int lineNumber, int fieldCount,
+std::optional<Line> read(const QString& path, int lineNumber, int lineCount, int fieldCount,
                          const FitCheck& fits) {
-    const TextFile::Read read = TextFile::readText(path, std::max(lineNumber, 0));
+    const TextFile::Read read = TextFile::readText(path, std::max(lineCount, 0));
     if (read.outcome != TextFile::Read::Outcome::Lines)
         return std::nullopt;
-    if (lineNumber < 1 || lineNumber > read.lines.size())
-        return missingLine(lineNumber);
-    return checked(lineNumber, read.lines.at(lineNumber - 1), fieldCount, fits);
+    return checked(read, lineNumber, fieldCount, fits);
 }
 
 File readAll(const QString& path, int lineCount, int fieldCount, const FitCheck& fits) {
@@ -81,9 +81,7 @@ File readAll(const QString& path, int lineCount, int fieldCount, const FitCheck&
     if (read.outcome != TextFile::Read::Outcome::Lines)
         return file;
     for (int n = 1; n <= lineCount; ++n)
-        file.lines.push_back(n <= read.lines.size()
-                                 ? checked(n, read.lines.at(n - 1), fieldCount, fits)
-                                 : missingLine(n));
+        file.lines.push_back(checked(read, n, fieldCount, fits));
     return file;
 }
 

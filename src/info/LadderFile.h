@@ -16,7 +16,7 @@ namespace LadderFile {
 
 // What is wrong with one line of a ladder file.
 struct Fault {
-    enum class Kind { LineMissing, TooFewFields, NoNumber, TextTooLong };
+    enum class Kind { LineMissing, Damaged, TooFewFields, NoNumber, TextTooLong };
     Kind kind;
     int field = 0; // the field at fault, from 0 (TextTooLong)
 };
@@ -35,8 +35,10 @@ struct Line {
 using FitCheck = std::function<QList<int>(const QStringList& fields)>;
 
 // Line `lineNumber` (from 1) checked: `fieldCount` fields, a number first, and every field the
-// screen shows whole. Nothing when the file cannot be read.
-std::optional<Line> read(const QString& path, int lineNumber, int fieldCount, const FitCheck& fits);
+// screen shows whole. The file is read as the screen shows it, lines 1 to `lineCount`: nothing
+// when it cannot be read or is not text, whichever of those lines is at fault.
+std::optional<Line> read(const QString& path, int lineNumber, int lineCount, int fieldCount,
+                         const FitCheck& fits);
 // Lines 1 to `lineCount`, each checked as read() checks it, or why the file gives none.
 struct File {
     TextFile::Read::Outcome outcome = TextFile::Read::Outcome::Missing;

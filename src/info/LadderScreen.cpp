@@ -117,7 +117,7 @@ void LadderScreen::step(int delta) {
 
 void LadderScreen::LoadLadderLine() {
     const std::optional<LadderFile::Line> read =
-        LadderFile::read(ladderFile_, ladderPosition_, ladder_.fields,
+        LadderFile::read(ladderFile_, ladderPosition_, ladder_.lines, ladder_.fields,
                          [this](const QStringList& f) { return misfits(f); });
     LadderFile::Line line = read.value_or(LadderFile::Line{});
     txtNummer->setText(line.field(0));

@@ -12,8 +12,9 @@ class ShapeControl;
 // through the lines with an up and a down arrow and hears the click at every step. The file is
 // checked whole when the screen opens, before anything of it shows: its broken lines are named
 // together in one message, once in a run of the program, and a broken line shows empty. The
-// file is read afresh at every step, and a step never raises a message. A missing file is
-// reported at every opening, and the screen stays usable.
+// file is read afresh at every step, as far as the screen's last line, and a step never raises a
+// message. A missing file, or one that is not text, is reported at every opening; nothing of it
+// shows, and the screen stays usable.
 class LadderScreen : public InfoForm {
     Q_OBJECT
   public:

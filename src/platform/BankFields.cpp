@@ -1,5 +1,6 @@
 #include "platform/BankFields.h"
 
+#include "platform/DutchNumbers.h"
 #include "platform/UnitSizes.h"
 
 #include <QRegularExpression>
@@ -20,7 +21,7 @@ bool allDigits(QStringView text) {
 }
 
 bool isBlank(const QString& value) {
-    return value.trimmed().isEmpty();
+    return showsNothing(value);
 }
 
 // A number's digits without the zeros that lead them; one zero stays for nought.
@@ -83,7 +84,8 @@ std::optional<Problem> amountProblem(const QString& value, bool fixed) {
     return isShortestAmount(amount) ? std::nullopt : std::optional(Problem::NotAnAmount);
 }
 
-std::optional<Problem> digitsProblem(const QString& value, const Rule& rule) {
+std::optional<Problem> digitsProblem(const QString& written, const Rule& rule) {
+    const QString value = written.trimmed();
     if (value.isEmpty())
         return Problem::Empty;
     if (value.size() < rule.low || value.size() > rule.high || !allDigits(value))
@@ -104,16 +106,22 @@ std::optional<Problem> clockTimeProblem(const QString& value, const Rule& rule) 
     return std::nullopt;
 }
 
-// Why an answer cannot be typed into its box, or nothing.
+// Why an answer, as the line reads it, cannot be typed into its box, or nothing.
 std::optional<Problem> typingProblem(const QString& answer, KeyFilter filter, int boxLength) {
     if (answer.isEmpty())
         return Problem::Empty;
+    bool refusedBlank = false; // said only where the blanks are all that is wrong
     for (QChar c : answer) {
         if (c.unicode() < 0x20 || c.category() == QChar::Other_Control)
             return Problem::NotTypable; // a control key types no character
-        if (filter && filter(c.unicode()) == 0)
-            return Problem::NotTypable;
+        if (filter && filter(c.unicode()) == 0) {
+            if (c != QLatin1Char(' '))
+                return Problem::NotTypable;
+            refusedBlank = true;
+        }
     }
+    if (refusedBlank)
+        return Problem::BlankNotTypable;
     if (answer.size() > boxLength)
         return Problem::TooLongForBox;
     return std::nullopt;
@@ -186,9 +194,10 @@ std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule)
 
 // Whether a problem is what no child can give on the screen, rather than a field of a wrong form.
 bool isUnanswerable(Problem problem) {
-    return problem == Problem::NotTypable || problem == Problem::TooLongForBox ||
-           problem == Problem::NotAChoice || problem == Problem::RanksAgainstSizes ||
-           problem == Problem::NotComposable || problem == Problem::NotPayable;
+    return problem == Problem::NotTypable || problem == Problem::BlankNotTypable ||
+           problem == Problem::TooLongForBox || problem == Problem::NotAChoice ||
+           problem == Problem::RanksAgainstSizes || problem == Problem::NotComposable ||
+           problem == Problem::NotPayable;
 }
 
 Fault fieldFault(int field, Problem problem, const Rule& rule) {
@@ -208,7 +217,7 @@ std::optional<Fault> untypableAnswer(const QStringList& fields, const Rule& rule
         std::optional<Fault> fault;
         for (int form = answer; form <= rule.last; form += boxes) {
             const std::optional<Problem> problem =
-                typingProblem(fields.at(form), rule.keyFilter, rule.high);
+                typingProblem(teachersForm(fields.at(form)), rule.keyFilter, rule.high);
             if (!problem) {
                 fault.reset();
                 break;
@@ -266,16 +275,41 @@ QString fieldAsRead(const QString& value, const Rule& rule) {
     case Kind::FixedAmount:
         return plainAmount(value);
     case Kind::ClockTime:
+    case Kind::Digits:
         return value.trimmed();
+    case Kind::ShownNumber:
+        return DutchNumbers::plainNumber(value.trimmed()).value_or(value.trimmed());
     case Kind::Typed:
     case Kind::TypedForms:
-        return asTyped(value, rule.keyFilter);
+        return asTyped(teachersForm(value), rule.keyFilter);
     default:
         return value;
     }
 }
 
 } // namespace
+
+QString teachersForm(const QString& form) {
+    const QString written = form.trimmed();
+    qsizetype number = 0; // where the number starts, after a sign and the blanks behind it
+    if (written.startsWith(QLatin1Char('-')) || written.startsWith(QLatin1Char('+'))) {
+        number = 1;
+        while (number < written.size() && written.at(number).isSpace())
+            ++number;
+    }
+    const std::optional<QString> plain = DutchNumbers::plainNumber(written.mid(number));
+    return plain ? written.left(number) + *plain : written;
+}
+
+bool showsNothing(const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (!QChar::isSpace(c) && category != QChar::Other_Format &&
+            category != QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
 
 int fieldsNeeded(Rules rules, int fields) {
     for (const Rule& rule : rules)
@@ -296,6 +330,7 @@ bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
 std::optional<Problem> problemOf(const QString& value, const Rule& rule) {
     switch (rule.kind) {
     case Kind::Text:
+    case Kind::ShownNumber:
         return std::nullopt;
     case Kind::Read:
         return isBlank(value) ? std::optional(Problem::Empty) : std::nullopt;
@@ -311,7 +346,7 @@ std::optional<Problem> problemOf(const QString& value, const Rule& rule) {
     case Kind::ClockTime:
         return clockTimeProblem(value, rule);
     case Kind::Typed:
-        return typingProblem(value, rule.keyFilter, rule.high);
+        return typingProblem(teachersForm(value), rule.keyFilter, rule.high);
     case Kind::TypedForms:
         return std::nullopt; // any text is a form; whether one can be typed is the line's question
     case Kind::Choice:

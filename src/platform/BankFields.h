@@ -11,18 +11,21 @@ namespace BankFields {
 
 enum class Kind {
     Text,        // only shown: anything, the empty text included
-    Read,        // a text the child must read to answer: not empty (nor only blanks)
+    ShownNumber, // only shown, and a number where it reads as one: shown in its plain form
+    Read,        // a text the child must read to answer: not empty, nor only blanks or
+                 // characters that show nothing (a zero-width space)
     Integer,     // a whole number in [low, high], on the grid low + k * step; read as a number:
                  // blanks around it and leading zeros are no fault
     Amount,      // euro as a paid sum prints: 3,5 or 12 or 0,05 (no trailing zero); blanks
                  // around it and leading zeros are no fault
     FixedAmount, // euro with two decimals: 15,75 or 3,00; blanks around and leading zeros too
-    Digits,      // low to high characters, all of them digits
+    Digits,      // low to high characters, all of them digits; blanks around them are no fault
     ClockTime,   // four digits as a 24-hour clock writes them, hours then minutes ("0705"),
                  // the minutes on the grid of `step`; blanks around it are no fault
     // How a child answers: what the line asks must be what the screen lets a child give.
-    Typed,      // typed in a box of `high` characters: not empty, and every character passes the
-                // box's key filter, read through the filter's own change ("." becomes ",")
+    Typed,      // typed in a box of `high` characters: read as a teacher writes a number (see
+                // `teachersForm`), then through the box's key filter and its own change ("."
+                // becomes ","), not empty, every character passes
     TypedForms, // the accepted forms of `boxes` typed answers, each read as Typed says: one form
                 // of each answer that a child can type is enough; a form a child cannot type,
                 // the empty one included, is simply never matched
@@ -43,6 +46,7 @@ enum class Problem {
     NotDigits,         // not low to high digits
     NotAClockTime,     // not a time the clock can show
     NotTypable,        // a character the answer box does not take
+    BlankNotTypable,   // a blank inside, which the answer box does not take
     TooLongForBox,     // more characters than the answer box takes
     NotAChoice,        // none of the choices the line shows
     RanksAgainstSizes, // ranks against the sizes of what they rank
@@ -60,6 +64,7 @@ enum class Role {
     Value,    // a number the screen draws with: a picture, a count, a place
     Question, // what the child reads and answers
     Answer,   // what the child must give
+    Rank,     // the place the child must give something in an order
     Choice,   // one of the answers the child chooses from
     Caption,  // a text on something the child moves or clicks
     Solution, // the worked answer shown after the verdict
@@ -95,6 +100,11 @@ struct Rule {
 constexpr Rule text(int first, int last) {
     return {first, last, Kind::Text};
 }
+// A number that is only shown (a count at the verdict): shown in its plain form ("007" as "7"),
+// anything else as written; never refused.
+constexpr Rule shownNumber(int field) {
+    return {field, field, Kind::ShownNumber};
+}
 // Texts the child must read to answer, to the teacher `role`: never empty.
 constexpr Rule read(int first, int last, Role role) {
     Rule rule{first, last, Kind::Read};
@@ -107,9 +117,12 @@ constexpr Rule integer(int field, int low, int high, int step = 1) {
 constexpr Rule integers(int first, int last, int low, int high, int step = 1) {
     return {first, last, Kind::Integer, low, high, step};
 }
-// Fields first..last hold every whole number of [low, high] once, in any order.
+// Fields first..last hold every whole number of [low, high] once, in any order: the places in an
+// order.
 constexpr Rule ranks(int first, int last, int low, int high) {
-    return {first, last, Kind::Integer, low, high, 1, true};
+    Rule rule{first, last, Kind::Integer, low, high, 1, true};
+    rule.role = Role::Rank;
+    return rule;
 }
 constexpr Rule amount(int field) {
     return {field, field, Kind::Amount};
@@ -164,7 +177,7 @@ constexpr Rule sizeRanks(int first, int last, int ranked, Largest largest) {
     rule.from = ranked;
     rule.to = ranked + last - first;
     rule.largest = largest;
-    rule.role = Role::Answer;
+    rule.role = Role::Rank;
     return rule;
 }
 
@@ -213,9 +226,16 @@ int fieldsNeeded(Rules rules, int fields);
 std::optional<Problem> problemOf(const QString& value, const Rule& rule);
 // Whether one text meets one kind of value (has no problem).
 bool meets(const QString& value, const Rule& rule);
+// An accepted form of a typed answer as a Dutch teacher writes it: blanks around it dropped, and
+// a number, after its sign and the blanks behind that, in its plain form (DutchNumbers::
+// plainNumber: "40.000" is 40000, "3.50" is 3,50, "064" is 64); any other text as written.
+QString teachersForm(const QString& form);
+// Whether a text shows nothing: empty, or only blanks and characters that show nothing (a
+// zero-width space, other format and control characters).
+bool showsNothing(const QString& text);
 // Whether a child's answer is one of the accepted forms: the same text exactly, character for
 // character. An empty form stands for no form and is never matched. The forms are read as the
-// line reads them (see `asRead`): a point in a form is the comma the box shows.
+// line reads them (see `asRead`): as a teacher writes a number, then as the box shows it.
 bool isAccepted(const QString& answer, std::initializer_list<QString> forms);
 // Whether an answer can be typed through `filter` (null: every key) into a box of `boxLength`
 // characters, read through the filter's change: not empty, no character refused, not too long.
@@ -223,8 +243,8 @@ bool typesAs(const QString& answer, KeyFilter filter, int boxLength);
 // The first fault of a split line, or nothing when it holds what the rules declare.
 std::optional<Fault> check(const QStringList& fields, Rules rules, int minimumFields = 0);
 // The fields of a line that holds what the rules declare, as its screen uses them: numbers in
-// their plain form ("010" and " 10 " as "10"), typed answers as the box shows them ("3.50" as
-// "3,50"); every other field as written.
+// their plain form ("010" and " 10 " as "10"), typed answers as a teacher writes them and as the
+// box shows them (" 40.000 " as "40000", "3.50" as "3,50"); every other field as written.
 QStringList asRead(QStringList fields, Rules rules);
 // What field `field` is, as the last rule that names it says; a value where none does.
 Role roleOf(Rules rules, int field);

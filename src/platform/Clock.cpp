@@ -2,6 +2,17 @@
 
 #include <QDateTime>
 
-qint64 SystemClock::msecsSinceEpoch() const { return QDateTime::currentMSecsSinceEpoch(); }
+#include <chrono>
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
+qint64 SystemClock::msecsSinceEpoch() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QDate SystemClock::today() const {
+    return QDate::currentDate();
+}
+
+qint64 SystemClock::steadyMsecs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}

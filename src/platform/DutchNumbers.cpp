@@ -64,6 +64,23 @@ std::optional<double> parse(const QString& text) {
     return value;
 }
 
+std::optional<QString> plainNumber(const QString& written) {
+    static const QRegularExpression thousands(
+        QStringLiteral("^(?!0\\.)[0-9]{1,3}(?:\\.[0-9]{3})+(?:,[0-9]+)?$"));
+    static const QRegularExpression decimal(QStringLiteral("^([0-9]+)(?:[.,]([0-9]+))?$"));
+    const QString number =
+        thousands.match(written).hasMatch() ? QString(written).remove(QLatin1Char('.')) : written;
+    const QRegularExpressionMatch m = decimal.match(number);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString whole = m.captured(1);
+    qsizetype zeros = 0;
+    while (zeros + 1 < whole.size() && whole.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    whole.remove(0, zeros);
+    return m.captured(2).isNull() ? whole : whole + QLatin1Char(',') + m.captured(2);
+}
+
 double leadingValue(const QString& text) {
     int i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))

@@ -1,17 +1,74 @@
 #include "platform/TextFile.h"
 
+#include "platform/LineSplitter.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <iterator>
 
 namespace {
-std::optional<QString> asUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+
+// How a line's bytes are to be read.
+enum class Encoding { Utf8, Windows1252, Damaged };
+
+// The length of the well-formed UTF-8 character at `i` (1 for a plain ASCII byte), 0 when the
+// bytes there begin none, and -1 when they begin one that the end of the bytes cuts off.
+int utf8Length(const QByteArray& bytes, qsizetype i) {
+    const auto byteAt = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes.at(k)); };
+    const unsigned char lead = byteAt(i);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range is narrower after some leads: no overlong forms, no surrogates,
+    // nothing beyond U+10FFFF.
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return 0;
+    }
+    for (int k = 1; k < length; ++k) {
+        if (i + k >= bytes.size())
+            return -1;
+        const unsigned char next = byteAt(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+// Valid UTF-8 is UTF-8. Bytes that are not, beside a good character of two or more bytes, are
+// damaged UTF-8; so is good UTF-8 that the end of the file cuts off inside a character. Other
+// bytes that are not UTF-8 are Windows-1252.
+Encoding encodingOf(const QByteArray& bytes, bool endsTheFile) {
+    bool multiByte = false;
+    bool broken = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int length = utf8Length(bytes, i);
+        if (length < 0) {
+            if (endsTheFile && !broken)
+                return Encoding::Damaged;
+            broken = true;
+            break;
+        }
+        broken = broken || length == 0;
+        multiByte = multiByte || length > 1;
+        i += std::max(length, 1);
+    }
+    if (!broken)
+        return Encoding::Utf8;
+    return multiByte ? Encoding::Damaged : Encoding::Windows1252;
 }
 
 QString asWindows1252(const QByteArray& bytes) {
@@ -52,13 +109,31 @@ bool holdsBinary(const QByteArray& bytes) {
     return std::any_of(bytes.begin(), bytes.end(), isBinaryByte);
 }
 
-// One line's bytes as read, without its line end.
-QByteArray withoutLineEnd(QByteArray line) {
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return line;
+// What is not text the reader knows, in the file's line `number`.
+bool notText(const QByteArray& line, int number) {
+    return (number == 1 && startsWithWideBom(line)) || holdsBinary(line);
+}
+
+// Lines 1 to `lastLine` of what the device holds (every line when `lastLine` is negative);
+// `textOnly`: a line that is not text makes the whole not text.
+TextFile::Read readFrom(QIODevice& device, int lastLine, bool textOnly) {
+    using Read = TextFile::Read;
+    Read read{Read::Outcome::Lines, {}, {}};
+    LineSplitter splitter(device);
+    for (int number = 1; lastLine < 0 || number <= lastLine; ++number) {
+        std::optional<RawLine> line = splitter.next();
+        if (!line)
+            break;
+        if (textOnly && notText(line->bytes, number))
+            return {Read::Outcome::NotText, {}, {}};
+        if (number == 1 && line->bytes.startsWith(kUtf8Bom))
+            line->bytes.remove(0, kUtf8Bom.size());
+        const std::optional<QString> text = TextFile::decodeLine(line->bytes, line->endsTheFile);
+        if (!text)
+            read.damaged << number;
+        read.lines << text.value_or(QString());
+    }
+    return read;
 }
 
 } // namespace
@@ -69,22 +144,19 @@ Read readText(const QString& path, int lastLine) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    Read read{Read::Outcome::Lines, {}};
-    for (bool first = true; (lastLine < 0 || read.lines.size() < lastLine) && !file.atEnd();
-         first = false) {
-        QByteArray line = file.readLine();
-        if ((first && startsWithWideBom(line)) || holdsBinary(line))
-            return {Read::Outcome::NotText, {}};
-        if (first && line.startsWith(kUtf8Bom))
-            line.remove(0, kUtf8Bom.size());
-        read.lines << decodeLine(withoutLineEnd(std::move(line)));
-    }
-    return read;
+    return readFrom(file, lastLine, true);
 }
 
-QString decodeLine(const QByteArray& bytes) {
-    const std::optional<QString> utf8 = asUtf8(bytes);
-    return asKeyboardTypes(utf8 ? *utf8 : asWindows1252(bytes));
+std::optional<QString> decodeLine(const QByteArray& bytes, bool endsTheFile) {
+    switch (encodingOf(bytes, endsTheFile)) {
+    case Encoding::Utf8:
+        return asKeyboardTypes(QString::fromUtf8(bytes));
+    case Encoding::Windows1252:
+        return asKeyboardTypes(asWindows1252(bytes));
+    case Encoding::Damaged:
+        break;
+    }
+    return std::nullopt;
 }
 
 std::optional<QStringList> readLines(const QString& path) {
@@ -95,22 +167,19 @@ std::optional<QStringList> readLines(const QString& path) {
 }
 
 QStringList linesOf(const QByteArray& bytes) {
-    const QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
-    QList<QByteArray> raw = body.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    QStringList lines;
-    lines.reserve(raw.size());
-    for (QByteArray& line : raw)
-        lines << decodeLine(withoutLineEnd(std::move(line)));
-    return lines;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return readFrom(buffer, -1, false).lines;
 }
 
 std::optional<QString> readLine(const QString& path, int lineNumber) {
     if (lineNumber < 1)
         return std::nullopt;
     const Read read = readText(path, lineNumber);
-    if (read.outcome != Read::Outcome::Lines || lineNumber > read.lines.size())
+    if (read.outcome != Read::Outcome::Lines || lineNumber > read.lines.size() ||
+        read.isDamaged(lineNumber))
         return std::nullopt;
     return read.lines.at(lineNumber - 1);
 }

@@ -1,6 +1,6 @@
 #include "platform/UnitSizes.h"
 
-#include <QRegularExpression>
+#include "platform/DutchNumbers.h"
 
 namespace UnitSizes {
 
@@ -9,17 +9,13 @@ namespace {
 constexpr Measure kMeasures[] = {Measure::Length, Measure::Mass, Measure::Volume, Measure::Area,
                                  Measure::Time};
 
-// A number as teachers write it: digits with at most one decimal sign, a point or a comma.
+// A number as teachers write it, read as the answers are: "1.500" is fifteen hundred, "0.70" and
+// "0,70" seven tenths.
 std::optional<double> readNumber(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral("^([0-9]+)(?:([.,])([0-9]+))?$"));
-    const QRegularExpressionMatch m = plain.match(text);
-    if (!m.hasMatch())
+    const std::optional<QString> plain = DutchNumbers::plainNumber(text);
+    if (!plain)
         return std::nullopt;
-    // "1.500" as a thousands point writes it: the point is no decimal sign for certain.
-    if (m.captured(2) == QLatin1String(".") && m.captured(3).size() == 3 &&
-        m.captured(1).toInt() != 0)
-        return std::nullopt;
-    return (m.captured(1) + QLatin1Char('.') + m.captured(3) + QLatin1Char('0')).toDouble();
+    return QString(*plain).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 bool isNumberSign(QChar c) {

@@ -49,10 +49,10 @@ struct Quantity {
     QString symbol;
 };
 
-// Reads a quantity as teachers write them: a point or a comma as decimal sign ("0.70 ha"), any
-// blanks or none between number and unit and around them, "m2" and "dm3" for m² and dm³.
-// Nothing when the number is not plainly one, or could be read two ways ("1.500" may be a
-// thousand and a half or one and a half).
+// Reads a quantity as teachers write them: a point or a comma as decimal sign ("0.70 ha"), a
+// point between groups of three digits as thousands point ("1.500 m"), any blanks or none between
+// number and unit and around them, "m2" and "dm3" for m² and dm³. Nothing when the number is not
+// plainly one.
 std::optional<Quantity> readQuantity(const QString& text);
 
 // What each of a row of quantities is worth in one measure, in that measure's smallest unit;

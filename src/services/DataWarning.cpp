@@ -40,4 +40,8 @@ QString notTextWords(const QString& noun, const QString& file) {
         .arg(noun, file);
 }
 
+QString damagedLineWords() {
+    return QStringLiteral("bevat tekens die beschadigd zijn");
+}
+
 } // namespace DataWarning

@@ -16,5 +16,8 @@ void forgetShown();
 // The sentence that names a data file that is not text the program reads (saved as UTF-16, or
 // damaged), after `noun`: "Het bestand", "Het vragenbestand".
 QString notTextWords(const QString& noun, const QString& file);
+// What is wrong with a line whose characters are damaged (a byte lost or changed, a file cut off
+// inside a character), after "regel 5: ".
+QString damagedLineWords();
 
 } // namespace DataWarning

@@ -18,6 +18,10 @@ Form::Form(const QString& name, int designWidthTwips, int designHeightTwips, Pla
     setAttribute(Qt::WA_DeleteOnClose, false);
     designSize_ = Twips::size(designWidthTwips, designHeightTwips);
     resize(designSize_);
+    // A smaller window in the middle of the screen keeps its size: a window manager offers it no
+    // maximise and no resize, and nothing it lays outside its edges comes on view.
+    if (placement_ == Placement::Centred)
+        setFixedSize(designSize_);
     setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 class TestExit : public QObject {
     Q_OBJECT
@@ -50,8 +51,40 @@ class TestExit : public QObject {
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmEinde"});
         QVERIFY(einde->timerRunning());
         QCOMPARE(app.fakes.programEnded, 0);
+        app.fakes.clock.msecs += 3500;
         einde->Timer1_Timer();
         QCOMPARE(app.fakes.programEnded, 1);
+    }
+
+    // The good-bye screen stays its whole 3500 ms, counted from when it is first drawn on the
+    // screen, even where its timer fires early: it then waits out what is left.
+    void goodbyeStaysItsWholeTime() {
+        AppFixture app;
+        auto* einde = qobject_cast<frmEinde*>(screens().load(QStringLiteral("frmEinde")));
+        auto* timer = einde->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        app.fakes.clock.msecs += 60'000; // the child took a minute over the scores
+        einde->showGoodbye();
+        QCOMPARE(timer->interval(), 3500);
+        app.fakes.clock.msecs += 100; // drawn on the screen a moment after it was shown
+        QVERIFY(QTest::qWaitForWindowExposed(einde));
+
+        app.fakes.clock.msecs += 3260;
+        einde->Timer1_Timer();
+        QCOMPARE(app.fakes.programEnded, 0);
+        QVERIFY(einde->timerRunning());
+        QCOMPARE(timer->interval(), 240);
+        einde->repaint(); // drawn again: its time still counts from the first drawing
+
+        app.fakes.clock.msecs += 239;
+        einde->Timer1_Timer();
+        QCOMPARE(app.fakes.programEnded, 0);
+        QCOMPARE(timer->interval(), 1);
+
+        app.fakes.clock.msecs += 1;
+        einde->Timer1_Timer();
+        QCOMPARE(app.fakes.programEnded, 1);
+        QVERIFY(!einde->timerRunning());
     }
 
     void noGoesStraightToGoodbyeWithVriendje() {

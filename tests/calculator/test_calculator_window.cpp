@@ -157,6 +157,24 @@ class TestCalculatorWindow : public QObject {
                  QStringLiteral("+"));
     }
 
+    // A small window of its size: no title-bar buttons, and a window manager can neither maximise
+    // nor stretch it, which would also bring the copy box below its edge on view.
+    void theWindowKeepsItsSize() {
+        AppFixture app;
+        Form* calculator = screens().show(QStringLiteral("frmRekenapparaat"));
+        const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        QCOMPARE(calculator->windowFlags() & buttons, Qt::WindowFlags());
+        QCOMPARE(calculator->size(), calculator->designSize());
+        QCOMPARE(calculator->minimumSize(), calculator->designSize());
+        QCOMPARE(calculator->maximumSize(), calculator->designSize());
+        calculator->setWindowState(Qt::WindowMaximized);
+        QCOMPARE(calculator->size(), calculator->designSize());
+        QVERIFY(!child<QLineEdit>(calculator, QStringLiteral("txtDisplay"))
+                     ->geometry()
+                     .intersects(calculator->rect()));
+    }
+
     void closedCalculatorForgetsItsState() {
         AppFixture app;
         Form* calculator = screens().show(QStringLiteral("frmRekenapparaat"));

@@ -162,6 +162,38 @@ class TestBrokenLines : public QObject {
         QVERIFY(s->questionOpen() && s->currentLine() % 2 == 1);
     }
 
+    // Lines whose characters are damaged (a stray byte beside a good "²", the file cut off inside
+    // its last character) are named in the one message and never asked; the others play.
+    void damagedLinesAreNamed() {
+        const Screen& kind = screenNamed(QStringLiteral("frmLengte5"));
+        const QStringList lines = shippedLines(kind.bank);
+        DataFolder folder;
+        AppFixture app;
+        ExerciseForm* s = open(app, kind);
+        const int last = s->bankSpec().lastLine;
+        QByteArray bytes;
+        for (int n = 1; n < last; ++n)
+            bytes += lines.value(n - 1).toUtf8() + (n == 2 ? " m\xC2\xB2 \xB2\n" : "\n");
+        bytes += lines.value(last - 1).toUtf8() + " \xE2\x82"; // a euro sign cut off
+        folder.write(QString::fromLatin1(kind.bank), bytes);
+
+        control<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("regels 2 en %1: bevat tekens die beschadigd zijn").arg(last));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const int series = s->options().seriesLength;
+        for (int question = 1; question <= series; ++question) {
+            QVERIFY(s->questionOpen());
+            QVERIFY(s->currentLine() != 2 && s->currentLine() != last);
+            kind.answerRight(s, lines.value(s->currentLine() - 1).split(QLatin1Char('|')));
+            QCOMPARE(s->correctAnswers(), question);
+            if (question < series)
+                control<QPushButton>(s, QStringLiteral("cmdVolgende"))->click();
+        }
+        QCOMPARE(app.fakes.boxes.shown.size(), 2);
+    }
+
     // No good line: one message at every "Starten", and the screen stays ready for it.
     void noGoodLine_data() { screens_data(); }
     void noGoodLine() {

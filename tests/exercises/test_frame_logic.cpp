@@ -127,6 +127,19 @@ class TestFrameLogic : public QObject {
                            "Het vragenbestand \"procent5a2.txt\" heeft een regel die niet klopt:\n"
                            "\u2022 regel 3: ontbreekt\n"
                            "De oefening slaat ze over. Vraag je juf of meester om hulp."));
+        // A field as the teacher knows it, and a form refused for its blank.
+        QCOMPARE(BankReport::faultWords({bank, 3, What::Unanswerable, 5, Role::Rank, nullptr,
+                                         Problem::RanksAgainstSizes}),
+                 QStringLiteral("een rangnummer (gegeven 6) past niet bij de groottes op de "
+                                "blokjes"));
+        QCOMPARE(BankReport::faultWords({bank, 3, What::Unanswerable, 2, Role::Answer, nullptr,
+                                         Problem::BlankNotTypable}),
+                 QStringLiteral("het antwoord (gegeven 3) heeft een spatie, en die kan een kind "
+                                "hier niet intypen"));
+        QCOMPARE(BankReport::faultWords(
+                     {bank, 3, What::TooLong, 1, Role::Solution, "het kleinste aantal stukken"}),
+                 QStringLiteral("het kleinste aantal stukken (gegeven 2) is te lang voor het "
+                                "scherm"));
         // A file read beside the bank that has no line at all.
         std::vector<LineFault> noKey{{bank, 4, What::TooFewFields}};
         for (int line = 1; line <= 25; ++line)

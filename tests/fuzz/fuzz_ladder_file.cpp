@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int n = 0; n <= Lines + 1; ++n) {
         const LadderFile::Line line =
-            LadderFile::read(path, n, Fields, fits).value_or(LadderFile::Line{});
+            LadderFile::read(path, n, Lines, Fields, fits).value_or(LadderFile::Line{});
         if (!line.good())
             LadderFile::brokenLinesText(path, {line}, Fields, words);
         const int unit = LadderFile::unitNumber(line.field(0), Lines);

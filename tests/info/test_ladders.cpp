@@ -254,6 +254,8 @@ class TestLadders : public QObject {
             << sevenLines().replace("4|eenheid", " 0 |eenheid") << "10 e3" << kDesign << false;
         QTest::newRow("windows-1252 square sign")
             << sevenLines().replace("10 e3", "100 m\xB2") << "100 m²" << kUnit[4] << false;
+        QTest::newRow("old Mac line ends and an end-of-file mark") << sevenLines("\r") + "\x1A"
+                                                                   << "10 e3" << kUnit[4] << false;
     }
     void unusualButReadableFiles() {
         QFETCH(QByteArray, bytes);
@@ -290,6 +292,7 @@ class TestLadders : public QObject {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::addColumn<QList<int>>("named");
         QTest::addColumn<QString>("complaint");
+        QTest::addColumn<bool>("readable"); // false: the file shows nothing at all
         const QString tooLong(60, QLatin1Char('W'));
 
         QStringList unit = ladderLines(7, 4);
@@ -299,40 +302,62 @@ class TestLadders : public QObject {
         setField(unit, 6, 0, QStringLiteral("zes"));
         QTest::newRow("unit ladder") << "frmSchaal1" << joined(unit) << QList<int>{2, 5, 6}
                                      << "regel 2: de eenheid met haar naam (gegeven 2) is te lang "
-                                        "voor het scherm\n\u2022 regel 5: te weinig gegevens";
+                                        "voor het scherm\n\u2022 regel 5: te weinig gegevens"
+                                     << true;
 
         QStringList time = ladderLines(7, 4);
         setField(time, 1, 3, tooLong); // the second has no "=" and no caption beside the band
         QTest::newRow("time ladder, a hidden field only")
-            << "frmSchaal5" << joined(time) << QList<int>{} << QString();
+            << "frmSchaal5" << joined(time) << QList<int>{} << QString() << true;
         setField(time, 6, 2, tooLong);
         QTest::newRow("time ladder") << "frmSchaal5" << joined(time) << QList<int>{6}
                                      << "een regel die niet klopt:\n\u2022 regel 6: het "
-                                        "opschrift naast de balk (gegeven 3)";
+                                        "opschrift naast de balk (gegeven 3)"
+                                     << true;
 
         QStringList cubic = ladderLines(3, 6);
         setField(cubic, 1, 5, tooLong); // below ml there is no bar 4
         cubic[2] = cubic[2].section(QLatin1Char('|'), 0, 4);
-        QTest::newRow("equivalence ladder")
-            << "frmSchaal2c" << joined(cubic) << QList<int>{3} << "regel 3: te weinig gegevens";
+        QTest::newRow("equivalence ladder") << "frmSchaal2c" << joined(cubic) << QList<int>{3}
+                                            << "regel 3: te weinig gegevens" << true;
 
         QStringList money = ladderLines(15, 5);
         setField(money, 15, 2, tooLong); // the "=" goes at 1 cent, the value stays
         money[2] = QStringLiteral("3|100 €");
         QTest::newRow("money ladder")
             << "frmSchaal6" << joined(money) << QList<int>{3, 15}
-            << "regel 15: de waarde in kleiner geld (gegeven 3) is te lang voor het scherm";
+            << "regel 15: de waarde in kleiner geld (gegeven 3) is te lang voor het scherm" << true;
 
-        QTest::newRow("short file") << "frmSchaal3" << joined(ladderLines(3, 4))
-                                    << QList<int>{4, 5, 6, 7} << "regel 4 tot en met 7 ontbreken";
-        QTest::newRow("missing file")
-            << "frmSchaal4b" << QByteArray() << QList<int>{} << "\"schaal4b.txt\" ontbreekt";
+        QTest::newRow("short file")
+            << "frmSchaal3" << joined(ladderLines(3, 4)) << QList<int>{4, 5, 6, 7}
+            << "regel 4 tot en met 7 ontbreken" << true;
+        QTest::newRow("missing file") << "frmSchaal4b" << QByteArray() << QList<int>{}
+                                      << "\"schaal4b.txt\" ontbreekt" << false;
+
+        // A damaged byte beside a good "²", and the file cut off inside its last "²": those lines
+        // show nothing, never garbled text.
+        QStringList area = ladderLines(7, 4);
+        setField(area, 3, 2, QStringLiteral("1 m² \u00B2"));
+        setField(area, 7, 3, QStringLiteral("100 hm²"));
+        QByteArray damaged = joined(area).chopped(2);
+        damaged.replace("m\xC2\xB2 \xC2\xB2", "m\xC2\xB2 \xB2");
+        QTest::newRow("damaged characters")
+            << "frmSchaal4" << damaged << QList<int>{3, 7}
+            << "regel 3: bevat tekens die beschadigd zijn\n\u2022 regel 7: bevat tekens die "
+               "beschadigd zijn"
+            << true;
+        // Not text from line 6 on: no line of it shows, not even those before.
+        QByteArray binary = joined(ladderLines(7, 4));
+        binary.replace("6|r6", QByteArray("6\0|r6", 5));
+        QTest::newRow("not text") << "frmSchaal1" << binary << QList<int>{}
+                                  << "\"schaal1.txt\" is geen gewoon tekstbestand" << false;
     }
     void brokenLines() {
         QFETCH(QString, screen);
         QFETCH(QByteArray, bytes);
         QFETCH(QList<int>, named);
         QFETCH(QString, complaint);
+        QFETCH(bool, readable);
         AppFixture app;
         const QString file = qobject_cast<LadderScreen*>(screens().load(screen))->ladderFile();
         screens().closeAll();
@@ -364,7 +389,7 @@ class TestLadders : public QObject {
         const QList<QStringList> lines = fieldsOf(bytes);
         auto check = [&] {
             const int n = ladder->ladderPosition();
-            const bool broken = named.contains(n) || bytes.isEmpty();
+            const bool broken = named.contains(n) || !readable;
             for (int field = 1; field < 6; ++field) {
                 QLabel* label = ladder->fieldLabel(field);
                 if (label && label->isVisibleTo(ladder))
@@ -386,7 +411,7 @@ class TestLadders : public QObject {
         AppFixture::settle();
         QVERIFY(!screens().find(screen));
         QCOMPARE(AppFixture::visibleScreens().size(), 1);
-        if (!bytes.isEmpty()) {
+        if (readable) {
             openLadder(screen);
             QCOMPARE(app.fakes.boxes.shown.size(), complaint.isEmpty() ? 0 : 1);
         }

@@ -22,27 +22,27 @@ class TestBankFields : public QObject {
             const char* value;
             bool accepted;
         } cases[] = {
-            {0, "0", true},      {0, "63", true},    {0, "64", false},
-            {0, "-1", false},    {0, "", false},     {0, "abc", false},
-            {0, "07", true},     {0, " 7", true},    {0, "7 ", true},
-            {0, " ", false},     {0, "0 7", false},  {0, "0000000000063", true},
-            {0, "7,0", false},   {0, "+7", false},   {0, "99999999999999", false},
-            {1, "15", true},     {1, "2415", true},  {1, "135", true},
-            {1, "700", false},   {1, "2535", false}, {1, "0", false},
-            {2, "3,5", true},    {2, "12", true},    {2, "0,05", true},
-            {2, "3,50", false},  {2, "abc", false},  {2, "3.5", false},
-            {2, "0", false},     {2, "-3", false},   {2, "1.200", false},
-            {2, "3,", false},    {2, ",5", false},   {2, "3,555", false},
-            {2, " 3,5 ", true},  {2, "03,5", true},  {2, "00,05", true},
-            {3, "15,75", true},  {3, "3,00", true},  {3, "3,5", false},
-            {3, "12", false},    {3, "0,00", false}, {3, "015,75 ", true},
-            {4, "00", true},     {4, "0955", true},  {4, "0", false},
-            {4, "12345", false}, {4, "12a", false},  {5, "-29", true},
-            {5, "-0", true},     {5, "-05", true},   {5, "-31", false},
-            {5, "30", true},     {6, "0000", true},  {6, "2355", true},
-            {6, "1205", true},   {6, "2400", false}, {6, "2460", false},
-            {6, "1207", false},  {6, "905", false},  {6, "09:05", false},
-            {6, " 0905 ", true},
+            {0, "0", true},      {0, "63", true},     {0, "64", false},
+            {0, "-1", false},    {0, "", false},      {0, "abc", false},
+            {0, "07", true},     {0, " 7", true},     {0, "7 ", true},
+            {0, " ", false},     {0, "0 7", false},   {0, "0000000000063", true},
+            {0, "7,0", false},   {0, "+7", false},    {0, "99999999999999", false},
+            {1, "15", true},     {1, "2415", true},   {1, "135", true},
+            {1, "700", false},   {1, "2535", false},  {1, "0", false},
+            {2, "3,5", true},    {2, "12", true},     {2, "0,05", true},
+            {2, "3,50", false},  {2, "abc", false},   {2, "3.5", false},
+            {2, "0", false},     {2, "-3", false},    {2, "1.200", false},
+            {2, "3,", false},    {2, ",5", false},    {2, "3,555", false},
+            {2, " 3,5 ", true},  {2, "03,5", true},   {2, "00,05", true},
+            {3, "15,75", true},  {3, "3,00", true},   {3, "3,5", false},
+            {3, "12", false},    {3, "0,00", false},  {3, "015,75 ", true},
+            {4, "00", true},     {4, "0955", true},   {4, "0", false},
+            {4, "12345", false}, {4, "12a", false},   {5, "-29", true},
+            {5, "-0", true},     {5, "-05", true},    {5, "-31", false},
+            {5, "30", true},     {6, "0000", true},   {6, "2355", true},
+            {6, "1205", true},   {6, "2400", false},  {6, "2460", false},
+            {6, "1207", false},  {6, "905", false},   {6, "09:05", false},
+            {6, " 0905 ", true}, {4, " 0955 ", true},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(c.rule).arg(c.value)))
@@ -108,13 +108,16 @@ class TestBankFields : public QObject {
             {"typed: seven characters", 0, "vraag|1234,56", -1},
             {"typed: a point the filter turns into a comma", 0, "vraag|4.67", -1},
             {"typed: a character the filter refuses", 0, "vraag|4/67", 1},
-            {"typed: a leading blank", 0, "vraag| 4,67", 1},
+            {"typed: blanks around it", 0, "vraag| 4,67 ", -1},
+            {"typed: a blank inside", 0, "vraag|4 67", 1},
+            {"typed: a thousands point", 0, "vraag|40.000", -1},
+            {"typed: a thousands point, too long once dropped", 0, "vraag|12.345.600", 1},
             {"typed: a minus sign", 0, "vraag|-4,67", 1},
             {"typed: too long for the box", 0, "vraag|12345,67", 1},
             {"typed: empty", 0, "vraag|", 1},
             {"typed without a filter: signs and blanks", 1, "vraag|+ 3", -1},
             {"typed without a filter: too long", 1, "vraag|- 123456", 1},
-            {"typed without a filter: a control character", 1, "vraag|3\t", 1},
+            {"typed without a filter: a control character", 1, "vraag|3\t3", 1},
             {"chosen: one of the choices", 2, "km|m|cm|mm|m", -1},
             {"chosen: a trailing blank", 2, "km|m|cm|mm|m ", 4},
             {"chosen: in no choice", 2, "km|m|cm|mm|dm", 4},
@@ -156,8 +159,9 @@ class TestBankFields : public QObject {
             {"quantity ranks: a decimal point out of order", 4, "0.70 ha|65 a|1 ha|2|1|0", 3},
             {"quantity ranks: blanks none, two, no-break", 4, "5g|3  dag|1\u00a0kg|2|1|0", -1},
             {"quantity ranks: dm2 for dm²", 4, "2 dm2|150 cm²|1 m2|1|2|0", -1},
-            {"quantity ranks: a thousands point keeps its rank", 4, "1.500 m|2 km|3 m|1|0|2", -1},
-            {"quantity ranks: beside it, two out of order", 4, "1.500 m|2 km|3 m|0|2|1", 4},
+            {"quantity ranks: a thousands point", 4, "1.500 m|2 km|3 m|1|0|2", -1},
+            {"quantity ranks: a thousands point out of order", 4, "1.500 m|2 km|3 m|0|1|2", 3},
+            {"quantity ranks: a lone 0 before a point", 4, "0.500 m|2 m|3 m|2|1|0", -1},
             {"quantity ranks: one size read compares nothing", 4, "veel|weinig|3 m|0|1|2", -1},
             {"composed: a phrase the buttons give", 5, "plaatje|ja", -1},
             {"composed: one they cannot give", 5, "plaatje|nee", 1},
@@ -224,6 +228,59 @@ class TestBankFields : public QObject {
         QVERIFY(isAccepted(QStringLiteral("3,50"), {asRead(line, kRules).at(5)}));
     }
 
+    // An accepted form of a typed answer as a Dutch teacher writes a number, and as the box then
+    // shows it: what a child types to be right.
+    void aFormIsReadAsATeacherWritesIt_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("filtered"); // through a key filter that makes "." a ","
+        QTest::addColumn<QString>("unfiltered");
+        const struct {
+            const char* written;
+            const char* filtered;
+            const char* unfiltered;
+        } cases[] = {
+            {" 9 ", "9", "9"},
+            {"+ 9", "+ 9", "+ 9"},
+            {" - 09 ", "- 9", "- 9"},
+            {"40.000", "40000", "40000"},
+            {"12.345.600", "12345600", "12345600"},
+            {"1.000,5", "1000,5", "1000,5"},
+            {"3.50", "3,50", "3,50"},
+            {"0.034", "0,034", "0,034"},
+            {"1.5000", "1,5000", "1,5000"},
+            {"064", "64", "64"},
+            {"0,5", "0,5", "0,5"},
+            {"000", "0", "0"},
+            {"4,67 m", "4,67 m", "4,67 m"},
+            {"4 500", "4 500", "4 500"},
+            {"1.000.5", "1,000,5", "1.000.5"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.written)
+                << QString::fromUtf8(c.written) << QString::fromUtf8(c.filtered)
+                << QString::fromUtf8(c.unfiltered);
+    }
+
+    void aFormIsReadAsATeacherWritesIt() {
+        QFETCH(QString, written);
+        QFETCH(QString, filtered);
+        QFETCH(QString, unfiltered);
+        static const Rule kFiltered[] = {typedForms(0, 0, 20, numberKeyDecision)};
+        static const Rule kUnfiltered[] = {typedForms(0, 0, 20, nullptr)};
+        QCOMPARE(asRead({written}, kFiltered).first(), filtered);
+        QCOMPARE(asRead({written}, kUnfiltered).first(), unfiltered);
+    }
+
+    // A number that is only shown is shown plain; anything else only shown stays as written.
+    void aShownNumberIsPlain() {
+        static const Rule kRules[] = {shownNumber(0), shownNumber(1), shownNumber(2)};
+        const QStringList line{QStringLiteral("007"), QStringLiteral(" 15"),
+                               QStringLiteral("3 stuks")};
+        QVERIFY(!check(line, kRules));
+        QCOMPARE(asRead(line, kRules), (QStringList{QStringLiteral("7"), QStringLiteral("15"),
+                                                    QStringLiteral("3 stuks")}));
+    }
+
     // What is wrong with a field, as the teacher is told it.
     void theProblemOfAField_data() {
         QTest::addColumn<int>("rule"); // index into kRules below
@@ -236,6 +293,8 @@ class TestBankFields : public QObject {
         } cases[] = {
             {0, "", Problem::Empty},
             {0, "  ", Problem::Empty},
+            {0, "\u200B", Problem::Empty},
+            {0, " \u2060\uFEFF\u00AD ", Problem::Empty},
             {1, "", Problem::Empty},
             {1, "x", Problem::NotANumber},
             {1, "1,5", Problem::NotANumber},
@@ -246,6 +305,8 @@ class TestBankFields : public QObject {
             {5, "2400", Problem::NotAClockTime},
             {6, "", Problem::Empty},
             {6, "1/2", Problem::NotTypable},
+            {6, "4 500", Problem::BlankNotTypable},
+            {6, "2 m", Problem::NotTypable},
             {6, "12345678", Problem::TooLongForBox},
             {7, " ", Problem::Empty},
             {7, "nee", Problem::NotComposable},

@@ -10,6 +10,8 @@ class TestDutchNumbers : public QObject {
     void wholeNumbers();
     void parse_data();
     void parse();
+    void plainNumber_data();
+    void plainNumber();
     void leadingValue_data();
     void leadingValue();
     void keepMeasuresWhole_data();
@@ -71,6 +73,46 @@ void TestDutchNumbers::parse() {
     QCOMPARE(parsed.has_value(), ok);
     if (ok)
         QCOMPARE(*parsed, value);
+}
+
+// A number as a Dutch teacher writes it, in its plain form; "-" where it is no such number.
+void TestDutchNumbers::plainNumber_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("plain");
+    const char* const cases[][2] = {
+        {"40000", "40000"},
+        {"40.000", "40000"},
+        {"12.345.600", "12345600"},
+        {"1.000", "1000"},
+        {"1.000,5", "1000,5"},
+        {"012.345", "12345"},
+        {"3.50", "3,50"},
+        {"0.034", "0,034"},
+        {"1.5000", "1,5000"},
+        {"12.34", "12,34"},
+        {"1234.567", "1234,567"},
+        {"064", "64"},
+        {"0,5", "0,5"},
+        {"00,5", "0,5"},
+        {"000", "0"},
+        {"7", "7"},
+        {"1.000.5", "-"},
+        {"1.000,5,5", "-"},
+        {"3,", "-"},
+        {",5", "-"},
+        {" 7", "-"},
+        {"-7", "-"},
+        {"7 m", "-"},
+        {"", "-"},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+}
+
+void TestDutchNumbers::plainNumber() {
+    QFETCH(QString, written);
+    QFETCH(QString, plain);
+    QCOMPARE(DutchNumbers::plainNumber(written).value_or(QStringLiteral("-")), plain);
 }
 
 void TestDutchNumbers::leadingValue_data() {

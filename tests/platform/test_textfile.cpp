@@ -27,66 +27,123 @@ class TestTextFile : public QObject {
     }
 };
 
+// The decoded text, or "damaged" for a line that is read as nothing.
 void TestTextFile::decodeLine_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("endsTheFile");
     QTest::addColumn<QString>("text");
-    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringLiteral("café €");
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << QStringLiteral("café €");
-    QTest::newRow("mostly UTF-8, one stray byte")
-        << QByteArray("\xc3\xa9\xe9") << QStringLiteral("Ã©é");
-    QTest::newRow("empty") << QByteArray() << QString();
+    const QString damaged = QStringLiteral("damaged");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << false
+                           << QStringLiteral("café €");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << false
+                                  << QStringLiteral("café €");
+    QTest::newRow("empty") << QByteArray() << true << QString();
     // What no keyboard gives is read as the keyboard's own, whichever code page the line has.
     QTest::newRow("minus sign") << QByteArray("\xe2\x88\x92"
                                               "3|\xe2\x88\x92 3")
-                                << QStringLiteral("-3|- 3");
+                                << false << QStringLiteral("-3|- 3");
     QTest::newRow("dashes and no-break spaces, UTF-8")
         << QByteArray("a \xe2\x80\x93 b \xe2\x80\x94 c|0,70\xc2\xa0ha|2\xe2\x80\xaf"
                       "m")
-        << QStringLiteral("a - b - c|0,70 ha|2 m");
+        << false << QStringLiteral("a - b - c|0,70 ha|2 m");
     QTest::newRow("dashes and no-break space, Windows-1252")
-        << QByteArray("caf\xe9 \x96 \x97|7\xa0m") << QStringLiteral("café - -|7 m");
+        << QByteArray("caf\xe9 \x96 \x97|7\xa0m") << false << QStringLiteral("café - -|7 m");
     QTest::newRow("the keyboard's own and other signs stay")
         << QByteArray("-3 \xc2\xb0"
                       "C \xe2\x80\xa6 m\xc2\xb2")
-        << QStringLiteral("-3 °C … m²");
+        << false << QStringLiteral("-3 °C … m²");
+    // Broken UTF-8 beside a good character of two or more bytes is damaged, never garbled.
+    QTest::newRow("a stray byte after a good character")
+        << QByteArray("\xc3\xa9\xe9") << false << damaged;
+    QTest::newRow("a Windows-1252 square sign beside a UTF-8 one")
+        << QByteArray("10 m\xc2\xb2|100 dm\xb2") << false << damaged;
+    QTest::newRow("a lost byte of a euro sign beside a good one")
+        << QByteArray("\xe2\x82\xac 5|\xe2\xac 6") << false << damaged;
+    // Overlong forms and surrogates are no good character: alone they are Windows-1252.
+    QTest::newRow("overlong and surrogate forms")
+        << QByteArray("\xc0\xaf|\xed\xa0\x80") << false << QStringLiteral("À¯|í €");
+    // A file cut off inside a character: its last line is damaged, even with no other
+    // character of two or more bytes; the same bytes inside a file are Windows-1252.
+    QTest::newRow("cut inside a euro sign at the file's end")
+        << QByteArray("5 \xe2\x82") << true << damaged;
+    QTest::newRow("cut inside a square sign at the file's end")
+        << QByteArray("1 m\xc2") << true << damaged;
+    QTest::newRow("cut inside a four-byte character at the file's end")
+        << QByteArray("ja \xf0\x9f\x98") << true << damaged;
+    QTest::newRow("the bytes of a cut euro sign inside the file")
+        << QByteArray("5 \xe2\x82") << false << QStringLiteral("5 â‚");
+    QTest::newRow("Windows-1252 ending in a letter at the file's end")
+        << QByteArray("\xe9t\xe9") << true << QStringLiteral("été");
 }
 
 void TestTextFile::decodeLine() {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, endsTheFile);
     QFETCH(QString, text);
-    QCOMPARE(TextFile::decodeLine(bytes), text);
+    QCOMPARE(TextFile::decodeLine(bytes, endsTheFile).value_or(QStringLiteral("damaged")), text);
 }
 
+// Through a file and from bytes alike: the lines, and which are damaged (they stand empty).
 void TestTextFile::lines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-    QTest::newRow("CRLF") << QByteArray("a|1\r\nb|2\r\n") << QStringList{"a|1", "b|2"};
-    QTest::newRow("last line without newline") << QByteArray("a\nb") << QStringList{"a", "b"};
+    QTest::addColumn<QList<int>>("damaged");
+    const QList<int> none;
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"} << none;
+    QTest::newRow("CRLF") << QByteArray("a|1\r\nb|2\r\n") << QStringList{"a|1", "b|2"} << none;
+    QTest::newRow("CR alone, as old Mac files")
+        << QByteArray("a|1\rb|2\r") << QStringList{"a|1", "b|2"} << none;
+    QTest::newRow("CR, CRLF and LF mixed, empty lines kept")
+        << QByteArray("a\r\rb\r\nc\n\nd") << QStringList{"a", "", "b", "c", "", "d"} << none;
+    // Read a chunk at a time: a line end that two chunks share is still one.
+    const QByteArray chunk(64 * 1024 - 1, 'x');
+    QTest::newRow("CRLF across two chunks") << chunk + "\r\nb\r\n"
+                                            << QStringList{chunk, "b"} << none;
+    QTest::newRow("CR alone at a chunk's end") << chunk + "\rb" << QStringList{chunk, "b"} << none;
+    QTest::newRow("last line without newline")
+        << QByteArray("a\nb") << QStringList{"a", "b"} << none;
     QTest::newRow("empty lines inside kept")
-        << QByteArray("a\n\n\nb\n") << QStringList{"a", "", "", "b"};
-    QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("only a newline") << QByteArray("\n") << QStringList{""};
+        << QByteArray("a\n\n\nb\n") << QStringList{"a", "", "", "b"} << none;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << none;
+    QTest::newRow("only a newline") << QByteArray("\n") << QStringList{""} << none;
+    // An end-of-file mark at the very end is no text, and alone after the last line end no line.
+    QTest::newRow("end-of-file mark after the last line end")
+        << QByteArray("a|1\r\nb|2\r\n\x1a") << QStringList{"a|1", "b|2"} << none;
+    QTest::newRow("end-of-file mark ending the last line")
+        << QByteArray("a\rb|2\x1a") << QStringList{"a", "b|2"} << none;
+    QTest::newRow("only an end-of-file mark") << QByteArray("\x1a") << QStringList{} << none;
     QTest::newRow("byte-order mark and Windows-1252") << QByteArray("\xef\xbb\xbf"
                                                                     "\xe9\r\n")
-                                                      << QStringList{"é"};
+                                                      << QStringList{"é"} << none;
     QTest::newRow("byte-order mark and UTF-8") << QByteArray("\xef\xbb\xbf"
                                                              "caf\xc3\xa9\n")
-                                               << QStringList{"café"};
+                                               << QStringList{"café"} << none;
     // Each line is decoded on its own: one line re-saved in Windows-1252 garbles no other.
     QTest::newRow("one Windows-1252 line among UTF-8 lines")
         << QByteArray("5 m\xc2\xb3|1\r\n7 m\xb3|2\r\n9 m\xc2\xb3|3\r\n")
-        << QStringList{"5 m³|1", "7 m³|2", "9 m³|3"};
+        << QStringList{"5 m³|1", "7 m³|2", "9 m³|3"} << none;
     QTest::newRow("one UTF-8 line among Windows-1252 lines")
-        << QByteArray("caf\xe9\n\xe2\x82\xac 5\n\x80 5\n") << QStringList{"café", "€ 5", "€ 5"};
+        << QByteArray("caf\xe9\n\xe2\x82\xac 5\n\x80 5\n") << QStringList{"café", "€ 5", "€ 5"}
+        << none;
+    QTest::newRow("a damaged line among good ones")
+        << QByteArray("5 m\xc2\xb3|1\n7 m\xc2\xb3 \xb3|2\n9 m\xb3|3\n")
+        << QStringList{"5 m³|1", "", "9 m³|3"} << QList<int>{2};
+    QTest::newRow("cut inside the last character")
+        << QByteArray("1 m|1\r\n10 m\xc2\xb2|2\r\n2 \xe2\x82")
+        << QStringList{"1 m|1", "10 m²|2", ""} << QList<int>{3};
+    QTest::newRow("cut inside the last character, old Mac line ends")
+        << QByteArray("a\r1 m\xc2") << QStringList{"a", ""} << QList<int>{2};
 }
 
 void TestTextFile::lines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    const std::optional<QStringList> read = TextFile::readLines(write(bytes));
-    QVERIFY(read.has_value());
-    QCOMPARE(*read, lines);
+    QFETCH(QList<int>, damaged);
+    const TextFile::Read read = TextFile::readText(write(bytes));
+    QCOMPARE(read.outcome, TextFile::Read::Outcome::Lines);
+    QCOMPARE(read.lines, lines);
+    QCOMPARE(read.damaged, damaged);
+    QCOMPARE(TextFile::linesOf(bytes), lines);
 }
 
 void TestTextFile::readLineCountsFromOne() {
@@ -97,6 +154,7 @@ void TestTextFile::readLineCountsFromOne() {
     QCOMPARE(TextFile::readLine(path, 0), std::nullopt);
     QCOMPARE(TextFile::readLine(dir_.filePath(QStringLiteral("ontbreekt.txt")), 1), std::nullopt);
     QCOMPARE(TextFile::readLines(dir_.filePath(QStringLiteral("ontbreekt.txt"))), std::nullopt);
+    QCOMPARE(TextFile::readLine(write("een\rtw\xc3\xa9\xe9\rdrie"), 2), std::nullopt);
 }
 
 // UTF-16 and binary files are named as a whole; the controls a text file may hold are text.
@@ -130,13 +188,17 @@ void TestTextFile::aFileThatIsNoTextGivesNoLines() {
     QCOMPARE(TextFile::readLines(write(bytes)).has_value(), text);
 }
 
-// A bank is read as far as its series reads it: what lies beyond is never looked at.
+// A bank is read as far as its series reads it: what lies beyond is never looked at, whatever
+// ends its lines.
 void TestTextFile::onlyTheLinesAskedForAreRead() {
-    const QString path = write(QByteArray("een\ntwee\ndrie\n") + QByteArray(4096, '\0'));
-    const TextFile::Read read = TextFile::readText(path, 3);
-    QCOMPARE(read.outcome, TextFile::Read::Outcome::Lines);
-    QCOMPARE(read.lines, (QStringList{"een", "twee", "drie"}));
-    QCOMPARE(TextFile::readText(path, 4).outcome, TextFile::Read::Outcome::NotText);
+    for (const QByteArray end : {"\n", "\r", "\r\n"}) {
+        const QByteArray lines = "een" + end + "twee" + end + "drie" + end;
+        const QString path = write(lines + QByteArray(4096, '\0'));
+        const TextFile::Read read = TextFile::readText(path, 3);
+        QCOMPARE(read.outcome, TextFile::Read::Outcome::Lines);
+        QCOMPARE(read.lines, (QStringList{"een", "twee", "drie"}));
+        QCOMPARE(TextFile::readText(path, 4).outcome, TextFile::Read::Outcome::NotText);
+    }
     QCOMPARE(TextFile::readText(write("een\ntwee"), 5).lines, (QStringList{"een", "twee"}));
 }
 

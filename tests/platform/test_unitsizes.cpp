@@ -33,9 +33,13 @@ class TestUnitSizes : public QObject {
             {"8 dam3", true, 8, "dam³"},
             {"m2", true, 1, "m²"},
             {"0 m", true, 0, "m"},
-            {"1.500 m", false, 0, ""}, // a thousand and a half, or one and a half
-            {"1.000.000 mm²", false, 0, ""},
-            {"1.500,5 m", false, 0, ""},
+            {"1.500 m", true, 1500, "m"}, // a thousands point, as the answers read it
+            {"1.000.000 mm²", true, 1e6, "mm²"},
+            {"1.500,5 m", true, 1500.5, "m"},
+            {"0.500 m", true, 0.5, "m"},
+            {"1.50 m", true, 1.5, "m"},
+            {"1.5000 m", true, 1.5, "m"},
+            {"1.500.5 m", false, 0, ""},
             {"3,5,1 m", false, 0, ""},
             {",5 m", false, 0, ""},
             {"7,5", false, 0, ""},

@@ -63,7 +63,8 @@ void DamageTableTest::damagedFile() {
         };
     };
     const ShippedFields original = linesOf(false);
-    const bool answering = answeredAsChild(Kind(kind));
+    const Row& row = rowOf(Kind(kind));
+    const bool answering = row.expect == Expect::Answer;
     {
         // Once per reader for the whole table, apart from the damaged row's time.
         const Watchdog watchdog(QStringLiteral("the runs on whole files"), 120);
@@ -79,17 +80,25 @@ void DamageTableTest::damagedFile() {
     }
     copy_->damage(t, Kind(kind));
     AppFixture::newRun(); // each damaged file is told about as in a run of its own
-    const ShippedFields shipped = linesOf(answersAsWritten(Kind(kind)));
+    const ShippedFields shipped = linesOf(row.answersAsWritten);
+    // The lines as bytes, before the reader reads look-alikes as the keyboard's own.
+    const QList<QByteArray> shippedBytes = copy_->original(t.files.first()).split('\n');
+    const QList<QByteArray> damagedBytes = copy_->current(t.files.first()).split('\n');
+    const WrittenOtherwise writtenOtherwise = [&](int line) {
+        return shippedBytes.value(line - 1) != damagedBytes.value(line - 1);
+    };
     QStringList failures;
     bool reported = false;
+    bool reached = false; // a line written otherwise was answered, where the child answers
     for (const Reader& reader : t.readers) {
         const Run& whole = wholeRun(reader, answering ? &original : nullptr);
-        const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr);
+        const Run damaged =
+            runReader(reader, app_->fakes, answering ? &shipped : nullptr, writtenOtherwise);
         reported = reported || reports(whole, damaged);
         // A screen that asks nothing (a ladder) shows the line as it did.
         const bool asks = findExercise(reader.screen);
-        const QString failure = answering && asks ? judgeAnswered(whole, damaged, Kind(kind))
-                                : answering || changesNothingShown(Kind(kind))
+        const QString failure = answering && asks ? judgeAnswered(whole, damaged, row.shown)
+                                : answering || row.expect == Expect::Unchanged
                                     ? judgeUnchanged(whole, damaged)
                                     : judge(whole, damaged);
         if (Kind(kind) == Kind::LookAlikes &&
@@ -97,6 +106,9 @@ void DamageTableTest::damagedFile() {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');
             }))
             failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
+        reached = reached || !answering || !asks ||
+                  std::any_of(damaged.answeredLines.begin(), damaged.answeredLines.end(),
+                              writtenOtherwise);
         const QString words = t.text && mustBeReported(t, Kind(kind)) && reports(whole, damaged)
                                   ? judgeWords(damaged, Kind(kind))
                                   : QString();
@@ -110,6 +122,8 @@ void DamageTableTest::damagedFile() {
     }
     copy_->restore();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u"; ")));
+    if (!reached)
+        QSKIP("the lines a series reaches are written as they ship");
     if (mustBeReported(t, Kind(kind)))
         QVERIFY2(reported, "no screen said that the file is broken");
 }

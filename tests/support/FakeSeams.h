@@ -54,6 +54,7 @@ class FakeClock : public Clock {
   public:
     qint64 msecsSinceEpoch() const override { return msecs; }
     QDate today() const override { return date; }
+    qint64 steadyMsecs() const override { return msecs; } // runs with the date and time
     qint64 msecs = 1'000'000;
     QDate date = QDate(2026, 12, 14);
 };

@@ -36,7 +36,8 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::read(0, 0, BankFields::Role::Question)),
     BankFields::named("het nummer van het voorwerp",
                       BankFields::integer(1, 1, int(ContentSortRules::kObjects.size()))),
-    BankFields::read(2, 2, BankFields::Role::Question),
+    BankFields::named("de naam van het voorwerp",
+                      BankFields::read(2, 2, BankFields::Role::Caption)),
     BankFields::as(BankFields::Role::Answer, BankFields::integer(3, 0, 1))};
 
 BankSpec bank() {
@@ -203,7 +204,7 @@ FileTexts ContentSortExercise::kindFileTexts(const QStringList& fields) const {
     FileTexts texts;
     texts.question(lblVraag, fields.value(2), 2);
     if (const int slot = ContentSortRules::slotForItem(BankFields::integerValue(fields.value(1))))
-        texts.byTheKind(lblKeuze[slot - 1], fields.value(2), 2, BankFields::Role::Question);
+        texts.byTheKind(lblKeuze[slot - 1], fields.value(2), 2, BankFields::Role::Caption);
     return texts;
 }
 

@@ -23,6 +23,8 @@ QString fieldName(const LineFault& fault) {
         return QStringLiteral("de vraag (%1)").arg(number);
     case Role::Answer:
         return QStringLiteral("het antwoord (%1)").arg(number);
+    case Role::Rank:
+        return QStringLiteral("een rangnummer (%1)").arg(number);
     case Role::Choice:
         return QStringLiteral("een keuze (%1)").arg(number);
     case Role::Caption:
@@ -69,6 +71,8 @@ QString problemWords(const LineFault& fault) {
         return QStringLiteral("is geen tijd die de klok kan tonen, zoals 0705");
     case Problem::NotTypable:
         return QStringLiteral("kan een kind niet intypen");
+    case Problem::BlankNotTypable:
+        return QStringLiteral("heeft een spatie, en die kan een kind hier niet intypen");
     case Problem::TooLongForBox:
         return QStringLiteral("is te lang voor het antwoordvak");
     case Problem::NotAChoice:
@@ -98,6 +102,8 @@ QString faultWords(const LineFault& fault) {
         return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
     case LineFault::What::NotText:
         return QStringLiteral("is geen tekst");
+    case LineFault::What::Damaged:
+        return DataWarning::damagedLineWords();
     case LineFault::What::NoPicture:
         return QStringLiteral("het plaatje \"%1\" ontbreekt of is beschadigd").arg(fault.detail);
     }

@@ -53,25 +53,36 @@ CheckedBank CheckedBank::read(const QString& path, int lastLine, const LineCheck
     }
     if (read.outcome == TextFile::Read::Outcome::Missing)
         return fromLines(path, std::nullopt, lastLine, check);
-    return fromLines(path, read.lines, lastLine, check);
+    return checked(path, read.lines, read.damaged, lastLine, check);
 }
 
 CheckedBank CheckedBank::fromLines(const QString& path, const std::optional<QStringList>& lines,
                                    int lastLine, const LineCheck& check) {
-    CheckedBank bank;
-    bank.path_ = path;
     if (!lines) {
+        CheckedBank bank;
+        bank.path_ = path;
         bank.missing_ = true;
         return bank;
     }
-    bank.empty_ = lines->isEmpty();
+    return checked(path, *lines, {}, lastLine, check);
+}
+
+CheckedBank CheckedBank::checked(const QString& path, const QStringList& lines,
+                                 const QList<int>& damaged, int lastLine, const LineCheck& check) {
+    CheckedBank bank;
+    bank.path_ = path;
+    bank.empty_ = lines.isEmpty();
     const QString file = bank.fileName();
+    auto nextDamaged = damaged.cbegin(); // in order, as read
     for (int n = 1; n <= lastLine; ++n) {
         Line line;
-        if (n > lines->size()) {
+        if (n > lines.size()) {
             line.fault = LineFault{file, n, LineFault::What::Missing};
+        } else if (nextDamaged != damaged.cend() && *nextDamaged == n) {
+            ++nextDamaged;
+            line.fault = LineFault{file, n, LineFault::What::Damaged};
         } else {
-            line.fields = TextFile::splitFields(lines->at(n - 1));
+            line.fields = TextFile::splitFields(lines.at(n - 1));
             line.fault = check(n, line.fields);
         }
         bank.lines_.push_back(std::move(line));

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/BankFields.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,7 @@ struct LineFault {
         Unanswerable, // no child can give the answer on this screen
         TooLong,      // a text that cannot be read whole where the screen shows it
         NotText,      // the file is not text the reader knows (UTF-16, binary)
+        Damaged,      // the line's characters are damaged: it is read as nothing
         NoPicture,    // a picture the question shows cannot be shown (`detail` names it)
     };
     QString file; // the file's name, without its folder
@@ -81,6 +83,10 @@ class CheckedBank {
     int nextGoodAfter(int line) const;
 
   private:
+    // Lines 1 to `lastLine` of the lines read, the damaged ones (from 1) refused unchecked.
+    static CheckedBank checked(const QString& path, const QStringList& lines,
+                               const QList<int>& damaged, int lastLine, const LineCheck& check);
+
     struct Line {
         QStringList fields;
         std::optional<LineFault> fault;

@@ -113,7 +113,8 @@ std::optional<LineFault> ExerciseForm::textFault(const QString& file, int line,
     const FileTexts texts = kindFileTexts(fields);
     for (const FileText& text : texts.items())
         if (!fileTextFits(text.control, text.text, sizeWithin(text)))
-            return LineFault{file, line, LineFault::What::TooLong, text.field, text.role};
+            return LineFault{file,       line,      LineFault::What::TooLong,
+                             text.field, text.role, BankFields::nameOf(bankRules(), text.field)};
     return std::nullopt;
 }
 

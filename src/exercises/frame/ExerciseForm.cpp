@@ -4,6 +4,7 @@
 #include "exercises/frame/WatchingEyes.h"
 #include "screens/ScreenTable.h"
 #include "ui/Controls.h"
+#include "ui/FrameCover.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
@@ -198,6 +199,7 @@ void ExerciseForm::buildSettings() {
         fraInstellen3->hide();
         closeHolder = fraInstellen3;
     }
+    settingsCover_ = new FrameCover(this);
     if (!closeHolder)
         return;
     const QRect closePlace =

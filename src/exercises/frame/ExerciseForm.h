@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class FrameCover;
 class ShapeControl;
 class WatchingEyes;
 
@@ -273,5 +274,6 @@ class ExerciseForm : public Form {
     QByteArray WrongSound;
     bool questionOpen_ = false;
     bool settingsOpen_ = false;
+    FrameCover* settingsCover_ = nullptr; // keeps from view the texts the open settings would cut
     std::vector<QPointer<QWidget>> choiceControls_;
 };

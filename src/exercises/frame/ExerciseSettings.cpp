@@ -10,6 +10,7 @@
 #include "screens/Navigation.h"
 #include "screens/ScreenTable.h"
 #include "services/Muziek.h"
+#include "ui/FrameCover.h"
 #include "ui/ImageControl.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
@@ -63,6 +64,8 @@ void ExerciseForm::imgInstellen_Click() {
         fraInstellen3->show();
         fraInstellen3->raise();
     }
+    if (settingsCover_)
+        settingsCover_->open({fraInstellen, fraInstellen3});
     settingsOpen_ = true;
     setQuestionOpen(false); // a waiting question can no longer be judged
     HideActionButtons();
@@ -97,6 +100,8 @@ void ExerciseForm::cmdInstellen_Click() {
         fraInstellen->hide();
     if (fraInstellen3)
         fraInstellen3->hide();
+    if (settingsCover_)
+        settingsCover_->close();
     settingsOpen_ = false;
     imgControle->hide();
     showAction(cmdStarten, true);

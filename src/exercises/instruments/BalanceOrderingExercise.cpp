@@ -38,8 +38,7 @@ FrameLayout screenLayout() {
 
 // The blocks from the heaviest to the lightest, each index once.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::as(BankFields::Role::Answer,
-                   BankFields::ranks(0, BalanceBoard::kBlocks - 1, 0, BalanceBoard::kBlocks - 1))};
+    BankFields::ranks(0, BalanceBoard::kBlocks - 1, 0, BalanceBoard::kBlocks - 1)};
 
 BankSpec bank() {
     BankSpec b;

@@ -10,7 +10,7 @@ ExactPayment::ExactPayment(const ExerciseEntry& entry, const FrameOptions& optio
 FileTexts ExactPayment::kindFileTexts(const QStringList& fields) const {
     FileTexts texts;
     texts.questionWithin(lblVraag, amountRoom_, fields.value(0) + QStringLiteral(" €"), 0);
-    texts.atVerdict(lblAntwoord2, fields.value(1), 1, BankFields::Role::Answer);
+    texts.atVerdict(lblAntwoord2, fields.value(1), 1);
     return texts;
 }
 

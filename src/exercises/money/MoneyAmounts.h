@@ -47,12 +47,12 @@ class ExactPayments {
 };
 
 // A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces,
-// only shown after the verdict, as written.
+// only shown after the verdict, in its plain form where it is a number.
 inline constexpr BankFields::Rule kExactPaymentRules[] = {
     BankFields::named("het bedrag",
                       BankFields::as(BankFields::Role::Question, BankFields::fixedAmount(0))),
     BankFields::named("het kleinste aantal stukken",
-                      BankFields::as(BankFields::Role::Solution, BankFields::text(1, 1)))};
+                      BankFields::as(BankFields::Role::Solution, BankFields::shownNumber(1)))};
 
 // A line of the money ladder "schaal6.txt": the piece's number 1 to 15, two texts, two pictures.
 inline constexpr BankFields::Rule kDenominationRules[] = {
