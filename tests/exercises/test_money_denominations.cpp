@@ -266,8 +266,8 @@ class TestMoneyPieces : public QObject {
         QCOMPARE(app.fakes.boxes.shown.size(), 1); // not again midway, nor at "Starten"
     }
 
-    // A piece whose picture is cut short is named in one box at "Starten"; while it is on show
-    // nothing takes a click where it lies, and nothing is paid with it.
+    // A piece whose picture is cut short is named in the list's one box, as a line shown empty;
+    // while it is on show nothing takes a click where it lies, and nothing is paid with it.
     void unseenPiecePaysNothing() {
         AppFixture app;
         PiecesFolder folder;
@@ -276,10 +276,10 @@ class TestMoneyPieces : public QObject {
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("Het plaatje \"Beeld/munt1euro.gif\" ontbreekt of is beschadigd. Dat "
-                           "geld komt niet op het scherm en je kunt er niet mee betalen."));
+            QStringLiteral("regel 9: het plaatje \"Beeld/munt1euro.gif\" ontbreekt of is "
+                           "beschadigd\nDie regels blijven leeg op het scherm."));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(value(s, "txtNummer"), QStringLiteral("9")); // 1 euro on show
+        QCOMPARE(s->denominationIndex(), 9); // 1 euro on show
         QVERIFY(!shows(s, "imgGeld"));
         clickAt(s, 2400, 3000);
         s->imgGeld_Click();

@@ -25,21 +25,6 @@ Picture piecePicture(const QString& field) {
     const QString path = MoneyLadder::picturePath(field);
     return path.isEmpty() ? Picture() : Picture::load(path);
 }
-
-// A piece's pictures, its note (field 3) and its coin (field 4), and whether the piece is on
-// view: it names a picture, and each one it names shows.
-struct PiecePictures {
-    Picture note;
-    Picture coin;
-    bool shown = false;
-};
-PiecePictures piecePictures(const QStringList& fields) {
-    PiecePictures p{piecePicture(fields.value(3)), piecePicture(fields.value(4))};
-    const bool noteNamed = !fields.value(3).isEmpty(), coinNamed = !fields.value(4).isEmpty();
-    p.shown = (noteNamed || coinNamed) && (!noteNamed || !p.note.isNull()) &&
-              (!coinNamed || !p.coin.isNull());
-    return p;
-}
 } // namespace
 
 bool FifteenDenominationPayment::levelTwo() const {
@@ -64,34 +49,6 @@ void FifteenDenominationPayment::kindReset() {
     ShowDenomination();
     SetArrowLimits();
     ClearPayment();
-}
-
-// The pieces the level pays with, from the list read afresh: a piece without a picture to show
-// is not on view.
-void FifteenDenominationPayment::kindCheckBank(CheckedBank& bank) {
-    OpenDenominationList();
-    onView_.clear();
-    for (int k = levelTwo() ? 1 : 8; k <= 15; ++k) {
-        if (!list_.good(k)) {
-            // The list's own message names the line; the bank is not held to the piece.
-            onView_.add(k, QString(), true);
-            continue;
-        }
-        const QStringList fields = list_.fields(k);
-        const PiecePictures pictures = piecePictures(fields);
-        const bool named[] = {!fields.value(3).isEmpty(), !fields.value(4).isEmpty()};
-        const bool shows[] = {!pictures.note.isNull(), !pictures.coin.isNull()};
-        if (!named[0] && !named[1])
-            onView_.add(k, QString(), false);
-        for (int i : {0, 1})
-            if (named[i])
-                onView_.add(k, Paths::normalised(fields.value(3 + i)), shows[i]);
-    }
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
-}
-
-UnseenPictures FifteenDenominationPayment::kindUnseenPictures() const {
-    return onView_.unseen();
 }
 
 void FifteenDenominationPayment::kindLoadQuestion(const QStringList& fields) {
@@ -195,6 +152,15 @@ void FifteenDenominationPayment::OpenDenominationList() {
     txtNummer->setText(QStringLiteral("9"));
     list_ =
         CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
+    // A piece whose picture cannot be shown is shown empty, as a broken line is: nothing pays it.
+    refuseLinesWithoutPicture(list_, [](const QStringList& fields) {
+        std::vector<LinePicture> pictures;
+        for (int field : {3, 4})
+            if (!fields.value(field).isEmpty())
+                pictures.push_back({field, MoneyLadder::picturePath(fields.value(field)),
+                                    Paths::normalised(fields.value(field))});
+        return pictures;
+    });
     if (list_.missing())
         DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
     else if (const std::vector<LineFault> faults = list_.faults(); !faults.empty())
@@ -219,11 +185,10 @@ void FifteenDenominationPayment::ShowDenomination() {
     }
     const QStringList fields = list_.fields(lineNumber);
     txtNummer->setText(fields.value(0));
-    const PiecePictures pictures = piecePictures(fields);
-    img01->setPicture(pictures.note);
-    img02->setPicture(pictures.coin);
+    img01->setPicture(piecePicture(fields.value(3)));
+    img02->setPicture(piecePicture(fields.value(4)));
     // A piece the child cannot see takes no click: nothing is paid with it.
-    imgGeld->setVisible(pictures.shown);
+    imgGeld->setVisible(!img01->picture().isNull() || !img02->picture().isNull());
 }
 
 // An arrow that would lead past the first or the last page is hidden. Whether the arrows take

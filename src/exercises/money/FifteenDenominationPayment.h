@@ -1,7 +1,6 @@
 // Screen code: frmGeld2
 #pragma once
 #include "exercises/money/ExactPayment.h"
-#include "exercises/money/MoneyOnView.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -43,8 +42,6 @@ class FifteenDenominationPayment : public ExactPayment {
 
   protected:
     void kindReset() override;
-    void kindCheckBank(CheckedBank& bank) override;
-    UnseenPictures kindUnseenPictures() const override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindStart() override;
     void kindNext() override;
@@ -89,5 +86,4 @@ class FifteenDenominationPayment : public ExactPayment {
     double PieceValue = 0;
     QByteArray ClickSound;
     QByteArray BlipSound;
-    MoneyOnView onView_; // the pieces of the level, as "Starten" found them
 };
