@@ -23,7 +23,7 @@ void MoneyOnView::add(int denomination, const QString& picture, bool shown) {
 UnseenPictures MoneyOnView::unseen() const {
     UnseenPictures result;
     for (const Piece& piece : pieces_)
-        if (!piece.shown && !piece.picture.isEmpty())
+        if (!piece.shown)
             result.names << piece.picture;
     result.consequence =
         QStringLiteral("Dat geld komt niet op het scherm en je kunt er niet mee betalen.");
@@ -32,17 +32,11 @@ UnseenPictures MoneyOnView::unseen() const {
 
 void MoneyOnView::refuseUnpayable(CheckedBank& bank, int lastLine, int field,
                                   BankFields::Rules rules) const {
-    // A piece with more than one picture is on view only when every one of them shows.
-    const auto hidden = [this](int denomination) {
-        return std::any_of(pieces_.begin(), pieces_.end(), [denomination](const Piece& piece) {
-            return piece.denomination == denomination && !piece.shown;
-        });
-    };
-    if (std::none_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return !p.shown; }))
+    if (std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.shown; }))
         return; // all the money is there, and it pays every amount it was meant to
     std::vector<int> onView;
     for (const Piece& piece : pieces_)
-        if (!hidden(piece.denomination))
+        if (piece.shown)
             onView.push_back(int(cents(Money::denominationValue(piece.denomination))));
     const Money::ExactPayments payments(onView);
     const BankFields::Fault unpayable{BankFields::Fault::Kind::Unanswerable, field,

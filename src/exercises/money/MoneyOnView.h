@@ -13,7 +13,7 @@ class CheckedBank;
 class MoneyOnView {
   public:
     void clear();
-    // `picture` as a message names it, "Beeld6/1cv.gif"; empty where the piece names none.
+    // `picture` as a message names it: "Beeld6/1cv.gif".
     void add(int denomination, const QString& picture, bool shown);
     // The pictures that cannot be shown, and what that means to the child.
     UnseenPictures unseen() const;
