@@ -196,7 +196,8 @@ std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule)
 bool isUnanswerable(Problem problem) {
     return problem == Problem::NotTypable || problem == Problem::BlankNotTypable ||
            problem == Problem::TooLongForBox || problem == Problem::NotAChoice ||
-           problem == Problem::RanksAgainstSizes || problem == Problem::NotComposable;
+           problem == Problem::RanksAgainstSizes || problem == Problem::NotComposable ||
+           problem == Problem::NotPayable;
 }
 
 Fault fieldFault(int field, Problem problem, const Rule& rule) {

@@ -51,6 +51,7 @@ enum class Problem {
     NotAChoice,        // none of the choices the line shows
     RanksAgainstSizes, // ranks against the sizes of what they rank
     NotComposable,     // a text the screen's buttons cannot give
+    NotPayable,        // an amount the money on the screen cannot pay exactly
 };
 
 // The key filter of an answer box: the code a typed character becomes, 0 when it is refused.

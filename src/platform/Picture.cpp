@@ -1,34 +1,45 @@
 #include "platform/Picture.h"
 
+#include "platform/RasterCheck.h"
 #include "platform/wmf/WmfDocument.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <optional>
 
 namespace {
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 
-// The image format by the file's first bytes; empty when it is not an image we read.
-QByteArray rasterFormat(const QByteArray& bytes) {
+struct RasterFormat {
+    const char* name;
+    RasterCheck::Format format;
+};
+
+// The image format by the file's first bytes; none when it is not an image we read.
+std::optional<RasterFormat> rasterFormat(const QByteArray& bytes) {
     if (bytes.startsWith("GIF8"))
-        return "gif";
+        return RasterFormat{"gif", RasterCheck::Format::Gif};
     if (bytes.startsWith("\xFF\xD8\xFF"))
-        return "jpeg";
+        return RasterFormat{"jpeg", RasterCheck::Format::Jpeg};
     if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return "png";
+        return RasterFormat{"png", RasterCheck::Format::Png};
     if (bytes.startsWith("BM"))
-        return "bmp";
-    return {};
+        return RasterFormat{"bmp", RasterCheck::Format::Bmp};
+    return std::nullopt;
 }
 
-// The first frame of the image, or a null image when it cannot be read.
-QImage readRaster(const QByteArray& bytes, const QByteArray& format) {
+// The first frame of the image, or a null image when it cannot be read whole: the image reader
+// gives back what it could decode of a file cut short, and a part is not the picture.
+QImage readRaster(const QByteArray& bytes, const RasterFormat& format) {
+    if (!RasterCheck::isWhole(format.format, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                              std::size_t(bytes.size())))
+        return QImage();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, format.name);
     reader.setDecideFormatFromContent(false);
     return reader.read();
 }
@@ -46,9 +57,8 @@ Picture Picture::load(const QString& path) {
 }
 
 Picture Picture::fromBytes(const QByteArray& bytes) {
-    const QByteArray format = rasterFormat(bytes);
-    if (!format.isEmpty()) {
-        const QImage image = readRaster(bytes, format);
+    if (const std::optional<RasterFormat> format = rasterFormat(bytes)) {
+        const QImage image = readRaster(bytes, *format);
         return image.isNull() ? Picture() : Picture(image);
     }
     if (WmfDocument::looksLikeWmf(bytes)) {

@@ -1,5 +1,6 @@
 #include "services/AnimatedGif.h"
 
+#include "platform/RasterCheck.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 
@@ -12,86 +13,6 @@ namespace {
 
 constexpr qint64 kLargestFile = 16 * 1024 * 1024;
 constexpr qint64 kLargestFrameBytes = 64 * 1024 * 1024; // all composed frames together
-
-// Walks a GIF's blocks with every read checked against the end of the bytes.
-class GifWalker {
-  public:
-    explicit GifWalker(const QByteArray& bytes) : b_(bytes) {}
-
-    GifLayout walk() {
-        GifLayout layout;
-        if (!b_.startsWith("GIF"))
-            return layout;
-        layout.verdict = GifLayout::Verdict::Broken;
-        if (!has(13))
-            return layout;
-        layout.screen = QSize(word(6), word(8));
-        at_ = 13 + colourTableBytes(byte(10));
-        int pendingDelay = 0;
-        while (at_ < b_.size()) {
-            const int introducer = byte(at_);
-            if (introducer == 0x3B)
-                break;
-            if (introducer == 0x21) {
-                if (!extension(pendingDelay))
-                    return layout;
-            } else if (introducer == 0x2C) {
-                if (!image())
-                    return layout;
-                layout.delaysMs.push_back(pendingDelay);
-                pendingDelay = 0;
-            } else {
-                return layout;
-            }
-        }
-        if (at_ > b_.size() || layout.delaysMs.empty() || layout.screen.isEmpty())
-            return layout;
-        layout.verdict = GifLayout::Verdict::Gif;
-        return layout;
-    }
-
-  private:
-    bool has(qsizetype count) const { return at_ + count <= b_.size(); }
-    int byte(qsizetype at) const { return quint8(b_[at]); }
-    int word(qsizetype at) const { return byte(at) | (byte(at + 1) << 8); }
-    static qsizetype colourTableBytes(int packed) {
-        return (packed & 0x80) ? 3 * (qsizetype(1) << ((packed & 7) + 1)) : 0;
-    }
-
-    // Skips data sub-blocks up to and including their terminator.
-    bool subBlocks() {
-        for (;;) {
-            if (!has(1))
-                return false;
-            const int size = byte(at_);
-            at_ += 1 + size;
-            if (size == 0)
-                return true;
-        }
-    }
-
-    // An extension; a graphic control extension sets the delay of the image after it.
-    bool extension(int& pendingDelay) {
-        if (!has(3))
-            return false;
-        const bool control = byte(at_ + 1) == 0xF9;
-        at_ += 2;
-        if (control && byte(at_) >= 4 && has(5))
-            pendingDelay = word(at_ + 2) * 10; // hundredths of a second
-        return subBlocks();
-    }
-
-    bool image() {
-        if (!has(11))
-            return false;
-        at_ += 10 + colourTableBytes(byte(at_ + 9));
-        at_ += 1; // the code size of the compressed data
-        return subBlocks();
-    }
-
-    const QByteArray& b_;
-    qsizetype at_ = 0;
-};
 
 void tellError(const QString& text) {
     showMessage(text, QStringLiteral("Zorvali"), BoxIcon::Error, BoxButtons::Ok);
@@ -120,8 +41,23 @@ ImageControl* addElement(std::vector<AnimGifElement>& imgAnimGif) {
 
 } // namespace
 
+// A GIF is whole or broken as every picture is (RasterCheck): a frame cut short or damaged is
+// never played as far as it goes.
 GifLayout scanGif(const QByteArray& bytes) {
-    return GifWalker(bytes).walk();
+    GifLayout layout;
+    if (!bytes.startsWith("GIF"))
+        return layout;
+    layout.verdict = GifLayout::Verdict::Broken;
+    std::vector<int> delaysMs;
+    const RasterCheck::GifWalk walk = RasterCheck::walkGif(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()),
+        [&delaysMs](int delay) { delaysMs.push_back(delay * 10); }); // hundredths of a second
+    if (!walk.whole || walk.screenWidth == 0 || walk.screenHeight == 0)
+        return layout;
+    layout.verdict = GifLayout::Verdict::Gif;
+    layout.screen = QSize(walk.screenWidth, walk.screenHeight);
+    layout.delaysMs = std::move(delaysMs);
+    return layout;
 }
 
 GifFrames decodeAnimatedGif(const QByteArray& bytes) {

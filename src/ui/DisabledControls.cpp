@@ -26,7 +26,7 @@ bool isPointerEvent(QEvent::Type type) {
 }
 
 // Sits in front of every other watcher of a control, so a screen's own filter never sees the
-// mouse of a disabled control either.
+// mouse of a disabled or hidden control either.
 class DisabledControlGuard : public QObject {
   public:
     using QObject::QObject;
@@ -36,7 +36,7 @@ class DisabledControlGuard : public QObject {
         if (!isPointerEvent(event->type()) || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isEnabled() || widget->isWindow())
+        if (widget->isWindow() || takesPointer(widget))
             return false;
         event->accept();
         return true;
@@ -44,6 +44,10 @@ class DisabledControlGuard : public QObject {
 };
 
 } // namespace
+
+bool takesPointer(const QWidget* control) {
+    return control && control->isEnabled() && control->isVisibleTo(control->window());
+}
 
 void guardDisabledControls() {
     static QPointer<DisabledControlGuard> guard;

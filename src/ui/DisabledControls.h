@@ -1,6 +1,11 @@
 #pragma once
 
-// A disabled control takes no mouse: no press, release, double click, move, hover, enter or
-// drop reaches it or anything that watches it. Every screen gets this rule when it is made;
-// calling it again does nothing.
+class QWidget;
+
+// A control takes the mouse only while it is enabled and shown: no press, release, double click,
+// move, hover, enter or drop reaches a disabled or hidden control or anything that watches it.
+// Every screen gets this rule when it is made; calling it again does nothing.
 void guardDisabledControls();
+
+// Whether the control takes the mouse: enabled, and not hidden on its window.
+bool takesPointer(const QWidget* control);

@@ -1,6 +1,7 @@
 #include "ui/DragDrop.h"
 
 #include "ui/ControlRoles.h"
+#include "ui/DisabledControls.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ void ManualDrag::setIcon(QWidget* source, const Picture& icon) {
 }
 
 void ManualDrag::begin(QWidget* source, QPoint pressGlobal, Qt::MouseButton button) {
-    if (!source || !screen_)
+    if (!screen_ || !takesPointer(source))
         return;
     cancel();
     source_ = source;
@@ -136,7 +137,8 @@ void ManualDrag::pointerReleased(QPoint global) {
 bool ManualDrag::eventFilter(QObject* watched, QEvent* event) {
     if (!isDragging() || !watched->isWidgetType())
         return false;
-    if (event->type() == QEvent::EnabledChange && watched == source_ && !source_->isEnabled()) {
+    if ((event->type() == QEvent::EnabledChange || event->type() == QEvent::Hide) &&
+        watched == source_ && !takesPointer(source_)) {
         cancel(); // what is carried was taken away (its question closed): nothing is dropped
         return false;
     }

@@ -16,7 +16,8 @@ class DragIcon;
 // the control under the pointer gets DragDrop: an enabled drop target, or else the screen
 // itself. Moves over the screen give DragOver in the same way. The release that ends a drag is
 // taken by the drag, so the source gives no Click for it; every other control clicks as usual.
-// A source that is disabled during its drag ends the drag without a drop.
+// A disabled or hidden control starts no drag, and a source that is disabled or hidden during
+// its drag ends the drag without a drop.
 class ManualDrag : public QObject {
     Q_OBJECT
   public:

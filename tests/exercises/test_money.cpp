@@ -111,6 +111,37 @@ class TestMoney : public QObject {
         QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("2"));
     }
 
+    // Coins whose pictures are missing or cut short are named in one box at "Starten", are not
+    // on the screen and pay nothing, whether clicked where they lie or asked straight.
+    void unseenCoinsPayNothing() {
+        AppFixture app;
+        PaymentBank bank;
+        PictureFolders pictures(
+            {QStringLiteral("Beeld"), QStringLiteral("Beeld2"), QStringLiteral("Beeld6")});
+        pictures.cutInHalf(QStringLiteral("Beeld6/2ev.gif")); // coin 1
+        pictures.remove(QStringLiteral("Beeld6/50cv.gif"));   // coin 3
+        EightCoinPayment* s = openGeld1(app);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("De plaatjes \"Beeld6/2ev.gif\" en \"Beeld6/50cv.gif\" ontbreken of "
+                           "zijn beschadigd. Dat geld komt niet op het scherm en je kunt er niet "
+                           "mee betalen."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (int n : {1, 3}) {
+            QWidget* coin = control(s, QStringLiteral("imgGeld%1").arg(n));
+            QVERIFY(!shows(s, coin->objectName()));
+            QTest::mouseClick(s->windowHandle(), Qt::LeftButton, {}, coin->geometry().center());
+            s->imgGeld_Click(n);
+        }
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0"));
+        s->imgGeld_Click(2);
+        s->imgGeld_Click(2);
+        click(s, "cmdControle");
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
     // A time-out shows what was paid so far, silently, and leaves the countdown at 0.
     void timeOutAfterPartPayment() {
         AppFixture app;
@@ -199,10 +230,19 @@ class TestMoney : public QObject {
     // Coins whose pictures are missing or damaged leave their slots blank and count for
     // nothing: the child types the worth of what is on view and is right. "Starten" names the
     // pictures in one box, once in a run of the program: no pile and no series says it again.
+    void unseenCoinsNeitherShowNorCount_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("the cent's picture missing") << false;
+        QTest::newRow("the cent's picture cut in half") << true;
+    }
     void unseenCoinsNeitherShowNorCount() {
+        QFETCH(bool, cut);
         AppFixture app;
         PictureFolders pictures({QStringLiteral("Beeld6")});
-        pictures.remove(QStringLiteral("Beeld6/1c2.gif"));
+        if (cut)
+            pictures.cutInHalf(QStringLiteral("Beeld6/1c2.gif"));
+        else
+            pictures.remove(QStringLiteral("Beeld6/1c2.gif"));
         pictures.write(QStringLiteral("Beeld6/2c2.gif"), "GIF89a, but no picture");
         auto* s = qobject_cast<CoinCountExercise*>(screens().show(QStringLiteral("frmGeld3")));
         QVERIFY(s);

@@ -8,6 +8,7 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ class PiecesFolder : public DataFolder {
         QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
         if (list.open(QIODevice::ReadOnly))
             write(QStringLiteral("schaal6.txt"), list.readAll());
+        showStagedPictures(); // the list names its pictures from the current folder
     }
 };
 
@@ -56,6 +58,22 @@ void clickOn(QWidget* form, const char* name) {
     QWidget* w = control(form, QString::fromLatin1(name));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form, w->rect().center()));
     AppFixture::settle();
+}
+
+// The staged Beeld folder beside Data as a copy of the test's own, with one picture cut in half.
+void cutInHalfBesideData(const DataFolder& folder, const QString& picture) {
+    const QDir stage(qEnvironmentVariable("ZORVALI_STAGE") + QStringLiteral("/Beeld"));
+    const QDir beeld(folder.path() + QStringLiteral("/Beeld"));
+    QFile::remove(beeld.path()); // the link to the staged folder
+    QDir(folder.path()).mkdir(QStringLiteral("Beeld"));
+    for (const QString& file : stage.entryList(QDir::Files))
+        QFile::copy(stage.filePath(file), beeld.filePath(file));
+    QFile in(stage.filePath(picture));
+    QFile out(beeld.filePath(picture));
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot cut %s", qPrintable(picture));
+    const QByteArray bytes = in.readAll();
+    out.write(bytes.left(bytes.size() / 2));
 }
 
 bool arrow(QWidget* form, const char* name) {
@@ -246,6 +264,30 @@ class TestMoneyPieces : public QObject {
         s->imgGeld_Click();
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,20"));
         QCOMPARE(app.fakes.boxes.shown.size(), 1); // not again midway, nor at "Starten"
+    }
+
+    // A piece whose picture is cut short is named in the list's one box, as a line shown empty;
+    // while it is on show nothing takes a click where it lies, and nothing is paid with it.
+    void unseenPiecePaysNothing() {
+        AppFixture app;
+        PiecesFolder folder;
+        cutInHalfBesideData(folder, QStringLiteral("munt1euro.gif"));
+        FifteenDenominationPayment* s = start(app, 1);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("regel 9: het plaatje \"Beeld/munt1euro.gif\" ontbreekt of is "
+                           "beschadigd\nDie regels blijven leeg op het scherm."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->denominationIndex(), 9); // 1 euro on show
+        QVERIFY(!shows(s, "imgGeld"));
+        clickAt(s, 2400, 3000);
+        s->imgGeld_Click();
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0"));
+        s->imgVolgende_Click(); // 50 cent
+        QVERIFY(shows(s, "imgGeld"));
+        clickOn(s, "imgGeld");
+        QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0,50"));
     }
 
     // A note on show after a switch to level 1 is refused, silently.

@@ -166,6 +166,36 @@ class TestMoneyLogic : public QObject {
         QCOMPARE(PileDraw::worth(pile), QStringLiteral("5,00"));
     }
 
+    // What the money on view pays exactly, each piece as often as wanted.
+    void exactPayments_data() {
+        QTest::addColumn<QList<int>>("pieces"); // cents
+        QTest::addColumn<qlonglong>("amount");
+        QTest::addColumn<bool>("pays");
+        const QList<int> all{1, 2, 5, 10, 20, 50, 100, 200};
+        const QList<int> noCent{2, 5, 10, 20, 50, 100, 200};
+        const QList<int> noCopper{5, 10, 20, 50, 100, 200, 500, 50000};
+        const QList<int> twentyAndFifty{20, 50};
+        QTest::newRow("every coin, any amount") << all << 351LL << true;
+        QTest::newRow("without the cent, 1 cent") << noCent << 1LL << false;
+        QTest::newRow("without the cent, 3 cent") << noCent << 3LL << false;
+        QTest::newRow("without the cent, 4 cent") << noCent << 4LL << true;
+        QTest::newRow("without the cent, 3,51") << noCent << 351LL << true;
+        QTest::newRow("without copper, 3,51") << noCopper << 351LL << false;
+        QTest::newRow("without copper, 3,5") << noCopper << 350LL << true;
+        QTest::newRow("20 and 50 cent, 30 cent") << twentyAndFifty << 30LL << false;
+        QTest::newRow("20 and 50 cent, 10 cent") << twentyAndFifty << 10LL << false;
+        QTest::newRow("20 and 50 cent, 1,10") << twentyAndFifty << 110LL << true;
+        QTest::newRow("20 and 50 cent, far beyond") << twentyAndFifty << 98765430LL << true;
+        QTest::newRow("no money, nothing") << QList<int>{} << 0LL << true;
+        QTest::newRow("no money, 5 cent") << QList<int>{} << 5LL << false;
+    }
+    void exactPayments() {
+        QFETCH(QList<int>, pieces);
+        QFETCH(qlonglong, amount);
+        QFETCH(bool, pays);
+        QCOMPARE(Money::ExactPayments({pieces.begin(), pieces.end()}).pays(amount), pays);
+    }
+
     void unseenMessages() {
         QCOMPARE(PileDraw::unseenMessage({"Beeld6/1c2.gif"}, false),
                  QStringLiteral("Het plaatje \"Beeld6/1c2.gif\" ontbreekt of is beschadigd. Dat "

@@ -45,6 +45,18 @@ void pay(CashRegisterExercise* s, int n) {
     s->drag()->pointerReleased(centreOf(s, "imgKassa"));
 }
 
+// The mouse pressed where piece n lies, on whatever the window system finds there, and carried
+// onto the till.
+void dragFromThePlaceOf(CashRegisterExercise* s, int n) {
+    const QPoint place = control(s, QStringLiteral("imgMunt%1").arg(n))->geometry().center();
+    QWidget* under = s->childAt(place);
+    under = under ? under : s;
+    const QPoint till = under->mapFromGlobal(centreOf(s, "imgKassa"));
+    QTest::mousePress(under, Qt::LeftButton, {}, under->mapFrom(s, place));
+    QTest::mouseMove(under, till);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, till);
+}
+
 } // namespace
 
 class TestMoneyTill : public QObject {
@@ -156,6 +168,77 @@ class TestMoneyTill : public QObject {
         TestHelpers::dragWithMouse(coin, till);
         QCOMPARE(text(s, "lblBetaald"), QStringLiteral("1,5"));
         QCOMPARE(app.fakes.sound.asynced.size(), 1);
+    }
+
+    // Money whose picture is missing or cut short: "Starten" names it in one box; it is not on
+    // the screen, a drag from where it lies pays nothing, and the other money still pays.
+    void unseenMoneyNeitherShowsNorPays() {
+        AppFixture app;
+        TillBanks banks;
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld6")});
+        pictures.remove(QStringLiteral("Beeld6/2ev.gif"));     // piece 8
+        pictures.cutInHalf(QStringLiteral("Beeld6/50cv.gif")); // piece 6
+        CashRegisterExercise* s = start(app);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("De plaatjes \"Beeld6/50cv.gif\" en \"Beeld6/2ev.gif\" ontbreken of "
+                           "zijn beschadigd. Dat geld komt niet op het scherm en je kunt er niet "
+                           "mee betalen. Vraag je juf of meester om hulp."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (int n : {6, 8})
+            QVERIFY(!shows(s, QStringLiteral("imgMunt%1").arg(n)));
+        for (int n : {1, 2, 3, 4, 5, 7})
+            QVERIFY(shows(s, QStringLiteral("imgMunt%1").arg(n)));
+
+        for (int n : {6, 8}) {
+            dragFromThePlaceOf(s, n);
+            TestHelpers::dragWithMouse(control(s, QStringLiteral("imgMunt%1").arg(n)),
+                                       control(s, QStringLiteral("imgKassa")));
+            pay(s, n);
+        }
+        QCOMPARE(text(s, "lblBetaald"), QStringLiteral("3,5"));
+        QCOMPARE(control<QLineEdit>(s, QStringLiteral("txtDrag"))->text(), QStringLiteral("0"));
+        QVERIFY(app.fakes.sound.asynced.isEmpty());
+
+        // 3 euro, 40 and 10 cent, from pieces that lie inside the test's smaller window.
+        for (int n : {7, 7, 7, 5, 5, 3, 3})
+            dragFromThePlaceOf(s, n);
+        QCOMPARE(text(s, "lblBetaald"), QStringLiteral("prima"));
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // A price the money on view cannot pay exactly is a line no child can answer: it is named
+    // with the pictures in the same box and skipped. Without any money nothing is asked.
+    void pricesTheMoneyOnViewCannotPay() {
+        AppFixture app;
+        TillBanks banks;
+        banks.write(QStringLiteral("geld4a.txt"),
+                    "boek|3,51\n" + QByteArray("pen|3,5\n").repeated(24));
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld6")});
+        pictures.remove(QStringLiteral("Beeld6/1cv.gif"));
+        pictures.cutInHalf(QStringLiteral("Beeld6/2cv.gif"));
+        CashRegisterExercise* s = start(app);
+        QVERIFY(s && s->questionOpen());
+        QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("mee betalen.\nHet vragenbestand \"geld4a.txt\" heeft een regel die "
+                           "niet klopt:\n\u2022 regel 1: de prijs (gegeven 2) kan een kind met het "
+                           "geld op het scherm niet gepast betalen\nDe oefening slaat ze over."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(text(s, "lblVraag"), QStringLiteral("pen"));
+
+        screens().closeAll();
+        AppFixture::settle();
+        for (const char* file :
+             {"2ev.gif", "1ev.gif", "50cv.gif", "20cv.gif", "10cv.gif", "5cv.gif"})
+            pictures.remove(QStringLiteral("Beeld6/") + QLatin1String(file));
+        s = start(app);
+        QVERIFY(s && !s->questionOpen() && shows(s, "cmdStarten"));
+        fault = TestHelpers::oneDataWarning(app.fakes.boxes.shown, 1,
+                                            QStringLiteral("Er blijft geen regel over"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A time-out with nothing paid: "sorry", the wrong clip, and the money closed.

@@ -128,6 +128,7 @@ class MixedBanks : public DataFolder {
         QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
         if (list.open(QIODevice::ReadOnly))
             write(QStringLiteral("schaal6.txt"), list.readAll());
+        showStagedPictures(); // the list names its pictures from the current folder
     }
 };
 

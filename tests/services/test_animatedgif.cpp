@@ -100,13 +100,18 @@ class TestAnimatedGif : public QObject {
         QTest::newRow("one frame") << tinyGif({{1, 10}}) << gif << QList<int>{100};
         QTest::newRow("three frames") << kThreeFrames << gif << QList<int>{100, 200, 0};
         QTest::newRow("no control extension") << tinyGif({{1, 10, false}}) << gif << QList<int>{0};
-        QTest::newRow("no trailer") << kThreeFrames.chopped(1) << gif << QList<int>{100, 200, 0};
+        QTest::newRow("no trailer") << kThreeFrames.chopped(1) << broken << QList<int>{};
         QTest::newRow("not a GIF") << QByteArray("\x89PNG\r\n\x1A\n....") << notGif << QList<int>{};
         QTest::newRow("lower case") << kThreeFrames.toLower() << notGif << QList<int>{};
         QTest::newRow("empty") << QByteArray() << notGif << QList<int>{};
         QTest::newRow("header only") << kThreeFrames.left(13) << broken << QList<int>{};
         QTest::newRow("cut in a frame") << kThreeFrames.chopped(8) << broken << QList<int>{};
         QTest::newRow("cut in the colour table") << kThreeFrames.left(20) << broken << QList<int>{};
+        // The first frame's first pixel code 7 (bits 3 to 5 of its first byte of data, at 45)
+        // where only a colour can follow the clear code: no decoder knows it.
+        QByteArray damaged = kThreeFrames;
+        damaged[45] = char(0x4C | 0x38);
+        QTest::newRow("damaged code") << damaged << broken << QList<int>{};
         QTest::newRow("stray byte")
             << tinyGif({{1, 10}}).chopped(1) + "x" << broken << QList<int>{};
     }

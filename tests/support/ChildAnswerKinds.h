@@ -30,8 +30,10 @@ void dragBlocksIntoBoxes(ExerciseForm* form, const QStringList& line);
 void dragObjectToItsPlace(ExerciseForm* form, const QStringList& line);
 
 // The money screens (ChildPayments.cpp): the line's amount paid exactly, each time with the
-// largest piece that still fits: with the eight coins, through the viewer of fifteen pieces,
-// or dragged onto the till.
+// largest piece on view that still fits: with the eight coins, through the viewer of fifteen
+// pieces, or dragged onto the till.
 void payWithCoins(ExerciseForm* form, const QStringList& line);
 void payThroughViewer(ExerciseForm* form, const QStringList& line);
 void payAtTheTill(ExerciseForm* form, const QStringList& line);
+// The pile counted piece by piece as it shows, and its worth typed with the decimal comma.
+void countThePile(ExerciseForm* form, const QStringList& line);

@@ -130,6 +130,7 @@ const KindAnswerer kAnswerers[] = {
     {"EightCoinPayment", payWithCoins},
     {"FifteenDenominationPayment", payThroughViewer},
     {"CashRegisterExercise", payAtTheTill},
+    {"CoinCountExercise", countThePile},
 };
 
 } // namespace

@@ -55,11 +55,17 @@ bool namedWhenUnreadable(const Target& t) {
     return isTextFile(t) || t.label == QLatin1String("pictures");
 }
 
+// A picture cut short counts as missing: those that are part of a question are named. A bank
+// cut short still holds its first lines.
+bool namedWhenCut(const Target& t) {
+    return t.label == QLatin1String("pictures");
+}
+
 // clang-format off
 constexpr Row kRows[] = {
     {Kind::Missing, "missing", Set::Breaks, Expect::Report, always, nothing, namedWhenUnreadable},
     {Kind::Empty, "empty", Set::Breaks, Expect::Report, always, nothing, namedWhenUnreadable},
-    {Kind::Truncated, "truncated", Set::Breaks, Expect::Bear, always, firstHalf},
+    {Kind::Truncated, "truncated", Set::Breaks, Expect::Report, always, firstHalf, namedWhenCut},
     {Kind::RandomBytes, "random bytes", Set::Breaks, Expect::Report, always, randomBytes,
      namedWhenUnreadable, saysNotText},
     {Kind::LongLine, "long line", Set::Breaks, Expect::Bear, hasLines, longLine},

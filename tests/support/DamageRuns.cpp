@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <condition_variable>
 #include <cstdio>
@@ -117,7 +118,7 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
         run.failure = QStringLiteral("%1: no way on after the first question").arg(e->objectName());
     takeTitles(fakes, box, run.boxTitles, &run.boxTexts);
     e->imgVerder_Click();
-    takeTitles(fakes, box, run.leaveTitles);
+    takeTitles(fakes, box, run.leaveTitles, &run.leaveTexts);
 }
 
 // A plain copy of the bytes: Qt's copy goes through a temporary file and a rename per file, which
@@ -210,6 +211,24 @@ Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipp
 
 namespace {
 
+// An animated picture tells of its own file in the three messages it keeps as they are; beside
+// them a screen says one thing of broken data.
+bool animationsOwn(const QString& text) {
+    static const QRegularExpression own(
+        QStringLiteral("^(File .* not found|This file is not a \\*\\.gif file|Error No\\. \\d+ "
+                       "when reading file)$"));
+    return own.match(text).hasMatch();
+}
+
+// The titles of the boxes that speak of broken data.
+QStringList dataBoxes(const QStringList& titles, const QStringList& texts) {
+    QStringList kept;
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        if (!animationsOwn(texts.value(i)))
+            kept << titles[i];
+    return kept;
+}
+
 QString judgeBoxes(const QStringList& whole, const QStringList& damaged) {
     QStringList extra = damaged;
     for (const QString& title : whole)
@@ -232,10 +251,12 @@ QString judge(const Run& whole, const Run& damaged) {
         return QStringLiteral("with whole files already: ") + whole.failure;
     if (!damaged.failure.isEmpty())
         return damaged.failure;
-    const QString onScreen = judgeBoxes(whole.boxTitles, damaged.boxTitles);
+    const QString onScreen = judgeBoxes(dataBoxes(whole.boxTitles, whole.boxTexts),
+                                        dataBoxes(damaged.boxTitles, damaged.boxTexts));
     if (!onScreen.isEmpty())
         return onScreen;
-    const QString leaving = judgeBoxes(whole.leaveTitles, damaged.leaveTitles);
+    const QString leaving = judgeBoxes(dataBoxes(whole.leaveTitles, whole.leaveTexts),
+                                       dataBoxes(damaged.leaveTitles, damaged.leaveTexts));
     return leaving.isEmpty() ? QString() : QStringLiteral("leaving: ") + leaving;
 }
 
@@ -251,6 +272,18 @@ QString judgeUnchanged(const Run& whole, const Run& damaged) {
         return QStringLiteral("shows %1 texts, not %2")
             .arg(damaged.texts.size())
             .arg(whole.texts.size());
+    return {};
+}
+
+QString judgeNamed(const Run& whole, const Run& damaged) {
+    if (const QString failure = judge(whole, damaged); !failure.isEmpty())
+        return failure;
+    if (damaged.answered == 0)
+        return QStringLiteral("no question was answered");
+    if (damaged.judgedRight != damaged.answered)
+        return QStringLiteral("%1 of %2 questions answered by what is on view judged right")
+            .arg(damaged.judgedRight)
+            .arg(damaged.answered);
     return {};
 }
 

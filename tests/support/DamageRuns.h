@@ -48,6 +48,7 @@ struct Run {
     QStringList boxTitles;   // while the screen is open
     QStringList boxTexts;    // the same boxes' texts
     QStringList leaveTitles; // when it is left and the next screen opens
+    QStringList leaveTexts;  // the same boxes' texts
     QString failure;
     int line = 0;      // the bank line of the first question, 0 where no bank gave one
     QStringList texts; // what the screen shows with its first question
@@ -67,8 +68,12 @@ Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipp
 // Whether the damaged run said more than the whole one that a file is broken.
 bool reports(const Run& whole, const Run& damaged);
 // Compares a damaged run with the run on whole files: at most one box more, titled "Zorvali",
-// on the screen and on the screen it leaves to.
+// on the screen and on the screen it leaves to; an animated picture's own messages of its file
+// stand beside that box.
 QString judge(const Run& whole, const Run& damaged);
+// For a damage to what a question shows: as judge(), and every question asked answered right
+// by what the child sees is judged right.
+QString judgeNamed(const Run& whole, const Run& damaged);
 // For a damage that must change nothing a child sees: no box more, the same texts shown.
 QString judgeUnchanged(const Run& whole, const Run& damaged);
 

@@ -51,7 +51,8 @@ std::vector<Kind> teachersWritingFor(const Target& target) {
 
 bool mustBeReported(const Target& target, Kind kind) {
     const Row& row = rowOf(kind);
-    return row.expect == Expect::Report && (!row.reportedFor || row.reportedFor(target));
+    return (row.expect == Expect::Report || row.expect == Expect::Named) &&
+           (!row.reportedFor || row.reportedFor(target));
 }
 
 QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, uint seed) {

@@ -55,6 +55,8 @@ enum class Kind {
     BlanksAroundForms,    // " 9 ": blanks around every typed answer
     LeadingZeroForms,     // "064": a leading zero before every typed answer that is a number
     RanksAgainstReadable, // ranked against the readable sizes, the rest unreadable: refused
+    // The pictures.
+    QuestionPictureCut, // a picture that is part of the question, cut in half: named, unseen
 };
 
 // Files damaged together (one bank, or every picture of the program) and their readers.
@@ -76,6 +78,10 @@ std::vector<Target> bankTargets(int part, int parts);
 std::vector<Target> ladderAndHelpTargets();
 // Every picture of the program, and its sounds: clips and tunes.
 std::vector<Target> pictureTargets();
+// The pictures that are part of a question, a few of each kind of screen, with the screens
+// that show them; and the damages of the picture table that apply to a target.
+std::vector<Target> questionPictureTargets();
+std::vector<Kind> pictureDamagesFor(const Target& target);
 std::vector<Target> soundTargets();
 
 // What the screens that read a damaged file must do, beyond neither crashing nor hanging.
@@ -84,6 +90,9 @@ enum class Expect {
     Report,    // the same, and some screen says the file is broken (where the row says)
     Unchanged, // no box more, the same texts shown
     Answer,    // no box more, the line played and every question answered right judged right
+    // One box more that names what cannot be shown, a way on, and every question still asked
+    // answered right by what the child sees judged right: nothing unseen counts.
+    Named,
 };
 
 // Which run of the table a row belongs to: the damages that break data, or the ways teachers

@@ -64,7 +64,9 @@ void DamageTableTest::damagedFile() {
     };
     const ShippedFields original = linesOf(false);
     const Row& row = rowOf(Kind(kind));
-    const bool answering = row.expect == Expect::Answer;
+    // Where a question's picture is damaged the child answers too, by what is on view.
+    const bool answering = row.expect == Expect::Answer || row.expect == Expect::Named;
+    const bool lineDamage = row.expect == Expect::Answer; // the child must meet a line it wrote
     {
         // Once per reader for the whole table, apart from the damaged row's time.
         const Watchdog watchdog(QStringLiteral("the runs on whole files"), 120);
@@ -92,12 +94,13 @@ void DamageTableTest::damagedFile() {
     bool reached = false; // a line written otherwise was answered, where the child answers
     for (const Reader& reader : t.readers) {
         const Run& whole = wholeRun(reader, answering ? &original : nullptr);
-        const Run damaged =
-            runReader(reader, app_->fakes, answering ? &shipped : nullptr, writtenOtherwise);
+        const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr,
+                                      lineDamage ? writtenOtherwise : WrittenOtherwise());
         reported = reported || reports(whole, damaged);
         // A screen that asks nothing (a ladder) shows the line as it did.
         const bool asks = findExercise(reader.screen);
-        const QString failure = answering && asks ? judgeAnswered(whole, damaged, row.shown)
+        const QString failure = row.expect == Expect::Named ? judgeNamed(whole, damaged)
+                                : answering && asks ? judgeAnswered(whole, damaged, row.shown)
                                 : answering || row.expect == Expect::Unchanged
                                     ? judgeUnchanged(whole, damaged)
                                     : judge(whole, damaged);
@@ -106,10 +109,12 @@ void DamageTableTest::damagedFile() {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');
             }))
             failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
-        reached = reached || !answering || !asks ||
+        reached = reached || !lineDamage || !asks ||
                   std::any_of(damaged.answeredLines.begin(), damaged.answeredLines.end(),
                               writtenOtherwise);
-        const QString words = t.text && mustBeReported(t, Kind(kind)) && reports(whole, damaged)
+        // The words of a file as a whole, and those that name a question's picture.
+        const bool wordsApply = t.text || row.expect == Expect::Named;
+        const QString words = wordsApply && mustBeReported(t, Kind(kind)) && reports(whole, damaged)
                                   ? judgeWords(damaged, Kind(kind))
                                   : QString();
         if (!words.isEmpty())

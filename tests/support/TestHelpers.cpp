@@ -152,6 +152,15 @@ void PictureFolders::remove(const QString& file) {
     QFile::remove(dir_.filePath(file));
 }
 
+void PictureFolders::cutInHalf(const QString& file) {
+    QFile in(dir_.filePath(file));
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    write(file, bytes.left(bytes.size() / 2));
+}
+
 void PictureFolders::write(const QString& file, const QByteArray& bytes) {
     QFile out(dir_.filePath(file));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())

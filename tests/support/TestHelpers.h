@@ -89,6 +89,8 @@ class PictureFolders {
     // A file below the folder, e.g. "Beeld6/1c2.gif": taken away, or replaced by these bytes.
     void remove(const QString& file);
     void write(const QString& file, const QByteArray& bytes);
+    // The file cut short to the first half of its bytes, as an interrupted copy leaves it.
+    void cutInHalf(const QString& file);
 
   private:
     QTemporaryDir dir_;

@@ -104,23 +104,27 @@ class TestDisabledControls : public QObject {
   private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
+    // A hidden control takes no mouse either, even where a press is sent to it straight.
     void aDisabledControlTakesNoMouse_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("state");
         for (const char* control : {"label", "picture"})
             for (const char* action : {"click", "double click", "hover", "enter"})
-                for (bool enabled : {true, false})
-                    QTest::addRow("%s, %s, %s", control, action, enabled ? "enabled" : "disabled")
-                        << QString::fromLatin1(control) << QString::fromLatin1(action) << enabled;
+                for (const char* state : {"enabled", "disabled", "hidden"})
+                    QTest::addRow("%s, %s, %s", control, action, state)
+                        << QString::fromLatin1(control) << QString::fromLatin1(action)
+                        << QString::fromLatin1(state);
     }
     void aDisabledControlTakesNoMouse() {
         QFETCH(QString, control);
         QFETCH(QString, action);
-        QFETCH(bool, enabled);
+        QFETCH(QString, state);
+        const bool enabled = state == "enabled";
         Screen s;
         QWidget* w = s.control(control);
-        w->setEnabled(enabled);
+        w->setEnabled(state != "disabled");
+        w->setVisible(state != "hidden");
         QSignalSpy clicks(s.picture, &ImageControl::Click);
         QSignalSpy moves(s.picture, &ImageControl::MouseMove);
 

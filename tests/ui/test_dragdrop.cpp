@@ -72,17 +72,44 @@ class TestDragDrop : public QObject {
         QCOMPARE(clicks.size(), 0); // the release belongs to the drag
     }
 
-    // A source disabled during its drag (its question closed) is dropped nowhere.
+    // A source disabled or hidden during its drag (its question closed, its picture gone) is
+    // dropped nowhere.
+    void aSourceDisabledDuringItsDragDropsNothing_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("disabled") << false;
+        QTest::newRow("hidden") << true;
+    }
     void aSourceDisabledDuringItsDragDropsNothing() {
+        QFETCH(bool, hidden);
         DragScreen s;
         QSignalSpy drops(&s.drag, &ManualDrag::DragDrop);
         QTest::mousePress(s.block, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(s.slot, QPoint(20, 30));
-        s.block->setEnabled(false);
+        if (hidden)
+            s.block->hide();
+        else
+            s.block->setEnabled(false);
         QVERIFY(!s.drag.isDragging());
         QVERIFY(!s.icon() || !s.icon()->isVisible());
         QTest::mouseRelease(s.slot, Qt::LeftButton, {}, QPoint(20, 30));
         QCOMPARE(drops.size(), 0);
+    }
+
+    // A control that is disabled or not on the screen is not picked up, however it is asked.
+    void aClosedOrHiddenSourceStartsNoDrag() {
+        DragScreen s;
+        const QPoint at = s.block->mapToGlobal(QPoint(5, 5));
+        s.block->setEnabled(false);
+        s.drag.begin(s.block, at);
+        QVERIFY(!s.drag.isDragging());
+        s.block->setEnabled(true);
+        s.block->hide();
+        s.drag.begin(s.block, at);
+        QVERIFY(!s.drag.isDragging());
+        QVERIFY(!s.icon());
+        s.block->show();
+        s.drag.begin(s.block, at);
+        QVERIFY(s.drag.isDragging());
     }
 
     void theIconFollowsThePointerAndGoesAtTheEnd() {

@@ -81,6 +81,8 @@ QString problemWords(const LineFault& fault) {
         return QStringLiteral("past niet bij de groottes op de blokjes");
     case Problem::NotComposable:
         return QStringLiteral("kan een kind met de knoppen niet maken");
+    case Problem::NotPayable:
+        return QStringLiteral("kan een kind met het geld op het scherm niet gepast betalen");
     }
     return QStringLiteral("klopt niet");
 }
@@ -191,6 +193,31 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
         break;
     }
     return text + QStringLiteral(" Vraag je juf of meester om hulp.");
+}
+
+QString quotedNames(const QStringList& names) {
+    QString list;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == names.size() ? QStringLiteral(" en ") : QStringLiteral(", ");
+        list += QLatin1Char('"') + names[i] + QLatin1Char('"');
+    }
+    return list;
+}
+
+QString unseenPictures(const QStringList& names) {
+    const QString which = names.size() == 1
+                              ? QStringLiteral("Het plaatje %1 ontbreekt of is beschadigd.")
+                              : QStringLiteral("De plaatjes %1 ontbreken of zijn beschadigd.");
+    return which.arg(quotedNames(names));
+}
+
+QString withPictures(const QString& pictures, const QString& lines) {
+    if (pictures.isEmpty())
+        return lines;
+    if (lines.isEmpty())
+        return pictures + QStringLiteral(" Vraag je juf of meester om hulp.");
+    return pictures + QLatin1Char('\n') + lines;
 }
 
 QString missingMessage(const QString& file) {

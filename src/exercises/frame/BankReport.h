@@ -2,6 +2,7 @@
 #include "exercises/frame/CheckedBank.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The words of the one message that names the broken lines of a data file for the teacher.
@@ -22,6 +23,16 @@ enum class Outcome { Skipped, NoLineLeft, ShownEmpty };
 // The message for the broken lines of one or more files; lines with the same fault are named
 // together.
 QString message(const std::vector<LineFault>& faults, Outcome outcome);
+
+// Names between quotes, as a teacher reads a list: "a", "a" en "b", "a", "b" en "c".
+QString quotedNames(const QStringList& names);
+
+// The sentence that names pictures that are missing or cannot be read whole: "Het plaatje
+// "Beeld6/1cv.gif" ontbreekt of is beschadigd."
+QString unseenPictures(const QStringList& names);
+
+// One message of what is said of a screen's pictures, then of its lines; either may be empty.
+QString withPictures(const QString& pictures, const QString& lines);
 
 // The message for a bank that cannot be read at all, for one that is not text, and for one
 // without a line.

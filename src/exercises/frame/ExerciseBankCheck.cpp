@@ -36,16 +36,36 @@ bool ExerciseForm::checkBank() {
     kindCheckBank(checked_);
     const std::vector<LineFault> faults = checked_.faults();
     if (!checked_.hasGoodLine()) {
-        DataWarning::show(checked_.empty()
-                              ? BankReport::emptyMessage(file)
-                              : BankReport::message(faults, BankReport::Outcome::NoLineLeft));
+        DataWarning::show(BankReport::withPictures(
+            unseenPicturesWords(false),
+            checked_.empty() ? BankReport::emptyMessage(file)
+                             : BankReport::message(faults, BankReport::Outcome::NoLineLeft)));
         return false;
     }
-    if (!faults.empty())
-        DataWarning::showOnce(QuestionBankPath,
-                              BankReport::message(faults, BankReport::Outcome::Skipped));
+    QString lines;
+    if (!faults.empty()) {
+        lines = BankReport::message(faults, BankReport::Outcome::Skipped);
+        if (!DataWarning::firstTime(QuestionBankPath, lines))
+            lines.clear();
+    }
+    const QString pictures = unseenPicturesWords(true);
+    if (!pictures.isEmpty() || !lines.isEmpty())
+        DataWarning::show(BankReport::withPictures(pictures, lines));
     CurrentLine = checked_.firstGoodFrom(CurrentLine);
     return true;
+}
+
+// What the box says of the kind's own pictures that cannot be shown: each is named once in a
+// run, or (`onlyNew` false, when nothing can be asked) every one of them again.
+QString ExerciseForm::unseenPicturesWords(bool onlyNew) const {
+    const UnseenPictures unseen = kindUnseenPictures();
+    QStringList named;
+    for (const QString& name : unseen.names)
+        if (DataWarning::firstTime(name, QStringLiteral("plaatje")) || !onlyNew)
+            named << name;
+    if (named.isEmpty())
+        return {};
+    return BankReport::unseenPictures(named) + QLatin1Char(' ') + unseen.consequence;
 }
 
 LinePicture linePicture(int field, const QString& written) {

@@ -66,6 +66,13 @@ struct LinePicture {
     QString name;
 };
 
+// Pictures of a screen's own (not a line's) that are part of the question and cannot be shown:
+// their names with their folder ("Beeld6/1cv.gif"), and what that means for the child.
+struct UnseenPictures {
+    QStringList names;
+    QString consequence; // "Dat geld komt niet op het scherm en je kunt er niet mee betalen."
+};
+
 // Where the picture that field `field` of a bank line names is read: the path as written, "\"
 // read as "/", a relative one from the current directory. No path where the field is blank.
 LinePicture linePicture(int field, const QString& written);
@@ -156,6 +163,9 @@ class ExerciseForm : public Form {
     // What the kind reads beside the bank, line for line, checked with it when the series
     // starts: a line whose partner is broken is refused in `bank`.
     virtual void kindCheckBank(CheckedBank& bank) { Q_UNUSED(bank); }
+    // The kind's own pictures that cannot be shown, as its bank check last found them: named
+    // once in a run, heading the bank's one message.
+    virtual UnseenPictures kindUnseenPictures() const { return {}; }
     // A kind that makes its own questions, at "Starten": whether it can ask one. When it
     // cannot, it has said why in one message and the screen stays ready for "Starten".
     virtual bool kindCanAsk() { return true; }
@@ -235,6 +245,7 @@ class ExerciseForm : public Form {
     void setQuestionOpen(bool open);
     // The bank of the series, checked whole; false, with one message, when it gives no question.
     bool checkBank();
+    QString unseenPicturesWords(bool onlyNew) const;
     BankFields::Rules bankRules() const;
     // The first text of the line that its control cannot show whole, measured, never shown.
     std::optional<LineFault> textFault(const QString& file, int line,

@@ -46,6 +46,10 @@ BankSpec cashBank(const CashRegisterScreen& s) {
     return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
 }
 
+QString moneyPicture(size_t i) {
+    return QString::fromLatin1(kMoneyPictures[i]);
+}
+
 QString amountText(double amount) {
     return Money::shortestText(Money::roundCents(amount));
 }
@@ -180,9 +184,7 @@ void CashRegisterExercise::kindReset() {
     img2->setPicture(Pictures::fromBeeld(QStringLiteral("kassa2.gif")));
     img3->setPicture(Pictures::fromBeeld(QStringLiteral("winkelkar0.gif")));
     imgArtikel->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.firstArticle)));
-    for (size_t i = 0; i < imgMunt.size(); ++i)
-        imgMunt[i]->setPicture(
-            Pictures::fromBeeld(QString::fromLatin1(kMoneyPictures[i]), QStringLiteral("Beeld6")));
+    showMoney();
     imgArtikel->hide();
     img3->hide();
     showBill(false);
@@ -191,6 +193,28 @@ void CashRegisterExercise::kindReset() {
     ClearBill();
     DisableMoney();
     CashRegisterSound = LoadSoundFile(QStringLiteral("kassa.wav"));
+}
+
+// The money's pictures, read afresh: a piece whose picture cannot be shown is not on the screen,
+// so it cannot be paid with.
+void CashRegisterExercise::showMoney() {
+    onView_.clear();
+    for (size_t i = 0; i < imgMunt.size(); ++i) {
+        const Picture picture = Pictures::fromBeeld(moneyPicture(i), QStringLiteral("Beeld6"));
+        imgMunt[i]->setPicture(picture);
+        imgMunt[i]->setVisible(!picture.isNull());
+        onView_.add(15 - int(i), Pictures::inBeeld(moneyPicture(i), QStringLiteral("Beeld6")),
+                    !picture.isNull());
+    }
+}
+
+void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
+    showMoney();
+    onView_.refuseUnpayable(bank, bankSpec().lastLine, 1, kLineRules);
+}
+
+UnseenPictures CashRegisterExercise::kindUnseenPictures() const {
+    return onView_.unseen();
 }
 
 void CashRegisterExercise::kindLoadQuestion(const QStringList& fields) {
@@ -229,11 +253,14 @@ void CashRegisterExercise::kindNext() {
 }
 
 // A piece is picked up: the drag follows the pointer, the piece stays where it is.
+// Money that is closed or not on the screen is not picked up.
 void CashRegisterExercise::imgMunt_MouseDown(int n, QPoint global, Qt::MouseButton button) {
-    if (n < 1 || n > int(imgMunt.size()) || !imgMunt[size_t(n - 1)]->isEnabled())
+    if (n < 1 || n > int(imgMunt.size()))
         return;
-    txtDrag->setText(QString::number(n));
-    drag_->begin(imgMunt[size_t(n - 1)], global, button); // any button picks a piece up
+    ImageControl* piece = imgMunt[size_t(n - 1)];
+    drag_->begin(piece, global, button); // any button picks a piece up
+    if (drag_->source() == piece)
+        txtDrag->setText(QString::number(n));
 }
 
 // The pointer reaches the till: the piece is paid at once, before the button is released.

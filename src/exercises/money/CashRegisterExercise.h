@@ -1,5 +1,6 @@
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/MoneyOnView.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -46,6 +47,8 @@ class CashRegisterExercise : public ExerciseForm {
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
+    void kindCheckBank(CheckedBank& bank) override;
+    UnseenPictures kindUnseenPictures() const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -54,6 +57,7 @@ class CashRegisterExercise : public ExerciseForm {
     void buildBill();
     void buildTill();
     void buildMoney();
+    void showMoney();
     void showBill(bool shown);
     void setMessage(const QString& text);
 
@@ -80,6 +84,7 @@ class CashRegisterExercise : public ExerciseForm {
     double PieceValue = 0;
     bool judging = false;
     QByteArray CashRegisterSound;
+    MoneyOnView onView_;
 };
 
 // The screen values of a cash register screen, or null.

@@ -7,6 +7,7 @@
 #include "services/AnimatedGifPlayer.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
+#include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 
@@ -142,10 +143,31 @@ void EightCoinPayment::buildFeedback() {
                              {10200, 7080, 495, 495}, numbers, {kRed});
 }
 
+// The coins' pictures, read afresh: a coin whose picture cannot be shown is not on the screen,
+// so it cannot be paid with.
+void EightCoinPayment::showCoins() {
+    onView_.clear();
+    for (size_t i = 0; i < kCoins.size(); ++i) {
+        const QString file = QString::fromLatin1(kCoins[i].file);
+        const Picture picture = Pictures::fromBeeld(file, QStringLiteral("Beeld6"));
+        imgGeld[i]->setPicture(picture);
+        imgGeld[i]->setVisible(!picture.isNull());
+        onView_.add(int(i) + 8, Pictures::inBeeld(file, QStringLiteral("Beeld6")),
+                    !picture.isNull());
+    }
+}
+
+void EightCoinPayment::kindCheckBank(CheckedBank& bank) {
+    showCoins();
+    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
+}
+
+UnseenPictures EightCoinPayment::kindUnseenPictures() const {
+    return onView_.unseen();
+}
+
 void EightCoinPayment::kindReset() {
-    for (size_t i = 0; i < kCoins.size(); ++i)
-        imgGeld[i]->setPicture(
-            Pictures::fromBeeld(QString::fromLatin1(kCoins[i].file), QStringLiteral("Beeld6")));
+    showCoins();
     showQuestion(false);
     ClearPayment();
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
@@ -177,7 +199,7 @@ void EightCoinPayment::kindNext() {
 }
 
 void EightCoinPayment::imgGeld_Click(int n) {
-    if (n < 1 || n > 8 || !imgGeld[size_t(n - 1)]->isEnabled())
+    if (n < 1 || n > 8 || !takesPointer(imgGeld[size_t(n - 1)]))
         return;
     const size_t i = size_t(n - 1);
     PieceValue = Money::denominationValue(n + 7);

@@ -1,6 +1,7 @@
 // Screen code: frmGeld1
 #pragma once
 #include "exercises/money/ExactPayment.h"
+#include "exercises/money/MoneyOnView.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -26,6 +27,8 @@ class EightCoinPayment : public ExactPayment {
 
   protected:
     void kindReset() override;
+    void kindCheckBank(CheckedBank& bank) override;
+    UnseenPictures kindUnseenPictures() const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -37,6 +40,7 @@ class EightCoinPayment : public ExactPayment {
 
     void buildTexts();
     void buildCoins();
+    void showCoins();
     void buildFeedback();
     void showQuestion(bool shown);
 
@@ -49,4 +53,5 @@ class EightCoinPayment : public ExactPayment {
     AnimatedGifPlayer* animation_;
     double PieceValue = 0;
     QByteArray ClickSound;
+    MoneyOnView onView_;
 };

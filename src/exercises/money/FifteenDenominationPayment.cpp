@@ -11,6 +11,7 @@
 #include "services/AnimatedGifPlayer.h"
 #include "services/DataWarning.h"
 #include "services/SoundClips.h"
+#include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
@@ -83,7 +84,7 @@ void FifteenDenominationPayment::ClearPayment() {
 }
 
 void FifteenDenominationPayment::imgGeld_Click() {
-    if (!imgGeld->isEnabled())
+    if (!takesPointer(imgGeld))
         return;
     // A piece whose line could not be read has no value: nothing is paid with it.
     const int shown = int(DutchNumbers::leadingValue(txtNummer->text()));
@@ -151,6 +152,15 @@ void FifteenDenominationPayment::OpenDenominationList() {
     txtNummer->setText(QStringLiteral("9"));
     list_ =
         CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
+    // A piece whose picture cannot be shown is shown empty, as a broken line is: nothing pays it.
+    refuseLinesWithoutPicture(list_, [](const QStringList& fields) {
+        std::vector<LinePicture> pictures;
+        for (int field : {3, 4})
+            if (!fields.value(field).isEmpty())
+                pictures.push_back({field, MoneyLadder::picturePath(fields.value(field)),
+                                    Paths::normalised(fields.value(field))});
+        return pictures;
+    });
     if (list_.missing())
         DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
     else if (const std::vector<LineFault> faults = list_.faults(); !faults.empty())
@@ -170,12 +180,15 @@ void FifteenDenominationPayment::ShowDenomination() {
         img01->setPicture(Picture());
         img02->setPicture(Picture());
         txtNummer->setText(QStringLiteral("0"));
+        imgGeld->hide();
         return;
     }
     const QStringList fields = list_.fields(lineNumber);
     txtNummer->setText(fields.value(0));
     img01->setPicture(piecePicture(fields.value(3)));
     img02->setPicture(piecePicture(fields.value(4)));
+    // A piece the child cannot see takes no click: nothing is paid with it.
+    imgGeld->setVisible(!img01->picture().isNull() || !img02->picture().isNull());
 }
 
 // An arrow that would lead past the first or the last page is hidden. Whether the arrows take

@@ -81,7 +81,7 @@ class FifteenDenominationPayment : public ExactPayment {
     AnimatedGifPlayer* animation_;
     int DenominationIndex = 9;
     QString listPath;
-    CheckedBank list_; // the pieces, read and checked whenever the list is opened
+    CheckedBank list_;          // the pieces, read and checked whenever the list is opened
     bool countdownShown = true; // as a call at level 2 last left the countdown
     double PieceValue = 0;
     QByteArray ClickSound;

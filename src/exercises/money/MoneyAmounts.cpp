@@ -2,7 +2,9 @@
 
 #include "platform/DutchNumbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Money {
 
@@ -70,6 +72,40 @@ QString RowPieceCount(const QString& rowText, double value) {
     if (value == 0)
         return QStringLiteral("0");
     return shortestText(parseAmount(rowText) / value);
+}
+
+// With pieces of s to L steps that share no divisor, every amount from (s - 1)(L - 1) steps on
+// is paid exactly; the amounts below are worked out once.
+ExactPayments::ExactPayments(const std::vector<int>& pieceCents) {
+    long long smallest = 0, largest = 0;
+    for (const int piece : pieceCents) {
+        if (piece <= 0)
+            continue;
+        step_ = std::gcd(step_, (long long)piece);
+        smallest = smallest == 0 ? piece : std::min<long long>(smallest, piece);
+        largest = std::max<long long>(largest, piece);
+    }
+    if (step_ == 0)
+        return;
+    const long long bound = (smallest / step_ - 1) * (largest / step_ - 1);
+    below_.assign(std::size_t(bound), false);
+    for (long long n = 0; n < bound; ++n) {
+        bool paid = n == 0;
+        for (const int piece : pieceCents) {
+            const long long p = piece > 0 ? piece / step_ : 0;
+            paid = paid || (p > 0 && p <= n && below_[std::size_t(n - p)]);
+        }
+        below_[std::size_t(n)] = paid;
+    }
+}
+
+bool ExactPayments::pays(long long cents) const {
+    if (cents < 0 || step_ == 0)
+        return cents == 0;
+    if (cents % step_ != 0)
+        return false;
+    const long long n = cents / step_;
+    return n >= (long long)below_.size() || below_[std::size_t(n)];
 }
 
 } // namespace Money

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // The fifteen euro pieces and the rules by which the money screens hold, step, print and count
 // amounts. An amount lives as text in a control; these functions read and write those texts.
@@ -33,6 +34,17 @@ QString FormatAmount(const QString& amount);
 QString shortestText(double number);
 // The number of pieces in a payment row: its sum divided by the piece's value, shortest form.
 QString RowPieceCount(const QString& rowText, double value);
+
+// Which amounts, in cents, a set of pieces pays exactly, each piece as often as wanted.
+class ExactPayments {
+  public:
+    explicit ExactPayments(const std::vector<int>& pieceCents);
+    bool pays(long long cents) const;
+
+  private:
+    long long step_ = 0;      // the greatest common divisor of the pieces; 0: no pieces
+    std::vector<bool> below_; // in steps, up to the bound from which every amount is paid
+};
 
 // A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces,
 // only shown after the verdict, in its plain form where it is a number.

@@ -1,5 +1,6 @@
 #include "exercises/money/PileDraw.h"
 
+#include "exercises/frame/BankReport.h"
 #include "exercises/money/MoneyAmounts.h"
 
 #include <array>
@@ -81,16 +82,6 @@ const PilePiece* firstShownFrom(const PileTable& table, int draw, const Shows& s
     return nullptr;
 }
 
-// "a", "a en b", "a, b en c", each between quotes.
-QString quotedList(const QStringList& names) {
-    QString list;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == names.size() ? QStringLiteral(" en ") : QStringLiteral(", ");
-        list += QLatin1Char('"') + names[i] + QLatin1Char('"');
-    }
-    return list;
-}
 } // namespace
 
 std::vector<const PilePiece*> dealShown(std::span<const SlotDraw> draws, const Shows& shows) {
@@ -120,12 +111,9 @@ QString unseenMessage(const QStringList& pictures, bool nothingLeft) {
     if (nothingLeft)
         return QStringLiteral("De plaatjes van het geld ontbreken of zijn beschadigd: %1. Er is "
                               "dus niets om te tellen.")
-                   .arg(quotedList(pictures)) +
+                   .arg(BankReport::quotedNames(pictures)) +
                help;
-    const QString which = pictures.size() == 1
-                              ? QStringLiteral("Het plaatje %1 ontbreekt of is beschadigd.")
-                              : QStringLiteral("De plaatjes %1 ontbreken of zijn beschadigd.");
-    return which.arg(quotedList(pictures)) +
+    return BankReport::unseenPictures(pictures) +
            QStringLiteral(" Dat geld komt niet op het scherm en telt niet mee.") + help;
 }
 

@@ -1,0 +1,48 @@
+#include "exercises/money/MoneyOnView.h"
+
+#include "exercises/frame/CheckedBank.h"
+#include "exercises/money/MoneyAmounts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+long long cents(double euro) {
+    return std::llround(euro * 100);
+}
+} // namespace
+
+void MoneyOnView::clear() {
+    pieces_.clear();
+}
+
+void MoneyOnView::add(int denomination, const QString& picture, bool shown) {
+    pieces_.push_back({denomination, picture, shown});
+}
+
+UnseenPictures MoneyOnView::unseen() const {
+    UnseenPictures result;
+    for (const Piece& piece : pieces_)
+        if (!piece.shown)
+            result.names << piece.picture;
+    result.consequence =
+        QStringLiteral("Dat geld komt niet op het scherm en je kunt er niet mee betalen.");
+    return result;
+}
+
+void MoneyOnView::refuseUnpayable(CheckedBank& bank, int lastLine, int field,
+                                  BankFields::Rules rules) const {
+    if (std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.shown; }))
+        return; // all the money is there, and it pays every amount it was meant to
+    std::vector<int> onView;
+    for (const Piece& piece : pieces_)
+        if (piece.shown)
+            onView.push_back(int(cents(Money::denominationValue(piece.denomination))));
+    const Money::ExactPayments payments(onView);
+    const BankFields::Fault unpayable{BankFields::Fault::Kind::Unanswerable, field,
+                                      BankFields::Problem::NotPayable};
+    for (int line = 1; line <= lastLine; ++line)
+        if (bank.good(line) &&
+            !payments.pays(cents(Money::parseAmount(bank.fields(line).value(field)))))
+            bank.refuse(lineFaultOf(unpayable, rules, bank.fileName(), line));
+}
