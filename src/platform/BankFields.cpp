@@ -24,21 +24,12 @@ bool isBlank(const QString& value) {
     return showsNothing(value);
 }
 
-// A number's digits without the zeros that lead them; one zero stays for nought.
-QString withoutLeadingZeros(QString digits) {
-    qsizetype zeros = 0;
-    while (zeros + 1 < digits.size() && digits.at(zeros) == QLatin1Char('0') &&
-           isDigit(digits.at(zeros + 1)))
-        ++zeros;
-    return digits.remove(0, zeros);
-}
-
 // A whole number as a teacher writes it: blanks around it, an optional "-", digits with or
 // without leading zeros; at most nine digits that count, so the value fits an int.
 std::optional<int> wholeNumber(const QString& value) {
     const QString text = value.trimmed();
     const bool negative = text.startsWith(QLatin1Char('-'));
-    const QString digits = withoutLeadingZeros(text.mid(negative ? 1 : 0));
+    const QString digits = DutchNumbers::withoutLeadingZeros(text.mid(negative ? 1 : 0));
     if (digits.isEmpty() || digits.size() > 9 || !allDigits(digits))
         return std::nullopt;
     const int n = digits.toInt();
@@ -61,7 +52,7 @@ QString plainAmount(const QString& value) {
     const QString text = value.trimmed();
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const QString euros = comma < 0 ? text : text.left(comma);
-    return withoutLeadingZeros(euros) + (comma < 0 ? QString() : text.mid(comma));
+    return DutchNumbers::withoutLeadingZeros(euros) + (comma < 0 ? QString() : text.mid(comma));
 }
 
 bool isShortestAmount(const QString& amount) {

@@ -73,12 +73,17 @@ std::optional<QString> plainNumber(const QString& written) {
     const QRegularExpressionMatch m = decimal.match(number);
     if (!m.hasMatch())
         return std::nullopt;
-    QString whole = m.captured(1);
-    qsizetype zeros = 0;
-    while (zeros + 1 < whole.size() && whole.at(zeros) == QLatin1Char('0'))
-        ++zeros;
-    whole.remove(0, zeros);
+    const QString whole = withoutLeadingZeros(m.captured(1));
     return m.captured(2).isNull() ? whole : whole + QLatin1Char(',') + m.captured(2);
+}
+
+QString withoutLeadingZeros(QString digits) {
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits.at(zeros) == QLatin1Char('0') &&
+           isDigit(digits.at(zeros + 1)))
+        ++zeros;
+    return digits.remove(0, zeros);
 }
 
 double leadingValue(const QString& text) {

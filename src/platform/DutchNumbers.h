@@ -19,6 +19,9 @@ std::optional<double> parse(const QString& text);
 // dropped ("064" is 64, "0,5" stays). Nothing when the text is not such a number: blanks, a
 // sign or a unit are for the caller.
 std::optional<QString> plainNumber(const QString& written);
+// A number's digits without the zeros that lead them ("064" as "64"); the zero before a decimal
+// sign or the end stays ("0,5", "0").
+QString withoutLeadingZeros(QString digits);
 // The numeric value of a text as the old Val() reads it: leading blanks skipped, then as many
 // characters as form a number ("12abc" gives 12, "" and "abc" give 0).
 double leadingValue(const QString& text);

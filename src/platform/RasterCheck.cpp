@@ -1,5 +1,7 @@
 #include "platform/RasterCheck.h"
 
+#include "platform/ByteOrder.h"
+
 #include <array>
 #include <cstring>
 
@@ -7,19 +9,8 @@ namespace RasterCheck {
 
 namespace {
 
-std::uint32_t big16(const std::uint8_t* at) {
-    return std::uint32_t(at[0]) << 8 | at[1];
-}
-std::uint32_t big32(const std::uint8_t* at) {
-    return std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 |
-           at[3];
-}
-std::uint32_t little16(const std::uint8_t* at) {
-    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8;
-}
-std::uint32_t little32(const std::uint8_t* at) {
-    return little16(at) | little16(at + 2) << 16;
-}
+using ByteOrder::bigEndian;
+using ByteOrder::littleEndian;
 
 // --- JPEG ---
 
@@ -121,7 +112,7 @@ bool jpegWhole(const std::uint8_t* data, std::size_t size) {
             continue;
         if (marker == 0x00 || marker == 0xD8 || size - at < 2)
             return false;
-        const std::size_t length = big16(data + at);
+        const std::size_t length = bigEndian(data + at, 2);
         if (length < 2 || length > size - at)
             return false;
         at += length;
@@ -141,13 +132,13 @@ bool pngWhole(const std::uint8_t* data, std::size_t size) {
         return false;
     bool imageData = false;
     for (std::size_t at = 8; size - at >= 12;) {
-        const std::uint32_t length = big32(data + at);
+        const std::uint32_t length = bigEndian(data + at, 4);
         if (length > 0x7FFFFFFFu || length > size - at - 12)
             return false;
         const std::uint8_t* type = data + at + 4;
         if (at == 8 && (std::memcmp(type, "IHDR", 4) != 0 || length != 13))
             return false;
-        if (crc32(type, 4 + std::size_t(length)) != big32(type + 4 + length))
+        if (crc32(type, 4 + std::size_t(length)) != bigEndian(type + 4 + length, 4))
             return false;
         if (std::memcmp(type, "IEND", 4) == 0)
             return imageData;
@@ -160,20 +151,20 @@ bool pngWhole(const std::uint8_t* data, std::size_t size) {
 bool bmpWhole(const std::uint8_t* data, std::size_t size) {
     if (!data || size < 26 || data[0] != 'B' || data[1] != 'M')
         return false;
-    const std::uint32_t offset = little32(data + 10), header = little32(data + 14);
+    const std::uint32_t offset = littleEndian(data + 10, 4), header = littleEndian(data + 14, 4);
     std::int64_t width = 0, height = 0;
     std::uint32_t bits = 0, compression = kRgb, colours = 0, paletteEntry = 4;
     if (header == 12) {
-        width = little16(data + 18);
-        height = std::int16_t(little16(data + 20));
-        bits = little16(data + 24);
+        width = littleEndian(data + 18, 2);
+        height = std::int16_t(littleEndian(data + 20, 2));
+        bits = littleEndian(data + 24, 2);
         paletteEntry = 3;
     } else if (header >= 40 && header <= size - 14) {
-        width = std::int32_t(little32(data + 18));
-        height = std::int32_t(little32(data + 22));
-        bits = little16(data + 28);
-        compression = little32(data + 30);
-        colours = little32(data + 46);
+        width = std::int32_t(littleEndian(data + 18, 4));
+        height = std::int32_t(littleEndian(data + 22, 4));
+        bits = littleEndian(data + 28, 2);
+        compression = littleEndian(data + 30, 4);
+        colours = littleEndian(data + 46, 4);
     } else {
         return false;
     }

@@ -2,6 +2,8 @@
 // far enough to count its pixels.
 #include "platform/RasterCheck.h"
 
+#include "platform/ByteOrder.h"
+
 #include <array>
 #include <cstring>
 
@@ -144,7 +146,7 @@ class GifWalker {
     }
 
   private:
-    int word(std::size_t at) const { return d_[at] | (d_[at + 1] << 8); }
+    int word(std::size_t at) const { return int(ByteOrder::littleEndian(d_ + at, 2)); }
     static std::size_t colourTableBytes(int packed) {
         return (packed & 0x80) ? 3 * (std::size_t(1) << ((packed & 7) + 1)) : 0;
     }

@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
-
 bool isPointerEvent(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -24,6 +22,8 @@ bool isPointerEvent(QEvent::Type type) {
         return false;
     }
 }
+
+namespace {
 
 // Sits in front of every other watcher of a control, so a screen's own filter never sees the
 // mouse of a disabled or hidden control either.

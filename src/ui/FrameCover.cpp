@@ -1,5 +1,6 @@
 #include "ui/FrameCover.h"
 
+#include "ui/DisabledControls.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
 
@@ -28,18 +29,6 @@ class Veil : public QGraphicsEffect {
     const FrameCover* cover_;
     const QWidget* control_;
 };
-
-bool isInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::ToolTip:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 FrameCover::FrameCover(QWidget* screen) : QObject(screen), screen_(screen) {}
@@ -81,8 +70,8 @@ bool FrameCover::keepsFromView(const QWidget* control) const {
 }
 
 bool FrameCover::eventFilter(QObject* watched, QEvent* event) {
-    if (isInput(event->type()) && watched->isWidgetType() &&
-        keepsFromView(static_cast<QWidget*>(watched)))
+    const bool pointer = isPointerEvent(event->type()) || event->type() == QEvent::ToolTip;
+    if (pointer && watched->isWidgetType() && keepsFromView(static_cast<QWidget*>(watched)))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -43,6 +43,14 @@ constexpr int kLongList = 30; // lines; a shorter list is named whole
 
 using Problem = BankFields::Problem;
 
+// Parts as a teacher reads a list: "a", "a en b", "a, b en c".
+QString listed(const QStringList& parts) {
+    QString list = parts.value(0);
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
+    return list;
+}
+
 // What is wrong with the field, after its name: "is leeg".
 QString problemWords(const LineFault& fault) {
     switch (fault.problem) {
@@ -130,10 +138,8 @@ QString lineList(const std::vector<int>& lines) {
     }
     if (unnamed > 0)
         parts << QStringLiteral("nog %1 andere").arg(unnamed);
-    QString list = parts.value(0);
-    for (qsizetype k = 1; k < parts.size(); ++k)
-        list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
-    return (lines.size() > 1 ? QStringLiteral("regels ") : QStringLiteral("regel ")) + list;
+    return (lines.size() > 1 ? QStringLiteral("regels ") : QStringLiteral("regel ")) +
+           listed(parts);
 }
 
 QString message(const std::vector<LineFault>& faults, Outcome outcome) {
@@ -196,13 +202,10 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
 }
 
 QString quotedNames(const QStringList& names) {
-    QString list;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == names.size() ? QStringLiteral(" en ") : QStringLiteral(", ");
-        list += QLatin1Char('"') + names[i] + QLatin1Char('"');
-    }
-    return list;
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    return listed(quoted);
 }
 
 QString unseenPictures(const QStringList& names) {

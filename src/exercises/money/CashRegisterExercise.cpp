@@ -46,10 +46,6 @@ BankSpec cashBank(const CashRegisterScreen& s) {
     return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
 }
 
-QString moneyPicture(size_t i) {
-    return QString::fromLatin1(kMoneyPictures[i]);
-}
-
 QString amountText(double amount) {
     return Money::shortestText(Money::roundCents(amount));
 }
@@ -199,13 +195,8 @@ void CashRegisterExercise::kindReset() {
 // so it cannot be paid with.
 void CashRegisterExercise::showMoney() {
     onView_.clear();
-    for (size_t i = 0; i < imgMunt.size(); ++i) {
-        const Picture picture = Pictures::fromBeeld(moneyPicture(i), QStringLiteral("Beeld6"));
-        imgMunt[i]->setPicture(picture);
-        imgMunt[i]->setVisible(!picture.isNull());
-        onView_.add(15 - int(i), Pictures::inBeeld(moneyPicture(i), QStringLiteral("Beeld6")),
-                    !picture.isNull());
-    }
+    for (size_t i = 0; i < imgMunt.size(); ++i)
+        onView_.show(imgMunt[i], 15 - int(i), QString::fromLatin1(kMoneyPictures[i]));
 }
 
 void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {

@@ -147,14 +147,8 @@ void EightCoinPayment::buildFeedback() {
 // so it cannot be paid with.
 void EightCoinPayment::showCoins() {
     onView_.clear();
-    for (size_t i = 0; i < kCoins.size(); ++i) {
-        const QString file = QString::fromLatin1(kCoins[i].file);
-        const Picture picture = Pictures::fromBeeld(file, QStringLiteral("Beeld6"));
-        imgGeld[i]->setPicture(picture);
-        imgGeld[i]->setVisible(!picture.isNull());
-        onView_.add(int(i) + 8, Pictures::inBeeld(file, QStringLiteral("Beeld6")),
-                    !picture.isNull());
-    }
+    for (size_t i = 0; i < kCoins.size(); ++i)
+        onView_.show(imgGeld[i], int(i) + 8, QString::fromLatin1(kCoins[i].file));
 }
 
 void EightCoinPayment::kindCheckBank(CheckedBank& bank) {

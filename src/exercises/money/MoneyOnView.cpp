@@ -2,6 +2,8 @@
 
 #include "exercises/frame/CheckedBank.h"
 #include "exercises/money/MoneyAmounts.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,12 @@ void MoneyOnView::clear() {
     pieces_.clear();
 }
 
-void MoneyOnView::add(int denomination, const QString& picture, bool shown) {
-    pieces_.push_back({denomination, picture, shown});
+void MoneyOnView::show(ImageControl* control, int denomination, const QString& file) {
+    const QString folder = QStringLiteral("Beeld6");
+    const Picture picture = Pictures::fromBeeld(file, folder);
+    control->setPicture(picture);
+    control->setVisible(!picture.isNull());
+    pieces_.push_back({denomination, Pictures::inBeeld(file, folder), !picture.isNull()});
 }
 
 UnseenPictures MoneyOnView::unseen() const {

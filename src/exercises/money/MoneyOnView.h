@@ -5,6 +5,7 @@
 #include <vector>
 
 class CheckedBank;
+class ImageControl;
 
 // The money a screen pays with, as the child sees it: each piece (a denomination, 1 for 500 euro
 // to 15 for 1 cent) with its picture, shown or not. A piece whose picture cannot be shown is not
@@ -13,8 +14,9 @@ class CheckedBank;
 class MoneyOnView {
   public:
     void clear();
-    // `picture` as a message names it: "Beeld6/1cv.gif".
-    void add(int denomination, const QString& picture, bool shown);
+    // Shows a piece in `control` with its picture `file` of Beeld6, read afresh; a piece whose
+    // picture cannot be shown is hidden, and counted as not on view.
+    void show(ImageControl* control, int denomination, const QString& file);
     // The pictures that cannot be shown, and what that means to the child.
     UnseenPictures unseen() const;
     // Refuses in `bank` every good line whose amount, in field `field` as `rules` read it, the
