@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class FrameCover;
 class ImageControl;
 class MidiPlayer;
 
@@ -68,6 +69,7 @@ class frmMenu : public Form {
     ImageControl* imgInfo1;
     ImageControl* imgInfo2;
     QGroupBox* fraMuziek;
+    FrameCover* tuneCover; // keeps from view the texts the open panel would cut
     std::array<QRadioButton*, kTunes> Option{};
     QPushButton* cmdMuziekKeuze;
     QLineEdit* txtGeluid;

@@ -4,6 +4,7 @@
 #include "platform/DutchNumbers.h"
 #include "services/Muziek.h"
 #include "ui/Controls.h"
+#include "ui/FrameCover.h"
 #include "ui/ImageControl.h"
 
 #include <QGroupBox>
@@ -49,6 +50,7 @@ void frmMenu::buildMusicPanel() {
                                 {720, 3240, 855, 375}, {12});
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
     fraMuziek->hide();
+    tuneCover = new FrameCover(this);
 }
 
 void frmMenu::imgGeluid_Click() {
@@ -69,8 +71,7 @@ void frmMenu::imgMuziek_Click() {
 
 void frmMenu::imgMuziek2_Click() {
     imgMuziek2->setEnabled(false);
-    fraMuziek->show();
-    fraMuziek->raise();
+    tuneCover->open({fraMuziek});
 }
 
 void frmMenu::Option_Click(int tune) {
@@ -79,7 +80,7 @@ void frmMenu::Option_Click(int tune) {
 }
 
 void frmMenu::cmdMuziekKeuze_Click() {
-    fraMuziek->hide();
+    tuneCover->close();
     imgMuziek2->setEnabled(true);
     const double chosen = DutchNumbers::leadingValue(txtMuziek->text());
     for (int n = 1; n <= kTunes; ++n)

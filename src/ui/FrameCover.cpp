@@ -1,6 +1,7 @@
 #include "ui/FrameCover.h"
 
 #include "ui/DisabledControls.h"
+#include "ui/Phrases.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
 
@@ -14,19 +15,21 @@ namespace {
 // another screen would have the frame cut it.
 constexpr int kNearEdge = 2;
 
-// Draws the control, its body and its text, only while no open frame would cut it.
+// Draws the control, its body and its text, only while no open frame keeps it from view.
 class Veil : public QGraphicsEffect {
   public:
-    Veil(const FrameCover* cover, const QWidget* control) : cover_(cover), control_(control) {}
+    Veil(FrameCover* cover, const QWidget* control) : cover_(cover), control_(control) {}
 
   protected:
     void draw(QPainter* painter) override {
-        if (!cover_->keepsFromView(control_))
+        const bool kept = cover_->keepsFromView(control_);
+        if (!kept)
             drawSource(painter);
+        cover_->drawn(control_, kept);
     }
 
   private:
-    const FrameCover* cover_;
+    FrameCover* cover_;
     const QWidget* control_;
 };
 } // namespace
@@ -36,10 +39,15 @@ FrameCover::FrameCover(QWidget* screen) : QObject(screen), screen_(screen) {}
 void FrameCover::open(const std::vector<QWidget*>& frames) {
     close();
     for (QWidget* frame : frames)
-        if (frame && frame->isVisible())
+        if (frame) {
+            frame->show();
+            frame->raise();
             frames_.emplace_back(frame);
+        }
     if (frames_.empty())
         return;
+    for (const std::vector<QWidget*>& phrase : phrasesOn(screen_))
+        phrases_.emplace_back(phrase.begin(), phrase.end());
     for (QWidget* text : texts()) {
         text->installEventFilter(this);
         text->setGraphicsEffect(new Veil(this, text));
@@ -48,6 +56,9 @@ void FrameCover::open(const std::vector<QWidget*>& frames) {
 }
 
 void FrameCover::close() {
+    for (const QPointer<QWidget>& frame : frames_)
+        if (frame)
+            frame->hide();
     frames_.clear();
     for (const QPointer<QWidget>& text : watched_)
         if (text) {
@@ -55,9 +66,38 @@ void FrameCover::close() {
             text->setGraphicsEffect(nullptr);
         }
     watched_.clear();
+    phrases_.clear();
+    keptWhenDrawn_.clear();
 }
 
 bool FrameCover::keepsFromView(const QWidget* control) const {
+    if (reaches(control))
+        return true;
+    for (const QWidget* mate : phraseMates(control))
+        if (reaches(mate))
+            return true;
+    return false;
+}
+
+void FrameCover::drawn(const QWidget* control, bool kept) {
+    keptWhenDrawn_.insert(control, kept);
+    refreshMates(control);
+}
+
+bool FrameCover::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    const auto* control = static_cast<QWidget*>(watched);
+    const bool pointer = isPointerEvent(event->type()) || event->type() == QEvent::ToolTip;
+    if (pointer && keepsFromView(control))
+        return true;
+    // A text that leaves the screen no longer keeps its phrase from view.
+    if (event->type() == QEvent::Hide)
+        refreshMates(control);
+    return QObject::eventFilter(watched, event);
+}
+
+bool FrameCover::reaches(const QWidget* control) const {
     const QRect ink = inkOnScreen(control);
     if (ink.isEmpty() || insideFrame(control))
         return false;
@@ -69,13 +109,6 @@ bool FrameCover::keepsFromView(const QWidget* control) const {
     return false;
 }
 
-bool FrameCover::eventFilter(QObject* watched, QEvent* event) {
-    const bool pointer = isPointerEvent(event->type()) || event->type() == QEvent::ToolTip;
-    if (pointer && watched->isWidgetType() && keepsFromView(static_cast<QWidget*>(watched)))
-        return true;
-    return QObject::eventFilter(watched, event);
-}
-
 bool FrameCover::insideFrame(const QWidget* control) const {
     for (const QPointer<QWidget>& frame : frames_)
         if (frame && (frame == control || frame->isAncestorOf(control)))
@@ -84,6 +117,8 @@ bool FrameCover::insideFrame(const QWidget* control) const {
 }
 
 QRect FrameCover::inkOnScreen(const QWidget* control) const {
+    if (!control->isVisible())
+        return {};
     const std::optional<TextRoom> room = textRoomOf(control);
     const QString text = shownTextOf(control);
     if (!room || text.trimmed().isEmpty())
@@ -101,4 +136,22 @@ std::vector<QWidget*> FrameCover::texts() const {
         if (w->window() == screen_ && !insideFrame(w) && textRoomOf(w))
             found.push_back(w);
     return found;
+}
+
+std::vector<QWidget*> FrameCover::phraseMates(const QWidget* control) const {
+    std::vector<QWidget*> mates;
+    for (const std::vector<QPointer<QWidget>>& phrase : phrases_)
+        if (std::find(phrase.begin(), phrase.end(), control) != phrase.end())
+            for (const QPointer<QWidget>& mate : phrase)
+                if (mate && mate != control)
+                    mates.push_back(mate);
+    return mates;
+}
+
+void FrameCover::refreshMates(const QWidget* control) {
+    for (QWidget* mate : phraseMates(control)) {
+        const auto last = keptWhenDrawn_.constFind(mate);
+        if (mate->isVisible() && (last == keptWhenDrawn_.cend() || *last != keepsFromView(mate)))
+            mate->update();
+    }
 }

@@ -1,19 +1,27 @@
-// The settings frames cover a text whole or not at all: on every exercise screen with settings,
-// while they are open, no text the child can see is drawn partly under them and partly beside
-// them. What a text draws is taken from the screen as it is painted, so a text that the screen
-// keeps from view counts as unseen, however it does so. The frames are checked as they open
-// before and during a series, and after the time-limit box and the level change the texts.
+// Frames opened over a screen cover a text whole or not at all: on every exercise screen with
+// settings, and on the menu with its tune panel, while they are open no text the child can see is
+// drawn partly under them and partly beside them, and no phrase of several labels ("JE SCORE IS
+// 0 op 0", "Je hebt nog 8 seconden over", a heading with its value) is left on view in part.
+// What a text draws is taken from the screen as it is painted, so a text that the screen keeps
+// from view counts as unseen, however it does so. The settings are checked as they open before
+// and during a series (a choice made) and after the verdict, and after the time-limit box and the
+// level change the texts.
 #include "AppFixture.h"
+#include "ChildAnswers.h"
 #include "ScreenLayers.h"
 #include "ScreenTexts.h"
 #include "TextFitWalk.h"
+#include "app/frmMenu.h"
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/LevelTwins.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
+#include "ui/Phrases.h"
 #include "ui/TextRooms.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -35,11 +43,16 @@ QRect inkOf(const ScreenLayers& layers, QWidget* control) {
     return ink.translated(area.topLeft());
 }
 
+// The frames the child opened over the screen: the settings, the menu's tune panel.
 QList<QWidget*> openFrames(QWidget* screen) {
     QList<QWidget*> frames;
-    for (auto* frame : screen->findChildren<QGroupBox*>())
-        if (frame->objectName().startsWith(QLatin1String("fraInstellen")) && frame->isVisible())
+    for (auto* frame : screen->findChildren<QGroupBox*>()) {
+        const QString name = frame->objectName();
+        if ((name.startsWith(QLatin1String("fraInstellen")) ||
+             name == QLatin1String("fraMuziek")) &&
+            frame->isVisible())
             frames << frame;
+    }
     return frames;
 }
 
@@ -53,15 +66,26 @@ bool inAFrame(const QWidget* control, const QList<QWidget*>& frames) {
     return false;
 }
 
+bool showsText(const QWidget* control) {
+    return textRoomOf(control) && !shownTextOf(control).trimmed().isEmpty();
+}
+
 // Every text on view that an open frame, drawn over it, cuts: part of it under the frame and
 // part beside it.
-QStringList cutTexts(ExerciseForm* form, const QString& state) {
-    const ScreenLayers layers(form);
-    const QList<QWidget*> frames = openFrames(form);
+QStringList cutTexts(QWidget* screen, const QString& state) {
+    const ScreenLayers layers(screen);
+    const QList<QWidget*> frames = openFrames(screen);
     QStringList cut;
+    auto nearAFrame = [&](const QWidget* control) {
+        const QRect reach =
+            layers.placeOf(control).adjusted(-kNearEdge, -kNearEdge, kNearEdge, kNearEdge);
+        for (QWidget* frame : frames)
+            if (reach.intersects(layers.placeOf(frame)))
+                return true;
+        return false;
+    };
     for (QWidget* control : layers.shown()) {
-        if (!textRoomOf(control) || shownTextOf(control).trimmed().isEmpty() ||
-            inAFrame(control, frames))
+        if (!showsText(control) || inAFrame(control, frames) || !nearAFrame(control))
             continue;
         const QRect ink = inkOf(layers, control);
         const QRect reach = ink.adjusted(-kNearEdge, -kNearEdge, kNearEdge, kNearEdge);
@@ -70,11 +94,91 @@ QStringList cutTexts(ExerciseForm* form, const QString& state) {
             if (!ink.isEmpty() && layers.above(frame, control) && reach.intersects(covered) &&
                 !covered.contains(reach))
                 cut << QStringLiteral("%1 %2 %3 (%4)")
-                           .arg(form->objectName(), nameOf(control), quoted(shownTextOf(control)),
+                           .arg(screen->objectName(), nameOf(control), quoted(shownTextOf(control)),
                                 state);
         }
     }
     return cut;
+}
+
+// The lines every exercise screen reads as one phrase, and those its layout declares.
+std::vector<std::vector<QWidget*>> phrasesOf(QWidget* screen) {
+    std::vector<std::vector<QWidget*>> phrases = phrasesOn(screen);
+    const std::vector<std::vector<const char*>> frameLines{
+        {"lbl1", "lblScore", "lbl2", "lblMaxScore"}, {"lblTijd3", "lblTijd", "lblTijd2"}};
+    for (const auto& names : frameLines) {
+        std::vector<QWidget*> line;
+        for (const char* name : names)
+            if (auto* w = screen->findChild<QWidget*>(QLatin1String(name)))
+                line.push_back(w);
+        phrases.push_back(line);
+    }
+    return phrases;
+}
+
+// Every phrase of which the child sees one part and not another: a label of it that shows a text
+// is drawn, or lies whole under an open frame, while another is not.
+QStringList phrasesInPart(QWidget* screen, const QString& state) {
+    const ScreenLayers layers(screen);
+    const QList<QWidget*> frames = openFrames(screen);
+    auto seen = [&](QWidget* member) {
+        const QRect ink = inkOf(layers, member);
+        for (QWidget* frame : frames)
+            if (layers.above(frame, member) && layers.placeOf(frame).contains(ink))
+                return false;
+        return !ink.isEmpty();
+    };
+    QStringList inPart;
+    for (const std::vector<QWidget*>& phrase : phrasesOf(screen)) {
+        QStringList onView, offView;
+        for (QWidget* member : phrase)
+            if (member->isVisible() && showsText(member))
+                (seen(member) ? onView : offView) << shownTextOf(member);
+        if (!onView.isEmpty() && !offView.isEmpty())
+            inPart << QStringLiteral("%1 %2 zonder %3 (%4)")
+                          .arg(screen->objectName(), quoted(onView.join(QLatin1Char(' '))),
+                               quoted(offView.join(QLatin1Char(' '))), state);
+    }
+    return inPart;
+}
+
+QStringList faultsWhileOpen(QWidget* screen, const QString& state) {
+    return cutTexts(screen, state) + phrasesInPart(screen, state);
+}
+
+// The settings opened and checked; closed again, which ends the series.
+QStringList settingsChecked(ExerciseForm* form, const QString& state) {
+    form->imgInstellen_Click();
+    const QStringList faults = faultsWhileOpen(form, state);
+    form->cmdInstellen_Click();
+    return faults;
+}
+
+// At the level chosen now: the settings opened during a series, a choice made where the child
+// makes one, and after the verdict.
+QStringList duringASeries(ExerciseForm* form, const QString& level) {
+    QStringList faults;
+    form->cmdStarten_Click();
+    pickAQuestion(form);
+    chooseAsChild(form, 0);
+    faults += settingsChecked(form, level + QStringLiteral(", tijdens een reeks"));
+    form->cmdStarten_Click();
+    pickAQuestion(form);
+    chooseAsChild(form, 1);
+    if (form->questionOpen())
+        answerShowingTheSolution(form);
+    faults += settingsChecked(form, level + QStringLiteral(", na het oordeel"));
+    return faults;
+}
+
+// Whether each text of the screen's phrases that shows a text is drawn.
+bool phrasesDrawn(QWidget* screen) {
+    const ScreenLayers layers(screen);
+    for (const std::vector<QWidget*>& phrase : phrasesOf(screen))
+        for (QWidget* member : phrase)
+            if (member->isVisible() && showsText(member) && inkOf(layers, member).isEmpty())
+                return false;
+    return true;
 }
 
 } // namespace
@@ -95,39 +199,62 @@ class TestSettingsCover : public QObject {
         AppFixture app;
         auto* form = qobject_cast<ExerciseForm*>(screens().show(screen));
         QVERIFY(form);
-        QStringList cut;
+        QStringList faults;
 
         form->imgInstellen_Click();
         QVERIFY(!openFrames(form).isEmpty());
-        cut += cutTexts(form, QStringLiteral("instellingen"));
+        faults += faultsWhileOpen(form, QStringLiteral("instellingen"));
         if (auto* box = form->findChild<QCheckBox*>(QStringLiteral("chkTijd"))) {
             box->click();
-            cut += cutTexts(form, QStringLiteral("tijd uit"));
+            faults += faultsWhileOpen(form, QStringLiteral("tijd uit"));
             box->click();
-            cut += cutTexts(form, QStringLiteral("tijd aan"));
+            faults += faultsWhileOpen(form, QStringLiteral("tijd aan"));
         }
-        if (auto* hard = form->findChild<QRadioButton*>(QStringLiteral("opt2"))) {
+        // A money twin's other level is another screen, checked on its own.
+        auto* hard = LevelTwins::twinOf(screen).isEmpty()
+                         ? form->findChild<QRadioButton*>(QStringLiteral("opt2"))
+                         : nullptr;
+        if (hard) {
             hard->click();
-            cut += cutTexts(form, QStringLiteral("moeilijk"));
+            faults += faultsWhileOpen(form, QStringLiteral("moeilijk"));
+            form->findChild<QRadioButton*>(QStringLiteral("opt1"))->click();
         }
         form->cmdInstellen_Click();
 
-        // During a series, the question on view.
-        form->cmdStarten_Click();
-        pickAQuestion(form);
-        form->imgInstellen_Click();
-        cut += cutTexts(form, QStringLiteral("instellingen tijdens een reeks"));
-        cut.removeDuplicates();
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        faults += duringASeries(form, QStringLiteral("niveau 1"));
+        if (hard) {
+            form->imgInstellen_Click();
+            hard->click();
+            form->cmdInstellen_Click();
+            faults += duringASeries(form, QStringLiteral("niveau 2"));
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
         // Closed again, the texts come back as they were.
-        form->cmdInstellen_Click();
-        const ScreenLayers layers(form);
-        for (const char* name : {"lbl1", "lblScore", "lbl2", "lblMaxScore"}) {
-            auto* text = form->findChild<QWidget*>(QLatin1String(name));
-            if (text && text->isVisible())
-                QVERIFY2(!inkOf(layers, text).isEmpty(), name);
-        }
+        QVERIFY(openFrames(form).isEmpty());
+        QVERIFY(phrasesDrawn(form));
+    }
+
+    // The menu's tune panel covers the hint lines beside it whole, and gives them back when the
+    // child has chosen; a hint that changes while the panel is open stays covered.
+    void menuTunePanel() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        QVERIFY(menu);
+        menu->imgMuziek2_Click();
+        QVERIFY(!openFrames(menu).isEmpty());
+        QStringList faults = faultsWhileOpen(menu, QStringLiteral("muziekkeuze"));
+        menu->imgOefening_MouseMove(1);
+        faults += faultsWhileOpen(menu, QStringLiteral("muziekkeuze, over een ballon"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        menu->findChild<QPushButton*>(QStringLiteral("cmdMuziekKeuze"))->click();
+        QVERIFY(openFrames(menu).isEmpty());
+        const ScreenLayers layers(menu);
+        for (const char* name : {"lblInfo", "Label1", "Label4"})
+            QVERIFY2(!inkOf(layers, menu->findChild<QWidget*>(QLatin1String(name))).isEmpty(),
+                     name);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -88,6 +89,7 @@ ConversionGridExercise::ConversionGridExercise(const ExerciseEntry& entry,
                             {20.25, true}, {kDarkRed}, Qt::AlignHCenter | Qt::AlignTop);
     lblAntwoord2->hide();
     lblAntwoord->hide();
+    declarePhrase({lblAntwoord2, lblAntwoord});
     txtKeuze = makeHiddenValue(this, QStringLiteral("txtKeuze"), QStringLiteral("0"));
     txtAntwoord2 = makeHiddenValue(this, QStringLiteral("txtAntwoord2"), QString());
     for (int k = 0; k < ConversionGrid::kButtons; ++k)

@@ -4,6 +4,7 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -107,6 +108,7 @@ void UnitChoiceExercise::buildAnswer() {
                   {1080, screen_.headingTop, 3615, 495}, {15.75, true, true}, {kDarkBlue});
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), screen_.answer,
                             {15.75, true}, {kDarkRed});
+    declarePhrase({lblAntwoord2, lblAntwoord});
     imgOplossing = new ImageControl(this, QStringLiteral("imgOplossing"));
     imgOplossing->setGeometry(Twips::rect(4320, screen_.barTop, 7395, 1770));
     for (QWidget* w : {static_cast<QWidget*>(lblAntwoord2), static_cast<QWidget*>(lblAntwoord),

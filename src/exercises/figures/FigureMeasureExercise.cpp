@@ -5,6 +5,7 @@
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -80,6 +81,7 @@ FigureMeasureExercise::FigureMeasureExercise(const ExerciseEntry& entry,
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {360, 5160, 5655, 1095},
                             text, {kDarkRed});
     lblAntwoord->setWordWrap(true);
+    declarePhrase({lblAntwoord2, lblAntwoord});
     img2 = new ImageControl(this, QStringLiteral("img2"));
     const QRect f = screen.figurePlace;
     img2->setGeometry(Twips::rect(f.x(), f.y(), f.width(), f.height()));

@@ -6,6 +6,7 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -129,6 +130,7 @@ void RectangleAreaExercise::buildAnswer() {
                          QStringLiteral("Het juiste antwoord is :"));
     lblAntwoord = label(this, QStringLiteral("lblAntwoord"), {7680, 5040, 495, 495}, kDarkRed);
     lblAntwoord2 = label(this, QStringLiteral("lblAntwoord2"), {8400, 5040, 1095, 495}, kDarkRed);
+    declarePhrase({lblAntwoord3, lblAntwoord, lblAntwoord2});
     lblAntwoord4 = label(this, QStringLiteral("lblAntwoord4"), {4920, 7560, 6975, 495}, kDarkRed,
                          Qt::AlignLeft | Qt::AlignTop, {15.75, true},
                          QStringLiteral("Soms moet je eerst herleiden ( x 100 of : 100 )"));

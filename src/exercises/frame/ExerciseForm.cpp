@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/FrameCover.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -146,6 +147,7 @@ void ExerciseForm::buildScore() {
                   {24, true}, {kRed}, Qt::AlignHCenter | Qt::AlignTop);
     lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"),
                             {x + 1680, y + 360, 735, 615}, {27.75, true}, {kBlue});
+    declarePhrase({lbl1, lblScore, lbl2, lblMaxScore});
 }
 
 void ExerciseForm::buildCountdown() {
@@ -158,6 +160,7 @@ void ExerciseForm::buildCountdown() {
                         {2280, top - 120, 495, 495}, {21.75, true}, {kRed}, Qt::AlignCenter);
     lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QStringLiteral("seconden over"),
                          {2880, top, 2415, 495}, {15.75, true}, {kDarkBlue});
+    declarePhrase({lblTijd3, lblTijd, lblTijd2});
     tmrTijd = new QTimer(this);
     tmrTijd->setObjectName(QStringLiteral("tmrTijd"));
     tmrTijd->setInterval(1000);

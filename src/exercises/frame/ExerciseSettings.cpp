@@ -56,14 +56,6 @@ QRect screenArea(const QWidget* form) {
 void ExerciseForm::imgInstellen_Click() {
     if (tmrTijd)
         tmrTijd->stop();
-    if (fraInstellen) {
-        fraInstellen->show();
-        fraInstellen->raise();
-    }
-    if (fraInstellen3) {
-        fraInstellen3->show();
-        fraInstellen3->raise();
-    }
     if (settingsCover_)
         settingsCover_->open({fraInstellen, fraInstellen3});
     settingsOpen_ = true;
@@ -96,10 +88,6 @@ void ExerciseForm::opt2_Click() {
 }
 
 void ExerciseForm::cmdInstellen_Click() {
-    if (fraInstellen)
-        fraInstellen->hide();
-    if (fraInstellen3)
-        fraInstellen3->hide();
     if (settingsCover_)
         settingsCover_->close();
     settingsOpen_ = false;

@@ -141,6 +141,7 @@ void EightCoinPayment::buildFeedback() {
                   {7800, 7200, 2295, 375}, words, {kDarkGreen});
     lblAntwoord3 = makeLabel(this, QStringLiteral("lblAntwoord3"), QString(),
                              {10200, 7080, 495, 495}, numbers, {kRed});
+    declareFeedbackPhrases();
 }
 
 // The coins' pictures, read afresh: a coin whose picture cannot be shown is not on the screen,

@@ -1,5 +1,7 @@
 #include "exercises/money/ExactPayment.h"
 
+#include "ui/Phrases.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,6 +19,12 @@ FileTexts ExactPayment::kindFileTexts(const QStringList& fields) const {
 void ExactPayment::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
+}
+
+void ExactPayment::declareFeedbackPhrases() {
+    declarePhrase({feedbackWords[0], lblAntwoord});                    // "Je had 2,00 €"
+    declarePhrase({feedbackWords[1], lblAntwoord2, feedbackWords[2]}); // "Het kon met 6 munten."
+    declarePhrase({feedbackWords[3], lblAntwoord3});                   // "Jij gebruikte er 2"
 }
 
 void ExactPayment::showFeedback(bool shown) {

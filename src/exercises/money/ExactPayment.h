@@ -22,6 +22,8 @@ class ExactPayment : public ExerciseForm {
     // The amount with its euro sign as the question; the fewest pieces only at the verdict.
     FileTexts kindFileTexts(const QStringList& fields) const override;
     void kindLoadQuestion(const QStringList& fields) override;
+    // The feedback's three lines, each read as one phrase; once its labels are made.
+    void declareFeedbackPhrases();
     void showFeedback(bool shown);
     // Total and count back to 0, the feedback hidden and the switch's hints shown.
     void clearTally();

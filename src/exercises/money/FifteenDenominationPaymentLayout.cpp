@@ -208,4 +208,5 @@ void FifteenDenominationPayment::buildFeedback() {
                   {960, 6840, 2295, 375}, words, wordColours);
     lblAntwoord3 = makeLabel(this, QStringLiteral("lblAntwoord3"), QString(),
                              {3360, 6720, 735, 495}, {21.75, true}, valueColours);
+    declareFeedbackPhrases();
 }

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -135,6 +136,7 @@ void QuantityOrderExercise::buildCount() {
                   {screen_.shiftedLeft ? 4800 : 5160, 7800, 3375, 495}, {15.75, true}, {kDarkBlue});
     for (QLabel* l : {lblAntwoord2, lblAntwoord, lblAntwoord3})
         l->hide();
+    declarePhrase({lblAntwoord2, lblAntwoord, lblAntwoord3});
 }
 
 // The frame's controls stand a little differently on these screens.

@@ -5,6 +5,7 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -123,6 +124,8 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
         hidden->hide();
     shownWithChoice = {lblKeuze6};
     shownWithAnswer = {lblAntwoord3};
+    declarePhrase({lblKeuze5, lblKeuze, lblKeuze6});
+    declarePhrase({lblAntwoord2, lblAntwoord, lblAntwoord3});
 }
 
 void PercentGridExercise::kindReset() {

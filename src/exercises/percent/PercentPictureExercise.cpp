@@ -5,6 +5,7 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -90,6 +91,8 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {4380, 5760, 1335, 510},
                             {21.75, true}, {kDarkRed});
     lblAntwoord->hide();
+    declarePhrase({lblKeuze5, lblKeuze});
+    declarePhrase({lblAntwoord2, lblAntwoord});
 }
 
 void PercentPictureExercise::kindReset() {

@@ -8,6 +8,7 @@
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -169,6 +170,7 @@ void SaleDiscountExercise::buildSolution() {
             this,
             i == 0 ? QStringLiteral("lblAntwoord") : QStringLiteral("lblAntwoord%1").arg(i + 1),
             QString(), {5040, 6360 + 360 * i, 6255, 375}, {15.75, true}, {kDarkRed});
+    declarePhrase(std::vector<QWidget*>(solution.begin(), solution.end()));
     setSolutionShown(false);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -86,6 +87,7 @@ VatChoiceExercise::VatChoiceExercise(const ExerciseEntry& entry, const FrameOpti
                   {6720, 960, 3855, 495}, {15.75, true, true}, {kDarkBlue});
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {7800, 1320, 1770, 510},
                             {18, true}, {kDarkRed});
+    declarePhrase({lblAntwoord2, lblAntwoord});
     for (QLabel* hidden : {lblVraag2, lblVraag, lblAntwoord2, lblAntwoord})
         hidden->hide();
     txtAntwoord = makeHiddenValue(this, QStringLiteral("txtAntwoord"), QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -96,6 +97,7 @@ ClockPhraseExercise::ClockPhraseExercise(const ExerciseEntry& entry, const Frame
                   {4200, 7920, 3855, 495}, text, {kDarkBlue});
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {8160, 7800, 4215, 510},
                             {21.75, true}, {kDarkRed});
+    declarePhrase({lblAntwoord2, lblAntwoord});
 
     imgInfo2 = new ImageControl(this, QStringLiteral("imgInfo2"));
     imgInfo1 = new ImageControl(this, QStringLiteral("imgInfo1"));

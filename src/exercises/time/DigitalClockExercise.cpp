@@ -3,6 +3,7 @@
 
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -126,6 +127,7 @@ DigitalClockExercise::DigitalClockExercise(const ExerciseEntry& entry, const Fra
                             text, {kDarkRed});
     lblAntwoord2->hide();
     lblAntwoord->hide();
+    declarePhrase({lblAntwoord2, lblAntwoord});
     placeCountdown(360, 8520);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -98,6 +99,7 @@ TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
                   {5760, 7440, 3855, 495}, text, {kDarkBlue});
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {5760, 7800, 5295, 510},
                             {21.75, true}, {kDarkRed});
+    declarePhrase({lblAntwoord2, lblAntwoord});
     txtVraag1 = makeHiddenValue(this, QStringLiteral("txtVraag1"), QString());
     txtVraag2 = makeHiddenValue(this, QStringLiteral("txtVraag2"), QString());
     placeCountdown(360, 8520);

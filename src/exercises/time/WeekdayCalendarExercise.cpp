@@ -4,6 +4,7 @@
 #include "exercises/time/MonthCalendar.h"
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
+#include "ui/Phrases.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -111,6 +112,8 @@ WeekdayCalendarExercise::WeekdayCalendarExercise(const ExerciseEntry& entry,
                              {7920, 7800, 975, 375}, text, {kNavy}, Qt::AlignHCenter);
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), {9000, 7800, 1815, 375},
                             text, {kDarkRed});
+    // "Het juiste antwoord is : 1 januari 2030 is een dinsdag"
+    declarePhrase({lblAntwoord2, lblAntwoord3, lblAntwoord4, lblAntwoord});
     txtAntwoord = makeHiddenValue(this, QStringLiteral("txtAntwoord"), QString());
     txtWoordA1 = makeHiddenValue(this, QStringLiteral("txtWoordA1"), QString());
     txtWoordA2 = makeHiddenValue(this, QStringLiteral("txtWoordA2"), QString());

@@ -3,6 +3,7 @@
 #include "screens/ScreenTable.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
+#include "ui/Phrases.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,6 +99,7 @@ TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const Frame
                   {360, screen.explanationHeadingTop, 3615, 495}, heading, {kDarkBlue});
     lblAntwoord = makeLabel(this, QStringLiteral("lblAntwoord"), QString(), screen.explanation,
                             text, {kDarkRed});
+    declarePhrase({lblAntwoord2, lblAntwoord});
     for (int i = 0; i < (screen.unitLabel ? 5 : 4); ++i)
         txtWoordA[i] = makeHiddenValue(this, QStringLiteral("txtWoordA%1").arg(i + 1), QString());
 }
