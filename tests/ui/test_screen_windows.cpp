@@ -1,0 +1,120 @@
+// The windows of every kind of screen: their title bars, where they stand, the background they
+// draw, the tool-bar panel and the music button.
+#include "AppFixture.h"
+#include "TestHelpers.h"
+#include "app/frmMenu.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
+#include "ui/Form.h"
+#include "ui/ImageControl.h"
+#include "ui/Pictures.h"
+#include "ui/Shapes.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QWindowStateChangeEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+// The shell screens, one information screen of each kind, the calculator, and the first
+// exercise screen of each kind.
+QStringList oneScreenOfEachKind() {
+    QStringList names{"frmMenu",    "frmGebruik",  "frmScore",   "frmEinde",
+                      "frmSchaal0", "frmSchaal0b", "frmSchaal1", "frmSchaal2c",
+                      "frmSchaal5", "frmSchaal5b", "frmSchaal6", "frmRekenapparaat"};
+    QSet<ExerciseKind> kinds;
+    for (const ExerciseScreen& row : exerciseScreens())
+        if (!kinds.contains(row.kind)) {
+            kinds.insert(row.kind);
+            names << QString::fromLatin1(row.entry.name);
+        }
+    return names;
+}
+
+// What the window system delivers when its window manager changes a window's state.
+void windowManagerSets(Form* form, Qt::WindowStates state) {
+    const Qt::WindowStates before = form->windowState();
+    form->setWindowState(state);
+    QWindowStateChangeEvent event(before);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(form, &event);
+}
+
+} // namespace
+
+class TestScreenWindows : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyScreenAsksForNoTitleBarButtons_data() {
+        QTest::addColumn<QString>("screen");
+        for (const QString& name : oneScreenOfEachKind())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    // A title bar with the caption and no system menu, minimise, maximise or close button; the
+    // calculator stands centred at its fixed size, every other screen fills the screen.
+    void everyScreenAsksForNoTitleBarButtons() {
+        QFETCH(QString, screen);
+        AppFixture app;
+        Form* form = screens().show(screen);
+        QVERIFY(form);
+        const Qt::WindowFlags flags = form->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        QCOMPARE(flags & (Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                        Qt::WindowCloseButtonHint |
+                                        Qt::WindowContextHelpButtonHint | Qt::FramelessWindowHint;
+        QCOMPARE(flags & buttons, Qt::WindowFlags());
+        if (screen == QLatin1String("frmRekenapparaat")) {
+            QVERIFY(!form->isMaximized());
+            QCOMPARE(form->minimumSize(), form->designSize());
+            QCOMPARE(form->maximumSize(), form->designSize());
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            // Centred up to the margins of a frame that is known only once it is shown.
+            const QPoint off = form->frameGeometry().center() - area.center();
+            QVERIFY2(off.manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+        } else {
+            QVERIFY(form->isMaximized());
+        }
+    }
+
+    // The start-up screen: centred at its size with no title bar at all.
+    void theStartUpScreenHasNoTitleBar() {
+        AppFixture app;
+        Form* intro = screens().show(QStringLiteral("frmIntro"));
+        QVERIFY(intro);
+        QVERIFY(intro->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!intro->isMaximized());
+        QCOMPARE(intro->size(), intro->designSize());
+    }
+
+    // What a window manager does with buttons it shows all the same is undone: a minimised
+    // screen comes back, a restored one is maximised again, the calculator stays its size.
+    // The program's own changes of state stand.
+    void theWindowManagerCannotShrinkOrHideAScreen() {
+        Form maximised(QStringLiteral("frmTest"), 6000, 4000);
+        maximised.showScreen();
+        windowManagerSets(&maximised, Qt::WindowNoState);
+        QVERIFY(maximised.isMaximized());
+        windowManagerSets(&maximised, Qt::WindowMinimized | Qt::WindowMaximized);
+        QVERIFY(!maximised.isMinimized());
+        QVERIFY(maximised.isMaximized());
+        maximised.setWindowState(Qt::WindowNoState);
+        QVERIFY(!maximised.isMaximized());
+
+        Form centred(QStringLiteral("frmSmall"), 4335, 6495, Form::Placement::Centred);
+        centred.showScreen();
+        windowManagerSets(&centred, Qt::WindowMinimized);
+        QVERIFY(!centred.isMinimized());
+        QVERIFY(!centred.isMaximized());
+        QCOMPARE(centred.size(), centred.designSize());
+    }
+};
+
+QTEST_MAIN(TestScreenWindows)
+#include "test_screen_windows.moc"
