@@ -19,6 +19,8 @@
 
 namespace {
 
+const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
+
 // The shell screens, one information screen of each kind, the calculator, and the first
 // exercise screen of each kind.
 QStringList oneScreenOfEachKind() {
@@ -41,6 +43,23 @@ void windowManagerSets(Form* form, Qt::WindowStates state) {
     QWindowStateChangeEvent event(before);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QCoreApplication::instance()->notify(form, &event);
+}
+
+// Whether a control on view lies over a point of the screen.
+bool covered(const QWidget* form, const QPoint& at) {
+    for (const QObject* child : form->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && w->isVisible() && w->geometry().contains(at))
+            return true;
+    }
+    return false;
+}
+
+// The screen shown as the child sees it on a screen larger than its design.
+QImage grabAt(Form* form, const QSize& size) {
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(size);
+    return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -113,6 +132,46 @@ class TestScreenWindows : public QObject {
         QVERIFY(!centred.isMinimized());
         QVERIFY(!centred.isMaximized());
         QCOMPARE(centred.size(), centred.designSize());
+    }
+
+    void backgroundKeepsItsSize_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("common") << "frmLengte2"
+                                << "oefening_achtergrond.png";
+        QTest::newRow("own, with a rule") << "frmLengte1"
+                                          << "oefening_achtergrond_lengte.png";
+        QTest::newRow("quantity order") << "frmLengte3"
+                                        << "oefening_achtergrond.png";
+    }
+    // On a window larger than the picture, the picture lies unscaled from the top-left corner
+    // and the window's grey shows beyond it; the picture's own edges meet that grey.
+    void backgroundKeepsItsSize() {
+        QFETCH(QString, screen);
+        QFETCH(QString, picture);
+        AppFixture app;
+        Form* form = screens().show(screen);
+        QVERIFY(form);
+        const QImage background = Pictures::design(picture).toImage();
+        QCOMPARE(background.size(), QSize(850, 580));
+        const QImage shown = grabAt(form, QSize(1280, 1000));
+        int inside = 0;
+        int beyond = 0;
+        for (int y = 0; y < shown.height(); y += 9)
+            for (int x = 0; x < shown.width(); x += 9) {
+                if (covered(form, QPoint(x, y)))
+                    continue;
+                const bool onPicture = x < background.width() && y < background.height();
+                const QColor expected = onPicture ? background.pixelColor(x, y) : kWindowGrey;
+                QVERIFY2(shown.pixelColor(x, y) == expected,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++(onPicture ? inside : beyond);
+            }
+        QVERIFY(inside > 1000 && beyond > 1000);
+        for (int x = 0; x < background.width(); ++x)
+            QCOMPARE(background.pixelColor(x, background.height() - 1), kWindowGrey);
+        for (int y = 0; y < background.height(); ++y)
+            QCOMPARE(background.pixelColor(background.width() - 1, y), kWindowGrey);
     }
 };
 

@@ -52,7 +52,7 @@ ExerciseForm::ExerciseForm(const ExerciseEntry& entry, const FrameOptions& optio
 ExerciseForm::~ExerciseForm() = default;
 
 void ExerciseForm::Form_Load() {
-    setBackgroundPicture(Pictures::design(QStringLiteral("oefening_achtergrond.png")), true);
+    setBackgroundPicture(Pictures::design(QStringLiteral("oefening_achtergrond.png")));
     ResetExercise();
     if (eyes)
         eyes->start();
