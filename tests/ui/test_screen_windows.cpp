@@ -173,6 +173,29 @@ class TestScreenWindows : public QObject {
         for (int y = 0; y < background.height(); ++y)
             QCOMPARE(background.pixelColor(background.width() - 1, y), kWindowGrey);
     }
+
+    // The tool-bar panel: light yellow inside a one-pixel border in the system's text colour.
+    void toolBarPanelHasABorderInTheTextColour() {
+        AppFixture app;
+        for (const QString& name : {QStringLiteral("frmLengte2"), QStringLiteral("frmSchaal1")}) {
+            Form* form = screens().show(name);
+            QVERIFY(form);
+            auto* panel = TestHelpers::control<ShapeControl>(form, QStringLiteral("shp1"));
+            for (const QColor text : {QColor(Qt::black), QColor(0x12, 0x34, 0x56)}) {
+                QPalette palette = panel->palette();
+                palette.setColor(QPalette::WindowText, text);
+                panel->setPalette(palette);
+                const QImage drawn = panel->grab().toImage();
+                const int middle = drawn.height() / 2;
+                QCOMPARE(drawn.pixelColor(0, middle), text);
+                QCOMPARE(drawn.pixelColor(drawn.width() - 1, middle), text);
+                QCOMPARE(drawn.pixelColor(drawn.width() / 2, 0), text);
+                QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() - 1), text);
+                QCOMPARE(drawn.pixelColor(1, middle), QColor(0xFF, 0xFF, 0xC0));
+            }
+            form->closeScreen();
+        }
+    }
 };
 
 QTEST_MAIN(TestScreenWindows)
