@@ -53,7 +53,7 @@ InfoForm::InfoForm(const QString& name, const QString& caption, BackLook look, i
     shp1->setSystemTextBorder();
     const int iconTop = 7440 - panelRaise;
     imgMuziek = panelIcon(this, QStringLiteral("imgMuziek"), 480, iconTop,
-                          QStringLiteral("MUZIEK : aan / uit"), QStringLiteral("info_muziek.png"));
+                          QStringLiteral("MUZIEK : aan / uit"), QStringLiteral("muziek.png"));
     const bool nextPage = look == BackLook::NextPage;
     imgVerder = panelIcon(this, QStringLiteral("imgVerder"), 1200, iconTop,
                           nextPage ? QStringLiteral("VERDER : naar de VOLGENDE UITLEG")

@@ -204,7 +204,7 @@ class ArtworkFilesTest : public QObject {
                                  "spieken", "instellingen", "verder", "terug"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
-        for (const char* icon : {"info_terug", "info_volgende", "info_muziek"})
+        for (const char* icon : {"info_terug", "info_volgende"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
         for (const char* arrow : {"pijl_omhoog", "pijl_omlaag"})

@@ -36,6 +36,12 @@ QStringList oneScreenOfEachKind() {
     return names;
 }
 
+// The screens without a music button.
+bool withoutMusic(const QString& name) {
+    return name == QLatin1String("frmRekenapparaat") || name == QLatin1String("frmGebruik") ||
+           name == QLatin1String("frmScore") || name == QLatin1String("frmEinde");
+}
+
 // What the window system delivers when its window manager changes a window's state.
 void windowManagerSets(Form* form, Qt::WindowStates state) {
     const Qt::WindowStates before = form->windowState();
@@ -195,6 +201,33 @@ class TestScreenWindows : public QObject {
             }
             form->closeScreen();
         }
+    }
+
+    void musicButtonShowsTheMusicPicture_data() {
+        QTest::addColumn<QString>("screen");
+        for (const QString& name : oneScreenOfEachKind())
+            if (!withoutMusic(name))
+                QTest::newRow(qPrintable(name)) << name;
+    }
+    // The music button shows one picture everywhere, that of the menu's music button, never the
+    // loudspeaker of the menu's sound switch.
+    void musicButtonShowsTheMusicPicture() {
+        QFETCH(QString, screen);
+        AppFixture app;
+        Form* menu = app.openMenu();
+        const QImage music = TestHelpers::control<ImageControl>(menu, QStringLiteral("imgMuziek"))
+                                 ->picture()
+                                 .toImage();
+        const QImage sound = TestHelpers::control<ImageControl>(menu, QStringLiteral("imgGeluid"))
+                                 ->picture()
+                                 .toImage();
+        QVERIFY(!music.isNull() && music != sound);
+        Form* form = screens().show(screen);
+        QVERIFY(form);
+        QCOMPARE(TestHelpers::control<ImageControl>(form, QStringLiteral("imgMuziek"))
+                     ->picture()
+                     .toImage(),
+                 music);
     }
 };
 

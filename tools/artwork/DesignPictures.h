@@ -11,7 +11,6 @@ QImage drawInfoIcon();         // over.png
 QImage drawMusicChoiceIcon();  // muziekkeuze.png
 QImage drawMusicIcon();        // muziek.png
 QImage drawSoundOnIcon();      // geluid_aan.png
-QImage drawMusicSpeakerIcon(); // info_muziek.png: a loudspeaker with a red sound wave
 QImage drawSoundOffIcon();     // geluid_uit.png
 QImage drawExitIcon();         // sluiten.png
 QImage drawTipsIcon(bool lit); // tips1.png lit, tips2.png dark
