@@ -50,9 +50,10 @@ InfoForm::InfoForm(const QString& name, const QString& caption, BackLook look, i
     shp1 = new ShapeControl(this, QStringLiteral("shp1"));
     shp1->setGeometry(Twips::rect(360, 7320 - panelRaise, 1575, 855));
     shp1->setFill(QColor(0xFF, 0xFF, 0xC0));
+    shp1->setSystemTextBorder();
     const int iconTop = 7440 - panelRaise;
     imgMuziek = panelIcon(this, QStringLiteral("imgMuziek"), 480, iconTop,
-                          QStringLiteral("MUZIEK : aan / uit"), QStringLiteral("info_muziek.png"));
+                          QStringLiteral("MUZIEK : aan / uit"), QStringLiteral("muziek.png"));
     const bool nextPage = look == BackLook::NextPage;
     imgVerder = panelIcon(this, QStringLiteral("imgVerder"), 1200, iconTop,
                           nextPage ? QStringLiteral("VERDER : naar de VOLGENDE UITLEG")

@@ -8,7 +8,8 @@
 #include <QWidget>
 
 // A screen of the program: a top-level window with its design size, background and default button.
-// The window system cannot close it; it closes only through the program's own buttons.
+// Its title bar shows the caption and asks the window manager for no buttons: the window system
+// can neither close, minimise nor shrink it, and it closes only through the program's own buttons.
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -21,7 +22,8 @@ class Form : public QWidget {
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     void setBackgroundColour(const QColor& colour);
-    // Drawn from the top-left corner at its own size, or stretched over the whole window.
+    // Drawn from the top-left corner at its own size, the background colour beyond it; or
+    // stretched over the whole window.
     void setBackgroundPicture(const Picture& picture, bool stretchToWindow = false);
 
     // Enter presses this button while it is enabled and not hidden, even when another covers it.
@@ -41,11 +43,16 @@ class Form : public QWidget {
     virtual void Form_Load() {}
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Undoes what a window manager did with a button of its own: a minimised screen comes back,
+    // a maximised one is maximised again.
+    void keepPlacement();
+
     Placement placement_;
     QSize designSize_;
     Picture background_;

@@ -15,7 +15,8 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     if (borderWidth_ > 0)
-        painter.setPen(QPen(border_, borderWidth_));
+        painter.setPen(QPen(border_.isValid() ? border_ : palette().color(QPalette::WindowText),
+                            borderWidth_));
     else
         painter.setPen(Qt::NoPen);
     const qreal inset = borderWidth_ / 2.0;

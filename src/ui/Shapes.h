@@ -24,6 +24,8 @@ class ShapeControl : public QWidget {
         borderWidth_ = width;
         update();
     }
+    // A border in the system's text colour, as the palette gives it when the shape is drawn.
+    void setSystemTextBorder(int width = 1) { setBorder(QColor(), width); }
     void setNoBorder() {
         borderWidth_ = 0;
         update();
@@ -35,7 +37,7 @@ class ShapeControl : public QWidget {
   private:
     Kind kind_;
     QColor fill_;
-    QColor border_ = Qt::black;
+    QColor border_ = Qt::black; // none: the palette's text colour
     int borderWidth_ = 1;
 };
 

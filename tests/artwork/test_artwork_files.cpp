@@ -204,14 +204,14 @@ class ArtworkFilesTest : public QObject {
                                  "spieken", "instellingen", "verder", "terug"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
-        for (const char* icon : {"info_terug", "info_volgende", "info_muziek"})
+        for (const char* icon : {"info_terug", "info_volgende"})
             QTest::newRow(icon) << QString("Beeld/design/%1.png").arg(icon) << QSize(42, 42)
                                 << true;
         for (const char* arrow : {"pijl_omhoog", "pijl_omlaag"})
             QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(23, 23)
                                  << false;
         QTest::newRow("exercise background")
-            << "Beeld/design/oefening_achtergrond.png" << QSize(1042, 745) << false;
+            << "Beeld/design/oefening_achtergrond.png" << QSize(850, 580) << false;
         QTest::newRow("goed") << "Beeld/design/goed.png" << QSize(49, 49) << true;
         QTest::newRow("fout") << "Beeld/design/fout.png" << QSize(49, 49) << true;
         QTest::newRow("ogen_achter") << "Beeld/design/ogen_achter.png" << QSize(97, 49) << true;
@@ -302,7 +302,7 @@ class ArtworkFilesTest : public QObject {
             QTest::newRow(arrow) << QString("Beeld/design/%1.png").arg(arrow) << QSize(42, 42)
                                  << false;
         QTest::newRow("length background")
-            << "Beeld/design/oefening_achtergrond_lengte.png" << QSize(1042, 745) << false;
+            << "Beeld/design/oefening_achtergrond_lengte.png" << QSize(850, 580) << false;
     }
 
     void pictures() {

@@ -14,7 +14,6 @@ bool writeDesignPictures(const QString& folder) {
         {"muziekkeuze.png", drawMusicChoiceIcon()},
         {"muziek.png", drawMusicIcon()},
         {"geluid_aan.png", drawSoundOnIcon()},
-        {"info_muziek.png", drawMusicSpeakerIcon()},
         {"geluid_uit.png", drawSoundOffIcon()},
         {"sluiten.png", drawExitIcon()},
         {"tips1.png", drawTipsIcon(true)},

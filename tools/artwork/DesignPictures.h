@@ -11,7 +11,6 @@ QImage drawInfoIcon();         // over.png
 QImage drawMusicChoiceIcon();  // muziekkeuze.png
 QImage drawMusicIcon();        // muziek.png
 QImage drawSoundOnIcon();      // geluid_aan.png
-QImage drawMusicSpeakerIcon(); // info_muziek.png: a loudspeaker with a red sound wave
 QImage drawSoundOffIcon();     // geluid_uit.png
 QImage drawExitIcon();         // sluiten.png
 QImage drawTipsIcon(bool lit); // tips1.png lit, tips2.png dark
@@ -19,7 +18,14 @@ QImage drawTipsIcon(bool lit); // tips1.png lit, tips2.png dark
 bool writeDesignPictures(const QString& folder);
 
 // The exercise screens' design pictures, also into Beeld/design.
-QImage drawExerciseBackground(); // oefening_achtergrond.png, 1042 x 745: pale and calm
+// The background, oefening_achtergrond.png: pale and calm, drawn unscaled from the window's
+// top-left corner, its right and bottom edges fading into the window's grey #E0E0E0.
+constexpr int kExerciseBackgroundWidth = 850;
+constexpr int kExerciseBackgroundHeight = 580;
+QImage drawExerciseBackground();
+// Blends the last `band` pixels before the right and bottom edges smoothly into #E0E0E0, which
+// the last column and row reach.
+void fadeIntoWindowGrey(QImage& image, int band);
 
 // The exercise screens' tool bar icons, 42 x 42.
 QImage drawHelpIcon();         // help.png: an open book

@@ -1,25 +1,27 @@
-// The exercise screens' background: a pale sky that fades into light grey, with faint soft
-// bubbles. It stays light everywhere, so dark blue and red text, yellow boxes, green buttons
-// and the child picture on the right read well on every part of it, whatever the screen's size.
+// The exercise screens' background: a pale sky that settles into light grey, with faint soft
+// bubbles. It stays light everywhere, so dark blue and red text, yellow boxes and green buttons
+// read well on every part of it. The screens draw it at its own size from their top-left corner
+// and show their grey beyond it, so its right and bottom edges fade into that same grey.
 #include "DesignPictures.h"
 #include "PaintKit.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace {
 const QColor kSkyTop(0xE4, 0xF1, 0xFB);
-const QColor kGrey(0xE0, 0xE0, 0xE0);
+const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
-void drawBubbles(QPainter& p) {
+void drawBubbles(QPainter& p, const QSize& area) {
     uint32_t seed = 11;
     auto next = [&seed](int range) {
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 16) % uint32_t(range));
     };
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 34; ++i) {
-        const QPointF at(next(kMenuWidth), next(kMenuHeight));
+    for (int i = 0; i < 24; ++i) {
+        const QPointF at(next(area.width()), next(area.height()));
         const double r = 18 + next(60);
         QRadialGradient bubble(at, r);
         bubble.setColorAt(0, QColor(255, 255, 255, 0));
@@ -29,17 +31,40 @@ void drawBubbles(QPainter& p) {
         p.drawEllipse(at, r, r);
     }
 }
+
+// 0 inside, rising smoothly to 1 on the last of `band` pixels before `end`.
+double edgeWeight(int at, int end, int band) {
+    const double t = std::clamp(double(at - (end - band)) / (band - 1), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
 } // namespace
 
+void fadeIntoWindowGrey(QImage& image, int band) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double down = edgeWeight(y, image.height(), band);
+        for (int x = 0; x < image.width(); ++x) {
+            const double w = std::max(down, edgeWeight(x, image.width(), band));
+            auto mix = [w](int from, int to) { return int(from + (to - from) * w + 0.5); };
+            const QRgb c = line[x];
+            line[x] = qRgb(mix(qRed(c), kWindowGrey.red()), mix(qGreen(c), kWindowGrey.green()),
+                           mix(qBlue(c), kWindowGrey.blue()));
+        }
+    }
+}
+
 QImage drawExerciseBackground() {
-    QImage image(kMenuWidth, kMenuHeight, QImage::Format_RGB32);
-    QPainter p(&image);
-    smoothPainting(p);
-    QLinearGradient sky(0, 0, 0, kMenuHeight);
-    sky.setColorAt(0, kSkyTop);
-    sky.setColorAt(0.75, kGrey);
-    sky.setColorAt(1, kGrey);
-    p.fillRect(image.rect(), sky);
-    drawBubbles(p);
+    QImage image(kExerciseBackgroundWidth, kExerciseBackgroundHeight, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        smoothPainting(p);
+        QLinearGradient sky(0, 0, 0, image.height());
+        sky.setColorAt(0, kSkyTop);
+        sky.setColorAt(0.75, kWindowGrey);
+        sky.setColorAt(1, kWindowGrey);
+        p.fillRect(image.rect(), sky);
+        drawBubbles(p, image.size());
+    }
+    fadeIntoWindowGrey(image, 160);
     return image;
 }

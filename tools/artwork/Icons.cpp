@@ -106,9 +106,8 @@ QImage drawMusicIcon() {
     return image;
 }
 
-namespace {
-// A loudspeaker sending out three arcs of sound.
-QImage speakerWithWaves(const QColor& wave) {
+// A loudspeaker sending out three green arcs of sound.
+QImage drawSoundOnIcon() {
     QImage image = iconCanvas();
     QPainter p(&image);
     smoothPainting(p);
@@ -116,19 +115,10 @@ QImage speakerWithWaves(const QColor& wave) {
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
         const double r = 6 + i * 5.5;
-        p.setPen(roundPen(wave, 3));
+        p.setPen(roundPen(QColor(0x2E, 0x9D, 0x3A), 3));
         p.drawArc(QRectF(22 - r, 21 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
     }
     return image;
-}
-} // namespace
-
-QImage drawSoundOnIcon() {
-    return speakerWithWaves(QColor(0x2E, 0x9D, 0x3A));
-}
-
-QImage drawMusicSpeakerIcon() {
-    return speakerWithWaves(QColor(0xE5, 0x1C, 0x23));
 }
 
 QImage drawSoundOffIcon() {

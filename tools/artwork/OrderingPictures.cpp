@@ -123,24 +123,28 @@ QImage drawSideArrow(bool left) {
     return image;
 }
 
-// The first length screen's own background: the exercise background with a folding rule lying
-// along its bottom edge, marked in centimetres.
+// The first length screen's own background: the exercise background with a yellow folding rule
+// lying on the grey below the tool bar's row, marked in centimetres, its two ends rounded off
+// well inside the picture.
 QImage drawLengthBackground() {
     QImage image = drawExerciseBackground();
     QPainter p(&image);
     smoothPainting(p);
-    const QRectF rule(0, kMenuHeight - 46, kMenuWidth, 34);
-    p.fillRect(rule, QColor(0xFF, 0xF3, 0xB0));
-    p.setPen(QPen(QColor(0xC8, 0xA4, 0x3C), 2));
-    p.drawRect(rule);
-    p.setFont(boldFont(13));
-    for (int mm = 0; mm * 4 < kMenuWidth; ++mm) {
-        const double x = mm * 4.0;
-        const double length = mm % 10 == 0 ? 14 : (mm % 5 == 0 ? 9 : 5);
+    const QRectF rule(292, 555, 134 * 4, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 28)); // its shadow on the floor
+    p.drawRoundedRect(rule.translated(3, 2), 5, 5);
+    p.setPen(QPen(QColor(0xC8, 0xA4, 0x3C), 1.5));
+    p.setBrush(QColor(0xFF, 0xF3, 0xB0));
+    p.drawRoundedRect(rule, 5, 5);
+    p.setFont(boldFont(11));
+    for (int mm = 1; mm < 134; ++mm) {
+        const double x = rule.left() + mm * 4.0;
+        const double length = mm % 10 == 0 ? 9 : (mm % 5 == 0 ? 6 : 3.5);
         p.setPen(QPen(QColor(0x8A, 0x6D, 0x1E), 1));
-        p.drawLine(QPointF(x, rule.top()), QPointF(x, rule.top() + length));
-        if (mm % 10 == 0 && mm > 0)
-            writeInBox(p, QStringLiteral("ruler"), QRectF(x - 15, rule.top() + 14, 30, 18),
+        p.drawLine(QPointF(x, rule.top() + 1), QPointF(x, rule.top() + 1 + length));
+        if (mm % 10 == 0)
+            writeInBox(p, QStringLiteral("ruler"), QRectF(x - 12, rule.top() + 9, 24, 13),
                        QString::number(mm / 10));
     }
     return image;

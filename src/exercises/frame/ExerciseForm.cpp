@@ -53,7 +53,7 @@ ExerciseForm::ExerciseForm(const ExerciseEntry& entry, const FrameOptions& optio
 ExerciseForm::~ExerciseForm() = default;
 
 void ExerciseForm::Form_Load() {
-    setBackgroundPicture(Pictures::design(QStringLiteral("oefening_achtergrond.png")), true);
+    setBackgroundPicture(Pictures::design(QStringLiteral("oefening_achtergrond.png")));
     ResetExercise();
     if (eyes)
         eyes->start();
@@ -242,7 +242,7 @@ void ExerciseForm::buildToolBar() {
     auto* shp1 = new ShapeControl(this, QStringLiteral("shp1"));
     shp1->setGeometry(Twips::rect(360, 7440, 720 * count + 135, 855));
     shp1->setFill(kYellow);
-    shp1->setBorder(kYellow);
+    shp1->setSystemTextBorder();
 
     int left = layout_.toolBarLeft;
     for (const Tool& t : tools) {

@@ -181,7 +181,7 @@ void UnitOrderExercise::stackPictures() {
 void UnitOrderExercise::Form_Load() {
     ExerciseForm::Form_Load();
     if (*screen_.background)
-        setBackgroundPicture(Pictures::design(QString::fromLatin1(screen_.background)), true);
+        setBackgroundPicture(Pictures::design(QString::fromLatin1(screen_.background)));
 }
 
 void UnitOrderExercise::kindReset() {
