@@ -57,9 +57,9 @@ bool endsAWord(const QString& text, qsizetype at) {
            QStringView(u".,;:!?)]}\"'/").contains(text[at]);
 }
 
-// Where a word may begin: the start, after a blank or after an opening bracket.
-bool beginsAWord(const QString& text, qsizetype at) {
-    return at == 0 || isBlank(text[at - 1]) || QStringView(u"([{\"'").contains(text[at - 1]);
+// Where a number may begin: the start, after a blank, an opening bracket or "=" ("=5 m").
+bool mayBeginANumber(const QString& text, qsizetype at) {
+    return at == 0 || isBlank(text[at - 1]) || QStringView(u"([{\"'=").contains(text[at - 1]);
 }
 
 qsizetype skipBlanks(const QString& text, qsizetype at) {
@@ -121,7 +121,7 @@ struct Quantity {
 
 // The quantity that begins at `at`, if one does.
 std::optional<Quantity> quantityAt(const QString& text, qsizetype at) {
-    if (!beginsAWord(text, at) && !(at > 0 && text[at - 1] == u'='))
+    if (!mayBeginANumber(text, at))
         return std::nullopt;
     qsizetype digits = at;
     if (text[at] == u'-' || text[at] == u'+') {
