@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include "ui/LineBreaks.h"
 #include "ui/TextMeasure.h"
 #include "ui/TextRooms.h"
 #include "ui/Twips.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -77,7 +79,30 @@ class WrappingButton : public QPushButton {
         painter.drawControl(QStyle::CE_PushButton, option);
         painter.drawItemText(captionRoom(this),
                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                             isEnabled(), text(), QPalette::ButtonText);
+                             isEnabled(), LineBreaks::keptWhole(text()), QPalette::ButtonText);
+    }
+};
+
+// Breaks its text into lines as the kit measures it: a number stays whole and with its unit.
+// A text with nothing to keep together, or one that does not wrap, it draws as any label does.
+class TextLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString laidOut = LineBreaks::keptWhole(text());
+        if (laidOut == text() || !wordWrap() || textFormat() != Qt::PlainText) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const TextRoom room = labelTextRoom(this, font());
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawItemText(&painter, room.rect, room.flags, option.palette, isEnabled(), laidOut,
+                              foregroundRole());
     }
 };
 
@@ -122,7 +147,7 @@ void setChosenColour(QWidget* control, const QColor& colour) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                   const FontSpec& font, const Colours& colours, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     place(label, name, twips, font);
     paint(label, colours);
     label->setTextFormat(Qt::PlainText);

@@ -1,5 +1,7 @@
 #include "ui/TextMeasure.h"
 
+#include "ui/LineBreaks.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QTextLayout>
@@ -8,19 +10,26 @@
 
 namespace {
 
+// A line of a text laid out: where it begins in the text and what it holds, without the blanks
+// at its ends.
+struct Line {
+    qsizetype start;
+    QString text;
+};
+
 // The lines the text breaks into at the room's width, as drawText breaks them.
-QStringList linesOf(const QFont& font, int width, int flags, QString text) {
+QList<Line> linesOf(const QFont& font, int width, int flags, QString text) {
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap
                                                   : QTextOption::ManualWrap);
     layout.setTextOption(option);
-    QStringList lines;
+    QList<Line> lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << Line{line.textStart(), text.mid(line.textStart(), line.textLength()).trimmed()};
     }
     layout.endLayout();
     return lines;
@@ -30,17 +39,17 @@ TextFit layOut(const QFont& font, const QRect& room, int flags, const QString& t
     const QFontMetrics metrics(font);
     const QRect box = metrics.boundingRect(room, flags, text);
     // The line box keeps room for accents and descenders; a line without them needs only its ink.
-    const QStringList lines = linesOf(font, room.width(), flags, text);
+    const QList<Line> lines = linesOf(font, room.width(), flags, text);
     if (lines.isEmpty())
-        return TextFit{room, QRect(), {}};
-    const int inkAbove = std::max(0, -metrics.tightBoundingRect(lines.first()).top());
-    const int inkBelow = std::max(0, metrics.tightBoundingRect(lines.last()).bottom() + 1);
+        return TextFit{room, QRect(), {}, {}};
+    const int inkAbove = std::max(0, -metrics.tightBoundingRect(lines.first().text).top());
+    const int inkBelow = std::max(0, metrics.tightBoundingRect(lines.last().text).bottom() + 1);
     const int spareAbove = std::max(0, metrics.ascent() - inkAbove);
     const int spareBelow = std::max(0, metrics.descent() - inkBelow);
-    TextFit fit{room, box.adjusted(0, spareAbove, 0, -spareBelow), {}};
+    TextFit fit{room, box.adjusted(0, spareAbove, 0, -spareBelow), {}, {}};
     const int lineHeight = box.height() / int(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
-        const int width = metrics.horizontalAdvance(lines[i]);
+        const int width = metrics.horizontalAdvance(lines[i].text);
         int left = box.left();
         if (flags & Qt::AlignHCenter)
             left = box.center().x() - width / 2;
@@ -48,6 +57,7 @@ TextFit layOut(const QFont& font, const QRect& room, int flags, const QString& t
             left = box.right() + 1 - width;
         QRect line(left, box.top() + i * lineHeight, width, lineHeight);
         fit.lines << (line & fit.ink.adjusted(-width, 0, width, 0));
+        fit.lineStarts << lines[i].start;
     }
     return fit;
 }
@@ -84,7 +94,8 @@ TextFit measureText(const QFont& font, const QRect& room, int flags, const QStri
         return *found;
     if (measured.size() >= kMeasuresKept)
         measured.clear();
-    return *measured.insert(std::move(key), layOut(font, room, flags, text));
+    TextFit fit = layOut(font, room, flags, LineBreaks::keptWhole(text));
+    return *measured.insert(std::move(key), std::move(fit));
 }
 
 namespace {

@@ -6,13 +6,15 @@
 
 // Where a text lies when Qt lays it out in a room: the font, the room (in pixels), and the
 // alignment and wrapping flags of QPainter::drawText. The one measure of whether a text is read
-// whole, for the controls that fit their texts and for anyone checking them.
+// whole, for the controls that fit their texts and for anyone checking them. The text is laid out
+// as the controls draw it, its numbers kept whole with their units (LineBreaks::keptWhole).
 struct TextFit {
     QRect room;
     // Where the text lies in the room's coordinates: its widest line across, from the ink of the
     // first line down to the ink of the last one.
     QRect ink;
-    QList<QRect> lines; // each line's box, at its own width and place
+    QList<QRect> lines;          // each line's box, at its own width and place
+    QList<qsizetype> lineStarts; // where in the text each line begins
     bool fits() const { return room.contains(ink); }
 };
 

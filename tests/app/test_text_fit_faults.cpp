@@ -3,6 +3,7 @@
 #include "ScreenTexts.h"
 #include "TextFitWalk.h"
 #include "ui/ControlRoles.h"
+#include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"
 
@@ -112,6 +113,34 @@ void textDrawnElsewhere(QWidget* screen, bool mended) {
     label->setGeometry(20, 60, 200, 30);
 }
 
+// A wrapping label, in a room a little too narrow for a sum to end on its first line.
+QLabel* sumLabel(QLabel* label, const QString& text) {
+    label->setObjectName(QStringLiteral("lblUitleg"));
+    label->setText(text);
+    label->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int width =
+        QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Die plank is 2,5"));
+    label->setGeometry(20, 40, width + 4, 60);
+    return label;
+}
+
+// The screen breaks a line between a number and its unit itself.
+void unitOnANewLine(QWidget* screen, bool mended) {
+    sumLabel(new QLabel(screen), mended ? QStringLiteral("Die plank is\n2,5 m lang.")
+                                        : QStringLiteral("Die plank is 2,5\nm lang."));
+}
+
+// A label that lets Qt break the line between a number and its unit, where the measure keeps
+// them together; the kit's own label draws the line as it is measured.
+void unitDrawnOnANewLine(QWidget* screen, bool mended) {
+    const QString text = QStringLiteral("Die plank is 2,5 m lang.");
+    sumLabel(mended ? makeLabel(screen, QString(), text, {}, FontSpec(), Colours())
+                    : new QLabel(text, screen),
+             text);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
@@ -152,6 +181,13 @@ class TestTextFitFaults : public QObject {
         QTest::newRow("a text drawn where it is not measured")
             << Build(textDrawnElsewhere)
             << QStringList{QStringLiteral("lblDisplay \"-0,00012345\" is drawn at")};
+        QTest::newRow("a line break of the text's own between a number and its unit")
+            << Build(unitOnANewLine)
+            << QStringList{QStringLiteral("lblUitleg \"Die plank is 2,5\\nm lang.\" breaks a "
+                                          "line inside \"2,5\\nm\"")};
+        QTest::newRow("a label drawing its unit on the next line")
+            << Build(unitDrawnOnANewLine)
+            << QStringList{QStringLiteral("lblUitleg \"Die plank is 2,5 m lang.\" is drawn at")};
     }
     void namesTheFault() {
         QFETCH(Build, build);

@@ -111,6 +111,14 @@ class TestGrid : public QObject {
         QCOMPARE(ConversionGrid::wrapCaption(caption, metrics, width), shown);
     }
 
+    // A caption that breaks at its blanks keeps each number with its unit.
+    void captionsKeepANumberWithItsUnit() {
+        const QFontMetrics metrics(fontOf({18, true}));
+        const int width = metrics.horizontalAdvance(QStringLiteral("2,5 m en 3")) + 1;
+        QCOMPARE(ConversionGrid::wrapCaption(QStringLiteral("2,5 m en 3 m"), metrics, width),
+                 QStringLiteral("2,5 m en\n3 m"));
+    }
+
     void animalsFromOneToTwelve() {
         QCOMPARE(ConversionGrid::animalNumber(0.0), 1);
         QCOMPARE(ConversionGrid::animalNumber(0.5), 7);

@@ -2,6 +2,7 @@
 
 #include "ScreenLayers.h"
 #include "ui/Controls.h"
+#include "ui/LineBreaks.h"
 #include "ui/TextRooms.h"
 
 #include <QFontMetrics>
@@ -47,6 +48,15 @@ std::optional<ShownText> placed(QWidget* screen, QWidget* control, const QString
     if (fit.room.isEmpty())
         return std::nullopt; // it lies outside the window: nobody sees it
     return ShownText{control, text, fit};
+}
+
+// The number with its unit that a line break of the laid-out text tears apart; empty when none.
+QString tornNumber(const ShownText& shown) {
+    for (const qsizetype start : shown.fit.lineStarts)
+        for (const LineBreaks::Stretch& s : LineBreaks::keptTogether(shown.text))
+            if (s.start < start && start < s.end)
+                return shown.text.mid(s.start, s.end - s.start);
+    return QString();
 }
 
 QString sizeText(const QSize& size) {
@@ -112,6 +122,10 @@ void TextFitCheck::checkFit(QWidget* screen, const ShownText& shown, const QStri
                      state.isEmpty() ? QString() : QStringLiteral(" (") + state + ')'));
     else
         checkDrawnPlace(screen, shown, state);
+    if (const QString torn = tornNumber(shown); !torn.isEmpty())
+        add(QStringLiteral("%1 %2 %3 breaks a line inside %4%5")
+                .arg(screen->objectName(), nameOf(shown.control), quoted(shown.text), quoted(torn),
+                     state.isEmpty() ? QString() : QStringLiteral(" (") + state + ')'));
 }
 
 void TextFitCheck::check(QWidget* screen, const QString& state) {

@@ -4,6 +4,7 @@
 // of a framed label) puts the text somewhere else, or cuts it.
 #include "ScreenTexts.h"
 
+#include "ui/LineBreaks.h"
 #include "ui/TextRooms.h"
 
 #include <QFontMetrics>
@@ -42,11 +43,12 @@ QRect drawnInk(QLabel* label) {
     return found;
 }
 
-// Where the text lies when it is drawn in the measured room, uncut.
+// Where the text lies when it is drawn in the measured room, uncut, laid out as it is measured.
 QRect measuredInk(QLabel* label) {
     const TextRoom room = labelTextRoom(label, label->font());
+    const QString text = LineBreaks::keptWhole(label->text());
     const QRect box = QFontMetrics(label->font())
-                          .boundingRect(room.rect, room.flags, label->text())
+                          .boundingRect(room.rect, room.flags, text)
                           .united(label->rect())
                           .adjusted(-8, -8, 8, 8); // the ink may stand out of its line box a bit
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -55,7 +57,7 @@ QRect measuredInk(QLabel* label) {
         QPainter painter(&image);
         painter.setFont(label->font());
         painter.setPen(Qt::black);
-        painter.drawText(room.rect.translated(-box.topLeft()), room.flags, label->text());
+        painter.drawText(room.rect.translated(-box.topLeft()), room.flags, text);
     }
     QRect found;
     for (int y = 0; y < image.height(); ++y)

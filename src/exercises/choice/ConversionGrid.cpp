@@ -1,5 +1,7 @@
 #include "exercises/choice/ConversionGrid.h"
 
+#include "ui/LineBreaks.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -59,9 +61,9 @@ int animalNumber(double random) {
 }
 
 namespace {
-// Greedy wrapping at blanks.
+// Greedy wrapping at the blanks a line may break at.
 QString wrapWords(const QString& text, const QFontMetrics& metrics, int width) {
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = LineBreaks::wordsBetweenBreaks(text);
     QStringList lines;
     QString line;
     for (const QString& word : words) {
@@ -86,7 +88,7 @@ QString wrapCaption(const QString& text, const QFontMetrics& metrics, int width)
     if (metrics.horizontalAdvance(simple) <= width)
         return simple;
     const qsizetype equals = simple.indexOf(QStringLiteral(" = "));
-    if (equals > 0) {
+    if (equals > 0 && LineBreaks::mayBeginLineAt(simple, equals + 1)) {
         const QString first = simple.left(equals);
         const QString second = simple.mid(equals + 1);
         if (metrics.horizontalAdvance(first) <= width && metrics.horizontalAdvance(second) <= width)

@@ -1,0 +1,204 @@
+#include "ui/LineBreaks.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace LineBreaks {
+
+namespace {
+
+// The units and signs that a number holds on to, on every topic: lengths, masses, contents and
+// cubic units, areas and land measures (also as "m2" and "dm3" where a keyboard has no ² or ³),
+// money, temperature, percentages and time. The names a number is written with unchanged, as
+// with a symbol ("3 euro", "5 cent", "2 uur"), count as units; words in the plural ("3 dagen",
+// "10 minuten") wrap as any other word.
+// clang-format off
+constexpr const char16_t* kUnits[] = {
+    u"mg", u"cg", u"dg", u"g", u"dag", u"hg", u"kg", u"ton",
+    u"ml", u"cl", u"dl", u"l", u"dal", u"hl", u"kl",
+    u"ca", u"a", u"ha",
+    u"€", u"ct", u"cent", u"euro",
+    u"°C", u"°",
+    u"%",
+    u"u", u"uur", u"min", u"s", u"sec", u"ms",
+};
+// clang-format on
+constexpr const char16_t* kLengths[] = {u"mm", u"cm", u"dm", u"m", u"dam", u"hm", u"km"};
+
+// Every unit, the longest first, so that "m²" is read whole before "m".
+const QStringList& units() {
+    static const QStringList list = [] {
+        QStringList symbols;
+        for (const char16_t* unit : kUnits)
+            symbols << QString::fromUtf16(unit);
+        for (const char16_t* length : kLengths)
+            for (const char16_t* power : {u"", u"²", u"2", u"³", u"3"})
+                symbols << QString::fromUtf16(length) + QString::fromUtf16(power);
+        std::stable_sort(symbols.begin(), symbols.end(),
+                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return symbols;
+    }();
+    return list;
+}
+
+constexpr char16_t kNoBreakSpace = u'\u00a0';
+constexpr char16_t kNoBreakHyphen = u'\u2011';
+
+// A blank that may stand between a number and its unit; a line break the text holds itself
+// counts too, so that one there is seen to tear them.
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == QChar::LineSeparator ||
+           c == kNoBreakSpace || c == u'\u202f' || c == u'\u2007';
+}
+
+// What may follow a unit: the end, a blank or a sign that closes a sentence or a bracket.
+bool endsAWord(const QString& text, qsizetype at) {
+    return at >= text.size() || isBlank(text[at]) ||
+           QStringView(u".,;:!?)]}\"'/").contains(text[at]);
+}
+
+// Where a number may begin: the start, after a blank, an opening bracket or "=" ("=5 m").
+bool mayBeginANumber(const QString& text, qsizetype at) {
+    return at == 0 || isBlank(text[at - 1]) || QStringView(u"([{\"'=").contains(text[at - 1]);
+}
+
+qsizetype skipBlanks(const QString& text, qsizetype at) {
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    return at;
+}
+
+// The end of the digits from `at`, with a ",", "." or ":" between digits ("1.000", "2,5",
+// "12:30"); `at` when no digit stands there.
+qsizetype numberEnd(const QString& text, qsizetype at) {
+    qsizetype end = at;
+    while (end < text.size() && text[end].isDigit()) {
+        ++end;
+        if (end + 1 < text.size() && QStringView(u",.:").contains(text[end]) &&
+            text[end + 1].isDigit())
+            ++end;
+    }
+    return end;
+}
+
+// The end of the dots that stand in for a number or a unit ("…", "…..", "....."); `at` when
+// none stand there.
+qsizetype placeholderEnd(const QString& text, qsizetype at) {
+    qsizetype end = at;
+    int ellipses = 0;
+    while (end < text.size() && (text[end] == u'…' || text[end] == u'.')) {
+        ellipses += text[end] == u'…';
+        ++end;
+    }
+    const bool standsIn = ellipses > 0 || end - at >= 2;
+    return standsIn ? end : at;
+}
+
+// The end of the unit that begins at `at`; `at` when none does.
+qsizetype unitEnd(const QString& text, qsizetype at) {
+    const QStringView rest = QStringView(text).mid(at);
+    for (const QString& unit : units())
+        if (rest.startsWith(unit) && endsAWord(text, at + unit.size()))
+            return at + unit.size();
+    const qsizetype dots = placeholderEnd(text, at);
+    return dots > at && endsAWord(text, dots) ? dots : at;
+}
+
+// The end of a unit that follows a number ending at `at`, after blanks or none; `at` when no
+// unit follows.
+qsizetype withUnit(const QString& text, qsizetype at) {
+    const qsizetype unit = skipBlanks(text, at);
+    const qsizetype end = unitEnd(text, unit);
+    return end > unit ? end : at;
+}
+
+// A number with its sign, and the unit after it where one follows.
+struct Quantity {
+    qsizetype start;
+    qsizetype numberEnd;
+    qsizetype end; // numberEnd where no unit follows
+};
+
+// The quantity that begins at `at`, if one does.
+std::optional<Quantity> quantityAt(const QString& text, qsizetype at) {
+    if (!mayBeginANumber(text, at))
+        return std::nullopt;
+    qsizetype digits = at;
+    if (text[at] == u'-' || text[at] == u'+') {
+        digits = skipBlanks(text, at + 1);
+        if (digits >= text.size() || !text[digits].isDigit())
+            return std::nullopt;
+    }
+    qsizetype end = numberEnd(text, digits);
+    if (end > digits)
+        return Quantity{at, end, withUnit(text, end)};
+    // Dots that stand in for a number hold on to the unit after them: "= … m".
+    end = placeholderEnd(text, at);
+    if (end > at && withUnit(text, end) > end)
+        return Quantity{at, end, withUnit(text, end)};
+    return std::nullopt;
+}
+
+bool onlyBlanks(QStringView text) {
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+// A text that is one quantity and nothing else is a caption, not a sentence: on a narrow block
+// its unit may stand under its number ("5000" over "dam²"); the number itself stays whole.
+bool standsAlone(const QString& text, const QList<Quantity>& quantities) {
+    if (quantities.size() != 1)
+        return false;
+    const Quantity& q = quantities.first();
+    return onlyBlanks(QStringView(text).left(q.start)) && onlyBlanks(QStringView(text).mid(q.end));
+}
+
+} // namespace
+
+QList<Stretch> keptTogether(const QString& text) {
+    QList<Quantity> quantities;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (const std::optional<Quantity> quantity = quantityAt(text, at)) {
+            quantities << *quantity;
+            at = quantity->end - 1;
+        }
+    const bool caption = standsAlone(text, quantities);
+    QList<Stretch> stretches;
+    for (const Quantity& q : quantities)
+        stretches << Stretch{q.start, caption ? q.numberEnd : q.end};
+    return stretches;
+}
+
+bool mayBeginLineAt(const QString& text, qsizetype position) {
+    const QList<Stretch> stretches = keptTogether(text);
+    return std::none_of(stretches.begin(), stretches.end(), [position](const Stretch& s) {
+        return s.start < position && position < s.end;
+    });
+}
+
+QString keptWhole(const QString& text) {
+    QString whole = text;
+    for (const Stretch& s : keptTogether(text)) {
+        for (qsizetype i = s.start; i < s.end; ++i)
+            if (whole[i] == u' ')
+                whole[i] = kNoBreakSpace;
+        // A no-break blank after a hyphen may still break before it.
+        if (whole[s.start] == u'-' && s.start + 1 < s.end && isBlank(text[s.start + 1]))
+            whole[s.start] = kNoBreakHyphen;
+    }
+    return whole;
+}
+
+QStringList wordsBetweenBreaks(const QString& text) {
+    const QString whole = keptWhole(text);
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= whole.size(); ++at)
+        if (at == whole.size() || (isBlank(whole[at]) && whole[at] != kNoBreakSpace)) {
+            if (at > start)
+                words << text.mid(start, at - start);
+            start = at + 1;
+        }
+    return words;
+}
+
+} // namespace LineBreaks

@@ -1,0 +1,95 @@
+// Where a line may break: a number stays whole and with the unit, sign or "%" after it; other
+// words still wrap.
+#include "ui/LineBreaks.h"
+
+#include <QTest>
+
+namespace {
+// The text as laid out, with "~" for each blank that holds and "‑" for a sign that holds.
+QString marked(const QString& text) {
+    QString shown = LineBreaks::keptWhole(text);
+    shown.replace(QChar(0x00a0), QLatin1Char('~'));
+    return shown;
+}
+} // namespace
+
+class TestLineBreaks : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void keptWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("laidOut");
+        const struct {
+            const char* text;
+            const char* laidOut;
+        } cases[] = {
+            // Units and signs of every topic, also before a sentence's end.
+            {"lengte 2,5 m", "lengte 2,5~m"},
+            {"daalt 6 °C.", "daalt 6~°C."},
+            {"= 150 g", "= 150~g"},
+            {"kost 1,30 €", "kost 1,30~€"},
+            {"dus 1,5 ha is 15.000 m²", "dus 1,5~ha is 15.000~m²"},
+            {"je hebt 0,15 € TEVEEL betaald", "je hebt 0,15~€ TEVEEL betaald"},
+            {"1 dag is 24 u, dus = 72 u", "1~dag is 24~u, dus = 72~u"},
+            {"Nog 30 % en", "Nog 30~% en"},
+            {"8 dam3 of 2 m2", "8~dam3 of 2~m2"},
+            {"3 hl en 4 cl en 5 kg", "3~hl en 4~cl en 5~kg"},
+            {"(= 1 cm) lang", "(= 1~cm) lang"},
+            {"om 12:30 u", "om 12:30~u"},
+            {"3 euro 5 cent 2 uur", "3~euro 5~cent 2~uur"},
+            {"is 4,67  km²", "is 4,67~~km²"},
+            // A lone sign stays with its number, and with the unit after it.
+            {"het is - 9", "het is ‑~9"},
+            {"stijgt + 3 °C", "stijgt +~3~°C"},
+            {"5 € - 1 € = 4 €", "5~€ ‑~1~€ = 4~€"},
+            {"het is -7 °C", "het is -7~°C"},
+            // Dots that stand in for a unit or a number hold like one.
+            {"ongeveer 0,1 ….. lang", "ongeveer 0,1~….. lang"},
+            {"3 km = … m", "3~km = …~m"},
+            {"= ….. €  ?", "= …..~€  ?"},
+            // A quantity alone is a caption: its unit may stand under its number.
+            {"5000 dam²", "5000 dam²"},
+            {" - 9 °C ", " ‑~9 °C "},
+            {"1.000 hm³ en 2 m³", "1.000~hm³ en 2~m³"},
+            // Words that are no units wrap as usual, as do numbers without one.
+            {"3 appels en 10 minuten", "3 appels en 10 minuten"},
+            {"3 dagen of 2 weken", "3 dagen of 2 weken"},
+            {"2 x 100 = 200", "2 x 100 = 200"},
+            {"De 3 apen", "De 3 apen"},
+            {"nr. 4 aan de 2de", "nr. 4 aan de 2de"},
+            {"vak m 2 keer", "vak m 2 keer"},
+            {"28 mei 2024", "28 mei 2024"},
+            {"Wat weegt het ?", "Wat weegt het ?"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.text) << QString::fromUtf8(c.text) << QString::fromUtf8(c.laidOut);
+    }
+    void keptWhole() {
+        QFETCH(QString, text);
+        QFETCH(QString, laidOut);
+        QCOMPARE(marked(text), laidOut);
+        QCOMPARE(LineBreaks::keptWhole(text).size(), text.size());
+    }
+
+    // A line break the text holds itself is kept, and seen to tear the number from its unit.
+    void mayBeginLineAt() {
+        const QString sum = QStringLiteral("dus 1,5 ha is");
+        QVERIFY(LineBreaks::mayBeginLineAt(sum, 4));  // "1,5 ha"
+        QVERIFY(!LineBreaks::mayBeginLineAt(sum, 6)); // "5 ha": inside the number
+        QVERIFY(!LineBreaks::mayBeginLineAt(sum, 8)); // "ha"
+        QVERIFY(LineBreaks::mayBeginLineAt(sum, 11)); // "is"
+        const QString torn = QStringLiteral("daalt 6\n°C.");
+        QCOMPARE(LineBreaks::keptWhole(torn), torn);
+        QVERIFY(!LineBreaks::mayBeginLineAt(torn, 8));
+    }
+
+    void wordsBetweenBreaks() {
+        QCOMPARE(LineBreaks::wordsBetweenBreaks(QStringLiteral(" dus 1,5 ha  is - 9 °C")),
+                 (QStringList{QStringLiteral("dus"), QStringLiteral("1,5 ha"), QStringLiteral("is"),
+                              QStringLiteral("- 9 °C")}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLineBreaks)
+#include "test_line_breaks.moc"
