@@ -133,6 +133,11 @@ class TestFrameLogic : public QObject {
                                          Problem::RanksAgainstSizes}),
                  QStringLiteral("een rangnummer (gegeven 6) past niet bij de groottes op de "
                                 "blokjes"));
+        LineFault equal{bank,          3,       What::Unanswerable, 0,
+                        Role::Caption, nullptr, Problem::EqualSizes};
+        equal.otherField = 3;
+        QCOMPARE(BankReport::faultWords(equal),
+                 QStringLiteral("twee blokjes (gegeven 1 en 4) zijn even groot"));
         QCOMPARE(BankReport::faultWords({bank, 3, What::Unanswerable, 2, Role::Answer, nullptr,
                                          Problem::BlankNotTypable}),
                  QStringLiteral("het antwoord (gegeven 3) heeft een spatie, en die kan een kind "

@@ -88,6 +88,8 @@ QString problemWords(const LineFault& fault) {
         return QStringLiteral("is geen van de keuzes");
     case Problem::RanksAgainstSizes:
         return QStringLiteral("past niet bij de groottes op de blokjes");
+    case Problem::EqualSizes:
+        return QStringLiteral("is even groot als een ander blokje");
     case Problem::NotComposable:
         return QStringLiteral("kan een kind met de knoppen niet maken");
     case Problem::NotPayable:
@@ -137,6 +139,10 @@ QString faultWords(const LineFault& fault) {
         return QStringLiteral("heeft te weinig gegevens");
     case LineFault::What::BadField:
     case LineFault::What::Unanswerable:
+        if (fault.problem == Problem::EqualSizes && fault.otherField >= 0)
+            return QStringLiteral("twee blokjes (gegeven %1 en %2) zijn even groot")
+                .arg(fault.field + 1)
+                .arg(fault.otherField + 1);
         return QStringLiteral("%1 %2").arg(fieldName(fault), problemWords(fault));
     case LineFault::What::TooLong:
         return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
