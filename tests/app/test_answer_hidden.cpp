@@ -1,7 +1,8 @@
 // While a question is open, nothing on view gives its answer away: not at the first "Starten",
 // not after "Volgende", not in a new series after a time-out, the settings and "Sluiten", nor
 // after a finished series, a level change, or the way back from the information screen, the
-// cheat sheet or the calculator. The answer is what the line shows at its verdict.
+// cheat sheet or the calculator. The answer is what the line shows at its verdict; on an ordering
+// screen the ladder of the right order or the slots coloured by the verdict.
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "TextFitWalk.h"
