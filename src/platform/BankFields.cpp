@@ -148,47 +148,12 @@ bool sameSize(double a, double b) {
     return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
 }
 
-// The first rank field that disagrees with one reading of the sizes it ranks: a quantity
-// ranked as the larger of two whose size is the smaller, or the same, as another's. Every
-// rank field already holds a number in [low, high], each once.
-std::optional<int> rankAgainst(const QStringList& fields, const Rule& rule,
-                               const UnitSizes::Sizes& sizes) {
-    const auto rank = [&](size_t i) { return integerValue(fields.at(rule.first + int(i))); };
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!sizes[i])
-            continue;
-        for (size_t j = 0; j < sizes.size(); ++j) {
-            if (j == i || !sizes[j])
-                continue;
-            const bool rankedLarger =
-                rule.largest == Largest::Highest ? rank(i) > rank(j) : rank(i) < rank(j);
-            if (sameSize(*sizes[i], *sizes[j]) || rankedLarger != (*sizes[i] > *sizes[j]))
-                return rule.first + int(i);
-        }
-    }
-    return std::nullopt;
-}
-
-// The first rank field that provably disagrees with the sizes of what it ranks: under every
-// likely reading of the sizes. A quantity whose size cannot be read keeps its rank.
-std::optional<int> rankAgainstSizes(const QStringList& fields, const Rule& rule) {
-    const QStringList ranked = fields.mid(rule.from, rule.to - rule.from + 1);
-    std::optional<int> first;
-    for (const UnitSizes::Sizes& sizes : UnitSizes::sizesInLikeliestMeasures(ranked)) {
-        const std::optional<int> fault = rankAgainst(fields, rule, sizes);
-        if (!fault)
-            return std::nullopt;
-        first = first ? first : fault;
-    }
-    return first;
-}
-
 // Whether a problem is what no child can give on the screen, rather than a field of a wrong form.
 bool isUnanswerable(Problem problem) {
     return problem == Problem::NotTypable || problem == Problem::BlankNotTypable ||
            problem == Problem::TooLongForBox || problem == Problem::NotAChoice ||
-           problem == Problem::RanksAgainstSizes || problem == Problem::NotComposable ||
-           problem == Problem::NotPayable;
+           problem == Problem::RanksAgainstSizes || problem == Problem::EqualSizes ||
+           problem == Problem::NotComposable || problem == Problem::NotPayable;
 }
 
 Fault fieldFault(int field, Problem problem, const Rule& rule) {
@@ -198,6 +163,48 @@ Fault fieldFault(int field, Problem problem, const Rule& rule) {
             rule.low,
             rule.high,
             rule.step};
+}
+
+// What is wrong with ranks under one reading of the sizes they rank: two quantities of the same
+// size, which no order can tell apart, else the first rank field that ranks a quantity as the
+// larger of two whose size is the smaller. Every rank field already holds a number in
+// [low, high], each once.
+std::optional<Fault> rankAgainst(const QStringList& fields, const Rule& rule,
+                                 const UnitSizes::Sizes& sizes) {
+    const auto rank = [&](size_t i) { return integerValue(fields.at(rule.first + int(i))); };
+    const auto both = [&sizes](size_t i, size_t j) { return i != j && sizes[i] && sizes[j]; };
+    for (size_t i = 0; i < sizes.size(); ++i)
+        for (size_t j = i + 1; j < sizes.size(); ++j)
+            if (both(i, j) && sameSize(*sizes[i], *sizes[j])) {
+                Fault fault = fieldFault(rule.from + int(i), Problem::EqualSizes, rule);
+                fault.otherField = rule.from + int(j);
+                return fault;
+            }
+    for (size_t i = 0; i < sizes.size(); ++i)
+        for (size_t j = 0; j < sizes.size(); ++j) {
+            if (!both(i, j))
+                continue;
+            const bool rankedLarger =
+                rule.largest == Largest::Highest ? rank(i) > rank(j) : rank(i) < rank(j);
+            if (rankedLarger != (*sizes[i] > *sizes[j]))
+                return fieldFault(rule.first + int(i), Problem::RanksAgainstSizes, rule);
+        }
+    return std::nullopt;
+}
+
+// What is wrong with ranks that provably disagree with the sizes of what they rank: under every
+// likely reading of the sizes, as the first reading says it. A quantity whose size cannot be read
+// keeps its rank.
+std::optional<Fault> rankAgainstSizes(const QStringList& fields, const Rule& rule) {
+    const QStringList ranked = fields.mid(rule.from, rule.to - rule.from + 1);
+    std::optional<Fault> first;
+    for (const UnitSizes::Sizes& sizes : UnitSizes::sizesInLikeliestMeasures(ranked)) {
+        const std::optional<Fault> fault = rankAgainst(fields, rule, sizes);
+        if (!fault)
+            return std::nullopt;
+        first = first ? first : fault;
+    }
+    return first;
 }
 
 // Whether some form of each answer of a TypedForms rule can be typed: the fault of the first
@@ -226,9 +233,7 @@ std::optional<Fault> untypableAnswer(const QStringList& fields, const Rule& rule
 std::optional<Fault> unanswerable(const QStringList& fields, const Rule& rule) {
     switch (rule.kind) {
     case Kind::SizeRanks:
-        if (const std::optional<int> field = rankAgainstSizes(fields, rule))
-            return fieldFault(*field, Problem::RanksAgainstSizes, rule);
-        return std::nullopt;
+        return rankAgainstSizes(fields, rule);
     case Kind::TypedForms:
         return untypableAnswer(fields, rule);
     case Kind::Choice:

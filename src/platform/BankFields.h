@@ -50,6 +50,7 @@ enum class Problem {
     TooLongForBox,     // more characters than the answer box takes
     NotAChoice,        // none of the choices the line shows
     RanksAgainstSizes, // ranks against the sizes of what they rank
+    EqualSizes,        // two of what ranks rank are of one size: no order is the right one
     NotComposable,     // a text the screen's buttons cannot give
     NotPayable,        // an amount the money on the screen cannot pay exactly
 };
@@ -171,7 +172,8 @@ constexpr Rule choice(int field, int firstChoice, int lastChoice) {
 // Fields first..last rank, from 0, the quantities or units in the fields from `ranked` on: each
 // rank once, and the largest gets the highest or the lowest rank. A quantity whose size cannot
 // be read keeps the rank the line gives it; only ranks that provably disagree with the sizes
-// that can be read (two quantities ranked against their sizes, or two of one size) are wrong.
+// that can be read (two quantities ranked against their sizes) are wrong, and a line with two
+// quantities of one size, which no order can rank.
 constexpr Rule sizeRanks(int first, int last, int ranked, Largest largest) {
     Rule rule{first, last, Kind::SizeRanks, 0, last - first};
     rule.from = ranked;
@@ -217,6 +219,8 @@ struct Fault {
     int low = 0;
     int high = 0;
     int step = 1;
+    // EqualSizes: `field` and this field hold quantities or units of one size.
+    int otherField = -1;
 };
 
 // The fields a line must hold: at least `fields`, and as many as the rules name.

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr qint64 kLargestFile = 16 * 1024 * 1024;
-constexpr qint64 kLargestFrameBytes = 64 * 1024 * 1024; // all composed frames together
+// What a picture control costs beside its pictures, rounded up from what one measures.
+constexpr qint64 kControlBytes = 4096;
 
 void tellError(const QString& text) {
     showMessage(text, QStringLiteral("Zorvali"), BoxIcon::Error, BoxButtons::Ok);
@@ -60,7 +61,12 @@ GifLayout scanGif(const QByteArray& bytes) {
     return layout;
 }
 
-GifFrames decodeAnimatedGif(const QByteArray& bytes) {
+qint64 frameBytes(QSize picture, QSize shownAt) {
+    const auto pixelBytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
+    return pixelBytes(picture) + pixelBytes(shownAt.isEmpty() ? picture : shownAt) + kControlBytes;
+}
+
+GifFrames decodeAnimatedGif(const QByteArray& bytes, QSize shownAt) {
     GifFrames result;
     const GifLayout layout = scanGif(bytes);
     if (layout.verdict != GifLayout::Verdict::Gif) {
@@ -68,8 +74,9 @@ GifFrames decodeAnimatedGif(const QByteArray& bytes) {
             layout.verdict == GifLayout::Verdict::NotGif ? GifFault::NotGif : GifFault::Broken;
         return result;
     }
-    const qint64 frameBytes = qint64(layout.screen.width()) * layout.screen.height() * 4;
-    if (frameBytes * qint64(layout.delaysMs.size()) > kLargestFrameBytes) {
+    // The reader composes every frame at the picture's own size.
+    const qint64 frames = qint64(layout.delaysMs.size());
+    if (frames * frameBytes(layout.screen, shownAt) > kLargestFramesBytes) {
         result.fault = GifFault::TooLarge;
         return result;
     }
@@ -109,7 +116,9 @@ bool LoadAnimatedGif(const QString& path, std::vector<AnimGifElement>& imgAnimGi
     if (file.error() != QFileDevice::NoError)
         return fail(GifFault::Unreadable);
 
-    const GifFrames decoded = decodeAnimatedGif(bytes);
+    ImageControl* first = imgAnimGif.front().picture;
+    const GifFrames decoded =
+        decodeAnimatedGif(bytes, first->stretches() ? first->size() : QSize());
     if (decoded.fault != GifFault::None)
         return fail(decoded.fault);
     for (size_t n = 0; n < decoded.frames.size(); ++n) {

@@ -33,8 +33,18 @@ struct GifFrames {
     std::vector<GifFrame> frames;
 };
 
-// Splits a GIF held in memory into its frames; nothing is written anywhere.
-GifFrames decodeAnimatedGif(const QByteArray& bytes);
+// The memory one frame takes once it is on a screen: its picture composed at the GIF's size
+// `picture`, the same drawn at the size it is shown (`shownAt`; the picture's own size where that
+// is empty), and the control that shows it.
+qint64 frameBytes(QSize picture, QSize shownAt);
+
+// The most memory the frames of one animated picture may take together. A GIF whose frames would
+// take more is refused before any frame is decoded.
+constexpr qint64 kLargestFramesBytes = 64 * 1024 * 1024;
+
+// Splits a GIF held in memory into its frames, each to be shown at `shownAt` (see frameBytes);
+// nothing is written anywhere.
+GifFrames decodeAnimatedGif(const QByteArray& bytes, QSize shownAt = QSize());
 
 // One element of a screen's frame array: the picture control of a frame and its delay (its tag).
 struct AnimGifElement {

@@ -17,6 +17,7 @@ class ImageControl : public QWidget {
     const Picture& picture() const { return picture_; }
     // Without stretching the control takes the picture's own size.
     void setStretch(bool stretch);
+    bool stretches() const { return stretch_; }
     // A measuring instrument looks the same whether it takes clicks or not.
     void setKeepsLookWhenDisabled(bool keeps);
     bool keepsLookWhenDisabled() const { return keepsLook_; }

@@ -1,12 +1,15 @@
 // While a question is open, nothing on view gives its answer away: not at the first "Starten",
 // not after "Volgende", not in a new series after a time-out, the settings and "Sluiten", nor
 // after a finished series, a level change, or the way back from the information screen, the
-// cheat sheet or the calculator. The answer is what the line shows at its verdict.
+// cheat sheet or the calculator. The answer is what the line shows at its verdict; on an ordering
+// screen the ladder of the right order or the slots coloured by the verdict.
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "TextFitWalk.h"
 #include "app/frmMenu.h"
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/ordering/QuantityOrderExercise.h"
+#include "exercises/ordering/UnitOrderExercise.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "ui/ImageControl.h"
@@ -91,14 +94,38 @@ Captions captionsOf(QWidget* s) {
     return captions;
 }
 
+// What an ordering screen shows as its answer at the verdict: the ladder of the right order on a
+// unit-order screen; the slots coloured by whether they hold their block, and the count of blocks
+// placed right, on a quantity-order screen. Empty where none of it is on view.
+QStringList orderOnView(ExerciseForm* s) {
+    QStringList faults;
+    if (qobject_cast<UnitOrderExercise*>(s) &&
+        TestHelpers::control(s, QStringLiteral("fraOplossing"))->isVisibleTo(s))
+        faults << QStringLiteral("the ladder of the right order is on view");
+    if (!qobject_cast<QuantityOrderExercise*>(s))
+        return faults;
+    const QColor slotColour(0xFF, 0xFF, 0xC0);
+    for (int k = 1; k <= OrderRules::kPlaces; ++k) {
+        QWidget* slot = TestHelpers::control(s, QStringLiteral("shpBlokjeB%1").arg(k));
+        const QColor fill =
+            slot->grab().toImage().pixelColor(slot->width() / 2, slot->height() / 2);
+        if (fill != slotColour)
+            faults << QStringLiteral("slot %1 is coloured %2").arg(k).arg(fill.name());
+    }
+    if (TestHelpers::control(s, QStringLiteral("lblAntwoord"))->isVisibleTo(s))
+        faults << QStringLiteral("the count of blocks placed right is on view");
+    return faults;
+}
+
 // What on view gives the open question's answer away: an answer's control that shows a text,
-// or any other control that shows an answer the question itself does not show.
+// or any other control that shows an answer the question itself does not show; on an ordering
+// screen what its verdict shows as the answer.
 QStringList answerOnView(ExerciseForm* s, const Captions& captions) {
     if (!s->isVisible() || !s->questionOpen())
         return {QStringLiteral("no question is open")};
     QStringList withQuestion;
     const std::vector<Answer> answers = answersOf(s, &withQuestion);
-    QStringList faults;
+    QStringList faults = orderOnView(s);
     for (const Answer& a : answers) {
         if (a.control->isVisibleTo(s) && !flat(shownTextOf(a.control)).isEmpty())
             faults << QStringLiteral("%1 shows \"%2\"")
@@ -196,6 +223,15 @@ bool finishTheSeries(ExerciseForm* s) {
     return !s->questionOpen() && usable(s, "cmdStarten");
 }
 
+// Answers the open question so that its verdict shows the answer: "Juist ?" on a unit-order
+// screen, whose ladder a time-out never shows; elsewhere as the walk shows the solution.
+void answerShowingTheAnswer(ExerciseForm* s, int question) {
+    if (qobject_cast<UnitOrderExercise*>(s))
+        press(s, "cmdControle");
+    else
+        answerShowingTheSolution(s, question);
+}
+
 // Leaves for the page a tool-bar picture opens and comes back the way a child does.
 void leaveAndComeBack(ExerciseForm* s, const char* picture) {
     TestHelpers::clickPicture(s, picture);
@@ -228,8 +264,12 @@ class TestAnswerHidden : public QObject {
             if (before.contains(w) && !isCount(before.value(w)))
                 faults << QStringLiteral("%1 still shows \"%2\" from a verdict")
                               .arg(w->objectName(), before.value(w));
-        answerShowingTheSolution(s, answered_++);
+        answerShowingTheAnswer(s, answered_++);
         const Captions after = onView(s);
+        // An ordering screen's verdict shows its answer: the check above can see it.
+        if ((qobject_cast<UnitOrderExercise*>(s) || qobject_cast<QuantityOrderExercise*>(s)) &&
+            orderOnView(s).isEmpty())
+            faults << QStringLiteral("the verdict shows no order");
         faults += shownBeforeItsVerdict(before, after, captions_, questionTexts);
         if (answered_ == 1)
             for (auto it = after.begin(); it != after.end(); ++it)

@@ -132,8 +132,8 @@ class ChoiceBanksTest : public QObject {
             }
     }
 
-    // Three series of twenty different questions; every answer is typed as the child types it
-    // (digits and one comma, at most 7), equals the converted amount, and every question fits
+    // Three series of twenty different questions; every answer is the converted amount written
+    // shortest, as the child types it (digits and one comma, at most 7), and every question fits
     // its button on two lines.
     void gridBanks() {
         QFETCH(QString, file);
@@ -142,7 +142,9 @@ class ChoiceBanksTest : public QObject {
         QCOMPARE(lines.size(), 3);
         const auto units = unitTable(topic);
         const QRegularExpression question(QStringLiteral("^([\\d.,]+) (\\S+) = … (\\S+)$"));
-        const QRegularExpression typed(QStringLiteral("^\\d+(,\\d+)?$"));
+        // Written shortest, as a child types the value: no leading or trailing zero, no comma
+        // without decimals.
+        const QRegularExpression shortest(QStringLiteral("^(0|[1-9]\\d*)(,\\d*[1-9])?$"));
         const QFontMetrics metrics(fontOf({18, true}));
         const int width = Twips::px(ConversionGrid::buttonPlace(0).width()) - 6;
         for (int n = 0; n < lines.size(); ++n) {
@@ -159,7 +161,7 @@ class ChoiceBanksTest : public QObject {
                 QVERIFY2(units.contains(m.captured(2)) && units.contains(m.captured(3)),
                          qPrintable(where + ": units"));
                 const QString answer = f[2 * k + 1];
-                QVERIFY2(typed.match(answer).hasMatch() && answer.size() <= 7,
+                QVERIFY2(shortest.match(answer).hasMatch() && answer.size() <= 7,
                          qPrintable(where + ": typed answer " + answer));
                 const double expected =
                     questionNumber(m.captured(1)) * units[m.captured(2)] / units[m.captured(3)];

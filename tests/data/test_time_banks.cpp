@@ -2,12 +2,12 @@
 // and the digital clock, checked against their line formats, their arithmetic and the pictures
 // their lines name.
 #include "exercises/time/CalendarMonth.h"
-#include "exercises/time/ClockPhrase.h"
 
 #include "TestHelpers.h"
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -37,6 +37,24 @@ std::pair<int, int> clockOfPicture(const QString& path) {
     return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
+// The phrase a Dutch child says for each five minutes past the hour, written by hand: "%1" is the
+// hour the clock shows, "%2" the hour after it.
+const QMap<int, QString> kClockPhrases{
+    {0, QStringLiteral("%1 uur")},           {5, QStringLiteral("5 minuten over")},
+    {10, QStringLiteral("10 minuten over")}, {15, QStringLiteral("kwart over %1")},
+    {20, QStringLiteral("20 minuten over")}, {25, QStringLiteral("25 minuten over")},
+    {30, QStringLiteral("half %2")},         {35, QStringLiteral("25 minuten voor")},
+    {40, QStringLiteral("20 minuten voor")}, {45, QStringLiteral("kwart voor %2")},
+    {50, QStringLiteral("10 minuten voor")}, {55, QStringLiteral("5 minuten voor")},
+};
+
+// The phrase for a clock that shows `h` (1 to 12) and `m`; after 12 comes 1.
+QString clockPhrase(int h, int m) {
+    return kClockPhrases.value(m)
+        .replace(QLatin1String("%1"), QString::number(h))
+        .replace(QLatin1String("%2"), QString::number(h % 12 + 1));
+}
+
 QDate dutchDate(const QString& text) {
     return QLocale(QLocale::Dutch, QLocale::Netherlands)
         .toDate(text, QStringLiteral("d MMMM yyyy"));
@@ -59,7 +77,7 @@ class TimeBanksTest : public QObject {
             const auto [h, m] = clockOfPicture(f[0]);
             QVERIFY2(h >= 1 && h <= 12 && m % 5 == 0 && m < 60, qPrintable(line));
             QVERIFY2(pictureStaged(f[0]), qPrintable(f[0]));
-            QCOMPARE(f[1], ClockPhrase::forTime(h, m));
+            QCOMPARE(f[1], clockPhrase(h, m));
             clocks.insert(f[0]);
         }
         QCOMPARE(clocks.size(), 25); // no clock twice in a series

@@ -6,6 +6,7 @@
 #include "screens/FrameOptions.h"
 #include "screens/ScreenTable.h"
 
+#include <QPoint>
 #include <QTest>
 
 class TestFrameLogic : public QObject {
@@ -132,6 +133,11 @@ class TestFrameLogic : public QObject {
                                          Problem::RanksAgainstSizes}),
                  QStringLiteral("een rangnummer (gegeven 6) past niet bij de groottes op de "
                                 "blokjes"));
+        LineFault equal{bank,          3,       What::Unanswerable, 0,
+                        Role::Caption, nullptr, Problem::EqualSizes};
+        equal.otherField = 3;
+        QCOMPARE(BankReport::faultWords(equal),
+                 QStringLiteral("twee blokjes (gegeven 1 en 4) zijn even groot"));
         QCOMPARE(BankReport::faultWords({bank, 3, What::Unanswerable, 2, Role::Answer, nullptr,
                                          Problem::BlankNotTypable}),
                  QStringLiteral("het antwoord (gegeven 3) heeft een spatie, en die kan een kind "
@@ -154,6 +160,80 @@ class TestFrameLogic : public QObject {
         QVERIFY(all.count(QLatin1Char('\n')) < 12);
         QVERIFY(all.endsWith(QStringLiteral(
             "Er blijft geen regel over om mee te oefenen. Vraag je juf of meester om hulp.")));
+    }
+
+    // The message says only what is true of the lines it does not name one by one, and of how
+    // many lines are broken.
+    void theMessageSaysOnlyWhatIsTrue_data() {
+        QTest::addColumn<QList<QPoint>>("bank"); // a fault per point: line, field
+        QTest::addColumn<QList<QPoint>>("answerKey");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("unsaid");
+        const int skipped = int(BankReport::Outcome::Skipped);
+        const int shownEmpty = int(BankReport::Outcome::ShownEmpty);
+        const auto diagonal = [](int count, int first = 1) {
+            QList<QPoint> faults;
+            for (int k = 0; k < count; ++k)
+                faults << QPoint(first + k, k);
+            return faults;
+        };
+        QTest::newRow("one line skipped")
+            << QList<QPoint>{{4, 2}} << QList<QPoint>{} << skipped
+            << "\u2022 regel 4: gegeven 3 is leeg\nDe oefening slaat die regel over."
+            << "slaat ze";
+        QTest::newRow("one line shown empty")
+            << QList<QPoint>{{4, 2}} << QList<QPoint>{} << shownEmpty
+            << "Die regel blijft leeg op het scherm."
+            << "regels";
+        QTest::newRow("two lines with one fault")
+            << QList<QPoint>{{4, 2}, {6, 2}} << QList<QPoint>{} << skipped
+            << "De oefening slaat ze over."
+            << "die regel";
+        QTest::newRow("one line in the answer key")
+            << QList<QPoint>{} << QList<QPoint>{{4, 2}} << skipped
+            << "De oefening slaat die regel over."
+            << "slaat ze";
+        QTest::newRow("ten faults, two counted")
+            << diagonal(10) << QList<QPoint>{} << skipped
+            << "\u2022 regel 8: gegeven 8 is leeg\n\u2022 en nog 2 regels met andere fouten\n"
+            << "regel 9:";
+        QTest::newRow("nine faults, one counted")
+            << diagonal(9) << QList<QPoint>{} << skipped
+            << "\u2022 en nog 1 regel met een andere fout\nDe oefening"
+            << "1 regels";
+        QTest::newRow("a named fault again in the answer key")
+            << diagonal(8) << QList<QPoint>{{12, 0}} << skipped
+            << "\"prijzen2.txt\" heeft een regel die niet klopt:\n\u2022 regel 12: gegeven 1 is "
+               "leeg\nDe oefening"
+            << "andere fout";
+        QTest::newRow("a named line with a fault not named")
+            << diagonal(8) + QList<QPoint>{{3, 9}} << QList<QPoint>{} << skipped
+            << "\u2022 regel 8: gegeven 8 is leeg\nDe oefening"
+            << "andere fout";
+        QTest::newRow("the answer key's own faults counted under it")
+            << diagonal(8) << diagonal(3, 20) << skipped
+            << "\u2022 regel 20: gegeven 1 is leeg\n\u2022 en nog 2 regels met andere fouten\nDe "
+               "oefening"
+            << "regel 21:";
+    }
+    void theMessageSaysOnlyWhatIsTrue() {
+        QFETCH(QList<QPoint>, bank);
+        QFETCH(QList<QPoint>, answerKey);
+        QFETCH(int, outcome);
+        QFETCH(QString, said);
+        QFETCH(QString, unsaid);
+        std::vector<LineFault> faults;
+        const auto add = [&faults](const QString& file, const QList<QPoint>& points) {
+            for (const QPoint& p : points)
+                faults.push_back({file, p.x(), LineFault::What::BadField, p.y(),
+                                  BankFields::Role::Value, nullptr, BankFields::Problem::Empty});
+        };
+        add(QStringLiteral("prijzen.txt"), bank);
+        add(QStringLiteral("prijzen2.txt"), answerKey);
+        const QString text = BankReport::message(faults, BankReport::Outcome(outcome));
+        QVERIFY2(text.contains(said), qPrintable(text));
+        QVERIFY2(!text.contains(unsaid), qPrintable(text));
     }
 
     void bonusFactors_data() {

@@ -257,6 +257,7 @@ class TestGrid : public QObject {
         child<QPushButton>(s, QStringLiteral("cmdStarten"))->click();
         answer(s, 0, value(s, "txtA1"));
         QCOMPARE(s->correctAnswers(), 1);
+        QVERIFY(knop(s, 0)->isHidden()); // answered right, it uncovers its piece
         s->imgInstellen_Click();
         s->ChooseQuestionButton(1);
         QCOMPARE(s->buttonState(1), ButtonState::Chosen);
@@ -271,7 +272,7 @@ class TestGrid : public QObject {
         QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("0"));
         for (int k = 0; k < 20; ++k)
             QCOMPARE(s->buttonState(k), ButtonState::Empty);
-        QVERIFY(knop(s, 0)->isVisible() || !knop(s, 0)->isHidden());
+        QVERIFY(!knop(s, 0)->isHidden()); // empty again, it covers its piece
         child<ImageControl>(s, QStringLiteral("imgVerder"))->Click();
         AppFixture::settle();
         QCOMPARE(

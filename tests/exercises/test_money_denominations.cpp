@@ -277,7 +277,7 @@ class TestMoneyPieces : public QObject {
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
             QStringLiteral("regel 9: het plaatje \"Beeld/munt1euro.gif\" ontbreekt of is "
-                           "beschadigd\nDie regels blijven leeg op het scherm."));
+                           "beschadigd\nDie regel blijft leeg op het scherm."));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->denominationIndex(), 9); // 1 euro on show
         QVERIFY(!shows(s, "imgGeld"));

@@ -223,9 +223,10 @@ class TestMoneyTill : public QObject {
         QVERIFY(s && s->questionOpen());
         QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("mee betalen.\nHet vragenbestand \"geld4a.txt\" heeft een regel die "
-                           "niet klopt:\n\u2022 regel 1: de prijs (gegeven 2) kan een kind met het "
-                           "geld op het scherm niet gepast betalen\nDe oefening slaat ze over."));
+            QStringLiteral(
+                "mee betalen.\nHet vragenbestand \"geld4a.txt\" heeft een regel die "
+                "niet klopt:\n\u2022 regel 1: de prijs (gegeven 2) kan een kind met het "
+                "geld op het scherm niet gepast betalen\nDe oefening slaat die regel over."));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(text(s, "lblVraag"), QStringLiteral("pen"));
 

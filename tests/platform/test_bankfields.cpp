@@ -149,8 +149,8 @@ class TestBankFields : public QObject {
             {"unit ranks: a rank twice", 3, "km|mm|m|2|2|1", 4},
             {"quantity ranks: the largest 0", 4, "7,5 m|85 dam|1 km|2|1|0", -1},
             {"quantity ranks: the largest last", 4, "7,5 m|85 dam|1 km|0|1|2", 3},
-            {"quantity ranks: the same size twice", 4, "1 dm³|1000 cm³|1 m³|1|2|0", 3},
-            {"quantity ranks: the same size in decimals", 4, "0,7 ha|70 a|1 ha|1|2|0", 3},
+            {"quantity ranks: the same size twice", 4, "1 dm³|1000 cm³|1 m³|1|2|0", 0},
+            {"quantity ranks: the same size in decimals", 4, "0,7 ha|70 a|1 ha|1|2|0", 0},
             {"quantity ranks: \"dag\" a mass", 4, "5 g|3 dag|1 kg|2|1|0", -1},
             {"quantity ranks: \"dag\" a time", 4, "5 u|3 dag|1 week|2|1|0", -1},
             {"quantity ranks: \"dag\" either way, one agrees", 4, "5 g|3 dag|1 week|1|2|0", -1},
@@ -194,6 +194,43 @@ class TestBankFields : public QObject {
         }
         QVERIFY(found);
         QCOMPARE(found->field, fault);
+    }
+
+    // Two blocks of one size can never stand in one right order, whatever their ranks: that is
+    // named for the two blocks, before any rank that disagrees with the sizes.
+    void equalSizesAreNamedForTheirBlocks_data() {
+        QTest::addColumn<bool>("units"); // unit ranks, the largest highest; else quantity ranks
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("otherField");
+        const int equal = int(Problem::EqualSizes), against = int(Problem::RanksAgainstSizes);
+        QTest::newRow("units: l and dm³") << true << "l|dm³|ml|2|1|0" << equal << 0 << 1;
+        QTest::newRow("units: out of order") << true << "km|mm|m|2|1|0" << against << 4 << -1;
+        QTest::newRow("quantities: 1 km and 1000 m")
+            << false << "5 m|1 km|1000 m|0|1|2" << equal << 1 << 2;
+        QTest::newRow("quantities: in decimals, ranked well otherwise")
+            << false << "0,7 ha|70 a|1 ha|1|2|0" << equal << 0 << 1;
+        QTest::newRow("quantities: beside one that cannot be read")
+            << false << "veel|1 km|1000 m|0|1|2" << equal << 1 << 2;
+        QTest::newRow("quantities: out of order")
+            << false << "7,5 m|85 dam|1 km|0|1|2" << against << 3 << -1;
+    }
+    void equalSizesAreNamedForTheirBlocks() {
+        QFETCH(bool, units);
+        QFETCH(QString, line);
+        QFETCH(int, problem);
+        QFETCH(int, field);
+        QFETCH(int, otherField);
+        static const Rule kUnitRanks[] = {text(0, 2), sizeRanks(3, 5, 0, Largest::Highest)};
+        static const Rule kQuantityRanks[] = {text(0, 2), sizeRanks(3, 5, 0, Largest::Lowest)};
+        const std::optional<Fault> found =
+            check(line.split(QLatin1Char('|')), units ? Rules(kUnitRanks) : Rules(kQuantityRanks));
+        QVERIFY(found);
+        QCOMPARE(found->kind, Fault::Kind::Unanswerable);
+        QCOMPARE(int(found->problem), problem);
+        QCOMPARE(found->field, field);
+        QCOMPARE(found->otherField, otherField);
     }
 
     // A child's answer matches an accepted form exactly; an empty form is no form.

@@ -69,6 +69,18 @@ QByteArray tinyGif(const std::vector<TestFrame>& frames) {
 
 const QByteArray kThreeFrames = tinyGif({{1, 10}, {2, 20}, {3, 0}});
 
+// The same frames on a logical screen of another size: the reader composes them at that size.
+QByteArray onScreen(QByteArray gif, int width, int height) {
+    gif[6] = char(width & 0xFF), gif[7] = char(width >> 8);
+    gif[8] = char(height & 0xFF), gif[9] = char(height >> 8);
+    return gif;
+}
+
+// Many frames of a few pixels each: small on disk, but every frame takes a control on screen.
+QByteArray manyFrames(int count) {
+    return tinyGif(std::vector<TestFrame>(size_t(count), TestFrame{1, 10}));
+}
+
 // A screen with its animated picture, and a folder for its files.
 struct Screen {
     Screen() : player(&widget, {1200, 600, 1335, 1185}) {}
@@ -138,6 +150,29 @@ class TestAnimatedGif : public QObject {
         QCOMPARE(decodeAnimatedGif(kThreeFrames.chopped(8)).fault, GifFault::Broken);
         QCOMPARE(decodeAnimatedGif("GIF? no").fault, GifFault::Broken);
         QCOMPARE(decodeAnimatedGif("no GIF").fault, GifFault::NotGif);
+    }
+
+    // Frames that would take more memory than the bound, with the pictures drawn where they are
+    // shown and the controls that show them, are refused before any frame is decoded.
+    void framesBeyondTheBoundAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("shownAt");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("20000 frames of a few pixels") << manyFrames(20000) << QSize() << true;
+        QTest::newRow("100 frames shown large") << manyFrames(100) << QSize(297, 63) << false;
+        QTest::newRow("1000 frames shown large") << manyFrames(1000) << QSize(297, 63) << true;
+        QTest::newRow("one frame of 8000 x 3000")
+            << onScreen(tinyGif({{1, 10}}), 8000, 3000) << QSize(10, 10) << true;
+        QTest::newRow("one frame of 4000 x 2000")
+            << onScreen(tinyGif({{1, 10}}), 4000, 2000) << QSize(10, 10) << false;
+    }
+    void framesBeyondTheBoundAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, shownAt);
+        QFETCH(bool, refused);
+        const GifFrames decoded = decodeAnimatedGif(bytes, shownAt);
+        QCOMPARE(decoded.fault, refused ? GifFault::TooLarge : GifFault::None);
+        QCOMPARE(decoded.frames.empty(), refused);
     }
 
     // Every frame gets its element, placed and sized as element 0; the player steps through
@@ -213,7 +248,8 @@ class TestAnimatedGif : public QObject {
         QFETCH(QSize, size);
         QFile gif(qEnvironmentVariable("ZORVALI_STAGE", ".") + "/Beeld2/" + file);
         QVERIFY(gif.open(QIODevice::ReadOnly));
-        const GifFrames decoded = decodeAnimatedGif(gif.readAll());
+        // Shown on the largest place any screen gives an animation, and more.
+        const GifFrames decoded = decodeAnimatedGif(gif.readAll(), QSize(300, 170));
         QCOMPARE(decoded.fault, GifFault::None);
         QVERIFY(decoded.frames.size() >= 6);
         for (const GifFrame& frame : decoded.frames) {
@@ -233,6 +269,8 @@ class TestAnimatedGif : public QObject {
         QTest::newRow("empty file") << true << QByteArray() << "This file is not a *.gif file";
         QTest::newRow("cut short")
             << true << kThreeFrames.chopped(8) << "Error No. 2 when reading file";
+        QTest::newRow("too many frames")
+            << true << manyFrames(20000) << "Error No. 3 when reading file";
     }
     void badFilesAreReported() {
         QFETCH(bool, exists);

@@ -68,6 +68,13 @@ QByteArray ranksDisagree(const QByteArray& original, const Target& target, uint)
                          [rule](QStringList& f) { f.swapItemsAt(rule->first, rule->first + 1); });
 }
 
+// Every line's second block written as its first: two blocks of one size.
+QByteArray equalSizes(const QByteArray& original, const Target& target, uint) {
+    const Rule* rule = ruleOf(target, Field::SizeRanks);
+    return withEveryLine(original, target,
+                         [rule](QStringList& f) { f[rule->from + 1] = f[rule->from]; });
+}
+
 QByteArray notComposable(const QByteArray& original, const Target& target, uint) {
     const Rule* rule = ruleOf(target, Field::Composed);
     return withEveryLine(original, target, [rule](QStringList& f) {
@@ -136,6 +143,12 @@ QString saysEmpty(const QString& said) {
                : QStringLiteral("no box says the text is empty: ") + said;
 }
 
+QString saysEqualSizes(const QString& said) {
+    return said.contains(QStringLiteral(" zijn even groot"))
+               ? QString()
+               : QStringLiteral("no box says two blocks are of one size: ") + said;
+}
+
 // clang-format off
 constexpr Row kRows[] = {
     {Kind::NotANumber, "not a number", Set::Breaks, Expect::Report, hasNumberField, notANumber,
@@ -150,6 +163,8 @@ constexpr Row kRows[] = {
      isTextFile},
     {Kind::RanksDisagree, "ranks that disagree", Set::Breaks, Expect::Report, hasRanks,
      ranksDisagree, isTextFile},
+    {Kind::EqualSizes, "two blocks of one size", Set::Breaks, Expect::Report, hasRanks,
+     equalSizes, isTextFile, saysEqualSizes},
     {Kind::NotComposable, "not composable", Set::Breaks, Expect::Report, hasComposedAnswer,
      notComposable, isTextFile},
     {Kind::EmptyReadText, "an empty text the child reads", Set::Breaks, Expect::Report,

@@ -37,6 +37,7 @@ enum class Kind {
     TooLongForBox,     // a typed answer longer than its box takes
     InNoChoice,        // a chosen answer that none of the choices shows
     RanksDisagree,     // ranks against the order of the sizes they rank
+    EqualSizes,        // two blocks of one size, which no order ranks: named as such
     NotComposable,     // an answer the screen's buttons cannot give
     EmptyReadText,     // a text the child must read to answer, emptied: one box "is leeg"
     InvisibleReadText, // the same, of characters that show nothing (a zero-width space)

@@ -1,5 +1,5 @@
 // Screen code: frmVlakte5
-// The rectangle area choice: its series steps. The controls are made in frmVlakte5Layout.cpp.
+// The rectangle area choice: its series steps. The controls are made in RectangleAreaLayout.cpp.
 #include "exercises/figures/RectangleAreaExercise.h"
 
 #include "exercises/figures/RectangleAreaRules.h"

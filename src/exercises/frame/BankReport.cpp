@@ -3,6 +3,7 @@
 #include "services/DataWarning.h"
 
 #include <map>
+#include <set>
 
 namespace BankReport {
 
@@ -87,12 +88,45 @@ QString problemWords(const LineFault& fault) {
         return QStringLiteral("is geen van de keuzes");
     case Problem::RanksAgainstSizes:
         return QStringLiteral("past niet bij de groottes op de blokjes");
+    case Problem::EqualSizes:
+        return QStringLiteral("is even groot als een ander blokje");
     case Problem::NotComposable:
         return QStringLiteral("kan een kind met de knoppen niet maken");
     case Problem::NotPayable:
         return QStringLiteral("kan een kind met het geld op het scherm niet gepast betalen");
     }
     return QStringLiteral("klopt niet");
+}
+
+// Line numbers of one file, each once.
+using LineSet = std::set<int>;
+
+// "• en nog 3 regels met andere fouten": the lines of a file the message counts rather than
+// names, each once and none that it named already.
+QString unnamedLines(const LineSet& unnamed, const LineSet& named) {
+    int count = 0;
+    for (int line : unnamed)
+        count += named.count(line) == 0;
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return QStringLiteral("\u2022 en nog 1 regel met een andere fout\n");
+    return QStringLiteral("\u2022 en nog %1 regels met andere fouten\n").arg(count);
+}
+
+// What becomes of the broken lines, said of one line or of more.
+QString outcomeWords(Outcome outcome, bool oneLine) {
+    switch (outcome) {
+    case Outcome::Skipped:
+        return oneLine ? QStringLiteral("De oefening slaat die regel over.")
+                       : QStringLiteral("De oefening slaat ze over.");
+    case Outcome::NoLineLeft:
+        return QStringLiteral("Er blijft geen regel over om mee te oefenen.");
+    case Outcome::ShownEmpty:
+        return oneLine ? QStringLiteral("Die regel blijft leeg op het scherm.")
+                       : QStringLiteral("Die regels blijven leeg op het scherm.");
+    }
+    return {};
 }
 
 } // namespace
@@ -105,6 +139,10 @@ QString faultWords(const LineFault& fault) {
         return QStringLiteral("heeft te weinig gegevens");
     case LineFault::What::BadField:
     case LineFault::What::Unanswerable:
+        if (fault.problem == Problem::EqualSizes && fault.otherField >= 0)
+            return QStringLiteral("twee blokjes (gegeven %1 en %2) zijn even groot")
+                .arg(fault.field + 1)
+                .arg(fault.otherField + 1);
         return QStringLiteral("%1 %2").arg(fieldName(fault), problemWords(fault));
     case LineFault::What::TooLong:
         return QStringLiteral("%1 is te lang voor het scherm").arg(fieldName(fault));
@@ -149,6 +187,7 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
     QStringList files;
     std::map<QString, QStringList> wordsOf;
     std::map<std::pair<QString, QString>, std::vector<int>> linesOf;
+    std::set<std::pair<QString, int>> brokenLines;
     for (const LineFault& fault : faults) {
         const QString words = faultWords(fault);
         if (!files.contains(fault.file))
@@ -156,10 +195,10 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
         if (!wordsOf[fault.file].contains(words))
             wordsOf[fault.file] << words;
         linesOf[{fault.file, words}].push_back(fault.line);
+        brokenLines.insert({fault.file, fault.line});
     }
     QString text;
     int named = 0;
-    int unnamed = 0;
     const QString missing = faultWords({QString(), 1, LineFault::What::Missing});
     const QString notText = faultWords({QString(), 1, LineFault::What::NotText});
     for (const QString& file : files) {
@@ -177,28 +216,24 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
                     .arg(noun, file,
                          oneLine ? QStringLiteral("een regel die niet klopt")
                                  : QStringLiteral("regels die niet kloppen"));
+        // Every file names at least its first fault; once the message is long, the rest of a
+        // file's broken lines are counted under it.
+        LineSet namedLines;
+        LineSet unnamed;
         for (const QString& what : words) {
             const std::vector<int>& lines = linesOf[{file, what}];
-            if (named++ < kMostFaultsNamed)
+            if (what == words.first() || named < kMostFaultsNamed) {
+                ++named;
                 text += QStringLiteral("\u2022 %1: %2\n").arg(lineList(lines), what);
-            else
-                unnamed += int(lines.size());
+                namedLines.insert(lines.begin(), lines.end());
+            } else {
+                unnamed.insert(lines.begin(), lines.end());
+            }
         }
+        text += unnamedLines(unnamed, namedLines);
     }
-    if (unnamed > 0)
-        text += QStringLiteral("\u2022 en nog %1 regels met andere fouten\n").arg(unnamed);
-    switch (outcome) {
-    case Outcome::Skipped:
-        text += QStringLiteral("De oefening slaat ze over.");
-        break;
-    case Outcome::NoLineLeft:
-        text += QStringLiteral("Er blijft geen regel over om mee te oefenen.");
-        break;
-    case Outcome::ShownEmpty:
-        text += QStringLiteral("Die regels blijven leeg op het scherm.");
-        break;
-    }
-    return text + QStringLiteral(" Vraag je juf of meester om hulp.");
+    return text + outcomeWords(outcome, brokenLines.size() == 1) +
+           QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 
 QString quotedNames(const QStringList& names) {

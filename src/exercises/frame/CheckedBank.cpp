@@ -26,6 +26,7 @@ LineFault lineFaultOf(const BankFields::Fault& fault, BankFields::Rules rules, c
     result.low = fault.low;
     result.high = fault.high;
     result.step = fault.step;
+    result.otherField = fault.otherField;
     return result;
 }
 

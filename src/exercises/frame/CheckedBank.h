@@ -32,6 +32,7 @@ struct LineFault {
     int high = 0;
     int step = 1;
     QString detail = {}; // NoPicture: the picture with its folder, "Beeld2/thermo05.gif"
+    int otherField = -1; // EqualSizes: the field of the same size as `field`
 };
 
 // The fault a field check found on a line, with the role the rules give its field.
