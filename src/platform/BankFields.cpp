@@ -261,6 +261,21 @@ QString asTyped(const QString& answer, KeyFilter filter) {
     return typed;
 }
 
+// A typed text with blanks around it dropped and, where it is a number after its sign and the
+// blanks behind that, the number read by `read`; the sign and those blanks as written, any other
+// text as written.
+QString withNumberRead(const QString& text, std::optional<QString> (*read)(const QString&)) {
+    const QString written = text.trimmed();
+    qsizetype number = 0; // where the number starts, after a sign and the blanks behind it
+    if (written.startsWith(QLatin1Char('-')) || written.startsWith(QLatin1Char('+'))) {
+        number = 1;
+        while (number < written.size() && written.at(number).isSpace())
+            ++number;
+    }
+    const std::optional<QString> value = read(written.mid(number));
+    return value ? written.left(number) + *value : written;
+}
+
 // One field as its screen uses it.
 QString fieldAsRead(const QString& value, const Rule& rule) {
     switch (rule.kind) {
@@ -286,15 +301,11 @@ QString fieldAsRead(const QString& value, const Rule& rule) {
 } // namespace
 
 QString teachersForm(const QString& form) {
-    const QString written = form.trimmed();
-    qsizetype number = 0; // where the number starts, after a sign and the blanks behind it
-    if (written.startsWith(QLatin1Char('-')) || written.startsWith(QLatin1Char('+'))) {
-        number = 1;
-        while (number < written.size() && written.at(number).isSpace())
-            ++number;
-    }
-    const std::optional<QString> plain = DutchNumbers::plainNumber(written.mid(number));
-    return plain ? written.left(number) + *plain : written;
+    return withNumberRead(form, DutchNumbers::plainNumber);
+}
+
+QString answerAsJudged(const QString& typed, KeyFilter filter) {
+    return filter ? typed : withNumberRead(typed, DutchNumbers::withPointsRead);
 }
 
 bool showsNothing(const QString& text) {

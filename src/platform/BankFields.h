@@ -234,6 +234,12 @@ bool meets(const QString& value, const Rule& rule);
 // a number, after its sign and the blanks behind that, in its plain form (DutchNumbers::
 // plainNumber: "40.000" is 40000, "3.50" is 3,50, "064" is 64); any other text as written.
 QString teachersForm(const QString& form);
+// A child's answer as it is judged against the forms. Through a key filter (not null) the box
+// already shows it as the forms are read ("." typed as ","): as typed. In a box without one it is
+// read with the forms' point rule: blanks around it dropped, and a number, after its sign and the
+// blanks behind that, with its points read (DutchNumbers::withPointsRead: "2.5" is 2,5, "40.000"
+// is 40000); its sign, the blanks behind it and its leading zeros stay as typed.
+QString answerAsJudged(const QString& typed, KeyFilter filter);
 // Whether a text shows nothing: empty, or only blanks and characters that show nothing (a
 // zero-width space, other format and control characters).
 bool showsNothing(const QString& text);

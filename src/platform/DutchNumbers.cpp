@@ -64,7 +64,7 @@ std::optional<double> parse(const QString& text) {
     return value;
 }
 
-std::optional<QString> plainNumber(const QString& written) {
+std::optional<QString> withPointsRead(const QString& written) {
     static const QRegularExpression thousands(
         QStringLiteral("^(?!0\\.)[0-9]{1,3}(?:\\.[0-9]{3})+(?:,[0-9]+)?$"));
     static const QRegularExpression decimal(QStringLiteral("^([0-9]+)(?:[.,]([0-9]+))?$"));
@@ -73,8 +73,15 @@ std::optional<QString> plainNumber(const QString& written) {
     const QRegularExpressionMatch m = decimal.match(number);
     if (!m.hasMatch())
         return std::nullopt;
-    const QString whole = withoutLeadingZeros(m.captured(1));
+    const QString whole = m.captured(1);
     return m.captured(2).isNull() ? whole : whole + QLatin1Char(',') + m.captured(2);
+}
+
+std::optional<QString> plainNumber(const QString& written) {
+    const std::optional<QString> number = withPointsRead(written);
+    if (!number)
+        return std::nullopt;
+    return withoutLeadingZeros(*number);
 }
 
 QString withoutLeadingZeros(QString digits) {

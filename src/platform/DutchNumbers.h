@@ -12,12 +12,14 @@ QString text(double value, int maxDecimals = 10);
 QString text(long long value);
 // "3,5" or "3.5" or " 42" read as a number; nothing when the text is not a number.
 std::optional<double> parse(const QString& text);
-// A number as a Dutch teacher writes it, in its plain form: digits with at most one decimal sign.
-// A point between groups of exactly three digits is a thousands point and is dropped ("40.000"
-// is 40000, "12.345.600" and "1.000,5" too; not "0.034", whose first group is a lone 0); any
-// other point is the decimal comma ("3.50" is 3,50); the zeros that lead the whole part are
-// dropped ("064" is 64, "0,5" stays). Nothing when the text is not such a number: blanks, a
-// sign or a unit are for the caller.
+// A number as a Dutch teacher writes it, with its points read: digits with at most one decimal
+// comma. A point between groups of exactly three digits is a thousands point and is dropped
+// ("40.000" is 40000, "12.345.600" and "1.000,5" too; not "0.034", whose first group is a lone
+// 0); any other point is the decimal comma ("3.50" is 3,50). The digits stay as written ("064").
+// Nothing when the text is not such a number: blanks, a sign or a unit are for the caller.
+std::optional<QString> withPointsRead(const QString& written);
+// The same number in its plain form: as withPointsRead() gives it, and the zeros that lead the
+// whole part dropped ("064" is 64, "0,5" stays).
 std::optional<QString> plainNumber(const QString& written);
 // A number's digits without the zeros that lead them ("064" as "64"); the zero before a decimal
 // sign or the end stays ("0,5", "0").

@@ -1,82 +1,14 @@
 #include "platform/TextFile.h"
 
+#include "platform/LineDecoder.h"
 #include "platform/LineSplitter.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-// How a line's bytes are to be read.
-enum class Encoding { Utf8, Windows1252, Damaged };
-
-// The length of the well-formed UTF-8 character at `i` (1 for a plain ASCII byte), 0 when the
-// bytes there begin none, and -1 when they begin one that the end of the bytes cuts off.
-int utf8Length(const QByteArray& bytes, qsizetype i) {
-    const auto byteAt = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes.at(k)); };
-    const unsigned char lead = byteAt(i);
-    if (lead < 0x80)
-        return 1;
-    // The second byte's range is narrower after some leads: no overlong forms, no surrogates,
-    // nothing beyond U+10FFFF.
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return 0;
-    }
-    for (int k = 1; k < length; ++k) {
-        if (i + k >= bytes.size())
-            return -1;
-        const unsigned char next = byteAt(i + k);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            return 0;
-    }
-    return length;
-}
-
-// Valid UTF-8 is UTF-8. Bytes that are not, beside a good character of two or more bytes, are
-// damaged UTF-8; so is good UTF-8 that the end of the file cuts off inside a character. Other
-// bytes that are not UTF-8 are Windows-1252.
-Encoding encodingOf(const QByteArray& bytes, bool endsTheFile) {
-    bool multiByte = false;
-    bool broken = false;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const int length = utf8Length(bytes, i);
-        if (length < 0) {
-            if (endsTheFile && !broken)
-                return Encoding::Damaged;
-            broken = true;
-            break;
-        }
-        broken = broken || length == 0;
-        multiByte = multiByte || length > 1;
-        i += std::max(length, 1);
-    }
-    if (!broken)
-        return Encoding::Utf8;
-    return multiByte ? Encoding::Damaged : Encoding::Windows1252;
-}
-
-QString asWindows1252(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
-    if (decoder.isValid())
-        return decoder.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
 
 // The text with every look-alike character read as the keyboard's own: the minus sign, en and em
 // dash as a hyphen, the no-break and narrow no-break space as a blank.
@@ -120,6 +52,7 @@ TextFile::Read readFrom(QIODevice& device, int lastLine, bool textOnly) {
     using Read = TextFile::Read;
     Read read{Read::Outcome::Lines, {}, {}};
     LineSplitter splitter(device);
+    LineDecoder decoder;
     for (int number = 1; lastLine < 0 || number <= lastLine; ++number) {
         std::optional<RawLine> line = splitter.next();
         if (!line)
@@ -128,10 +61,10 @@ TextFile::Read readFrom(QIODevice& device, int lastLine, bool textOnly) {
             return {Read::Outcome::NotText, {}, {}};
         if (number == 1 && line->bytes.startsWith(kUtf8Bom))
             line->bytes.remove(0, kUtf8Bom.size());
-        const std::optional<QString> text = TextFile::decodeLine(line->bytes, line->endsTheFile);
+        const std::optional<QString> text = decoder.decode(line->bytes, line->endsTheFile);
         if (!text)
             read.damaged << number;
-        read.lines << text.value_or(QString());
+        read.lines << asKeyboardTypes(text.value_or(QString()));
     }
     return read;
 }
@@ -148,15 +81,10 @@ Read readText(const QString& path, int lastLine) {
 }
 
 std::optional<QString> decodeLine(const QByteArray& bytes, bool endsTheFile) {
-    switch (encodingOf(bytes, endsTheFile)) {
-    case Encoding::Utf8:
-        return asKeyboardTypes(QString::fromUtf8(bytes));
-    case Encoding::Windows1252:
-        return asKeyboardTypes(asWindows1252(bytes));
-    case Encoding::Damaged:
-        break;
-    }
-    return std::nullopt;
+    const std::optional<QString> text = LineDecoder().decode(bytes, endsTheFile);
+    if (!text)
+        return std::nullopt;
+    return asKeyboardTypes(*text);
 }
 
 std::optional<QStringList> readLines(const QString& path) {

@@ -5,14 +5,19 @@
 #include <QStringList>
 #include <optional>
 
-// Reads the program's text files line by line: each line is UTF-8 when its bytes are valid
-// UTF-8, else Windows-1252, so one line saved in another code page garbles no other line. A line
-// whose UTF-8 is broken beside good UTF-8 (a damaged byte next to a good "²", or a file cut off
-// inside a character) is damaged: it is read as nothing, never as garbled text. A line ends at a
-// line feed, a carriage return, or both together; a leading byte-order mark and end-of-file
-// marks (^Z) at the very end are dropped. Characters that look like a keyboard's own but that no
-// keyboard gives (a word processor's minus sign and dashes, a no-break space) are read as the
-// keyboard's "-" and blank, so what a line shows is what a child can type.
+// Reads the program's text files line by line, in the code page the whole file is in: a line is
+// UTF-8 when its bytes are valid UTF-8, else Windows-1252, so one line saved in another code page
+// garbles no other line. A line whose UTF-8 is broken beside good UTF-8 (a damaged byte next to a
+// good "²") is damaged: it is read as nothing, never as garbled text. Where the file ends inside
+// what may begin a character, the file decides (see LineDecoder): a file with good characters of
+// two or more bytes was cut off there (that line is damaged); a Windows-1252 file ("café" with no
+// line end behind it) is read to its last byte; in plain ASCII only a letter words end in is one.
+// That needs no more than the lines read before, so reading the first lines of a long file still
+// reads nothing beyond them. A line ends at a line feed, a carriage return, or both together; a
+// leading byte-order mark and end-of-file marks (^Z) at the very end are dropped. Characters that
+// look like a keyboard's own but that no keyboard gives (a word processor's minus sign and
+// dashes, a no-break space) are read as the keyboard's "-" and blank, so what a line shows is
+// what a child can type.
 namespace TextFile {
 
 // What reading a file gave: its lines, or why there are none.
@@ -33,8 +38,8 @@ struct Read {
 // first bytes mark it UTF-16 or UTF-32, or that holds a control byte no text holds (a NUL, as
 // UTF-16 and binary files do) in what is read, is not text.
 Read readText(const QString& path, int lastLine = -1);
-// One line's bytes, without its line end, decoded; nothing when the line is damaged.
-// `endsTheFile`: no line end follows the bytes, so a character they stop inside was cut off.
+// One line's bytes, without its line end, decoded as a file that holds only that line; nothing
+// when the line is damaged. `endsTheFile`: no line end follows the bytes.
 std::optional<QString> decodeLine(const QByteArray& bytes, bool endsTheFile = false);
 // The lines of a file's bytes, split and decoded as readText() does, whatever bytes they hold;
 // a damaged line is empty.

@@ -209,6 +209,51 @@ class TestTyped : public QObject {
         QVERIFY(app.fakes.boxes.shown.isEmpty());
     }
 
+    // The box without a key filter reads the child's point as the forms' point: "2.5" and
+    // " 2,5 " are the forms 2.5 and 2,5 alike. The sign, the blank behind it and leading zeros
+    // are not loosened: the line's own forms decide them.
+    void aPointTypedWithoutAKeyFilterIsTheDecimalComma_data() {
+        QTest::addColumn<QString>("forms"); // the two accepted forms as the line writes them
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        const struct {
+            const char* forms;
+            const char* typed;
+            bool right;
+        } cases[] = {
+            {"2.5|", "2.5", true},   {"2,5|", "2.5", true},     {"2.5|2,5", "2.5", true},
+            {"2.5|", " 2,5 ", true}, {"2,5|", " 2,5 ", true},   {"2.5|2,5", " 2,5 ", true},
+            {"-2.5|", "-2.5", true}, {"- 2,5|", "- 2.5", true}, {"-2,5|", "- 2.5", false},
+            {"+ 9|", "+9", false},   {"2,5|", "02.5", false},   {"2,50|", "2.5", false},
+            {"12|", "12.", false},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("'%1' against %2").arg(c.typed, c.forms)))
+                << QString::fromLatin1(c.forms) << QString::fromLatin1(c.typed) << c.right;
+    }
+    void aPointTypedWithoutAKeyFilterIsTheDecimalComma() {
+        QFETCH(QString, forms);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        AppFixture app;
+        BankFolder banks;
+        banks.write(QStringLiteral("temperatuur2.txt"),
+                    QStringLiteral("Het is 1 °C en het wordt warmer.|Uitleg|%1|°C\n")
+                        .arg(forms)
+                        .repeated(26)
+                        .toUtf8());
+        TypedAnswerExercise* s = open(app, "frmTemperatuur3");
+        s->showScreen();
+        child<QPushButton>(s, "cmdStarten")->click();
+        QVERIFY(s->questionOpen());
+        QTest::keyClicks(s->answerBox(), typed);
+        QCOMPARE(s->answerBox()->text(), typed); // no key filter changes what is typed
+        child<QPushButton>(s, "cmdControle")->click();
+        QCOMPARE(s->correctAnswers(), right ? 1 : 0);
+        QCOMPARE(s->questionsAsked(), 1);
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+    }
+
     void aPointIsTypedAsACommaAndEnterJudges() {
         AppFixture app;
         BankFolder banks;

@@ -308,6 +308,26 @@ class TestBankFields : public QObject {
         QCOMPARE(asRead({written}, kUnfiltered).first(), unfiltered);
     }
 
+    // A child's answer as it is judged: in a box without a key filter with the forms' point
+    // rule, its sign, the blank behind it and leading zeros as typed; through a filter as typed.
+    void aChildsAnswerIsReadWithTheFormsPointRule_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("judged");
+        const char* const cases[][2] = {
+            {"2.5", "2,5"},     {" 2,5 ", "2,5"}, {" 2.5", "2,5"},    {"40.000", "40000"},
+            {"0.034", "0,034"}, {"-2.5", "-2,5"}, {"- 2.5", "- 2,5"}, {"+ 9", "+ 9"},
+            {"02.5", "02,5"},   {"064", "064"},   {"2.5 C", "2.5 C"}, {"12.", "12."},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+    }
+    void aChildsAnswerIsReadWithTheFormsPointRule() {
+        QFETCH(QString, typed);
+        QFETCH(QString, judged);
+        QCOMPARE(answerAsJudged(typed, nullptr), judged);
+        QCOMPARE(answerAsJudged(typed, numberKeyDecision), typed);
+    }
+
     // A number that is only shown is shown plain; anything else only shown stays as written.
     void aShownNumberIsPlain() {
         static const Rule kRules[] = {shownNumber(0), shownNumber(1), shownNumber(2)};

@@ -62,8 +62,9 @@ void TestTextFile::decodeLine_data() {
     // Overlong forms and surrogates are no good character: alone they are Windows-1252.
     QTest::newRow("overlong and surrogate forms")
         << QByteArray("\xc0\xaf|\xed\xa0\x80") << false << QStringLiteral("À¯|í €");
-    // A file cut off inside a character: its last line is damaged, even with no other
-    // character of two or more bytes; the same bytes inside a file are Windows-1252.
+    // A file of this line alone, cut off inside a character: the line is damaged, but for a last
+    // byte that is a Windows-1252 letter words end in; the same bytes inside a file are
+    // Windows-1252.
     QTest::newRow("cut inside a euro sign at the file's end")
         << QByteArray("5 \xe2\x82") << true << damaged;
     QTest::newRow("cut inside a square sign at the file's end")
@@ -74,6 +75,14 @@ void TestTextFile::decodeLine_data() {
         << QByteArray("5 \xe2\x82") << false << QStringLiteral("5 â‚");
     QTest::newRow("Windows-1252 ending in a letter at the file's end")
         << QByteArray("\xe9t\xe9") << true << QStringLiteral("été");
+    QTest::newRow("cut inside an e with an accent at the file's end")
+        << QByteArray("caf\xc3") << true << damaged;
+    QTest::newRow("ASCII ending in a grave a, no letter words end in")
+        << QByteArray("voil\xe0") << true << damaged;
+    const QString letters = QStringLiteral("éèëïüöáó");
+    for (const QChar letter : letters)
+        QTest::newRow(qPrintable(QStringLiteral("ASCII ending in ") + letter))
+            << QByteArray("caf") + char(letter.unicode()) << true << QStringLiteral("caf") + letter;
 }
 
 void TestTextFile::decodeLine() {
@@ -133,6 +142,15 @@ void TestTextFile::lines_data() {
         << QStringList{"1 m|1", "10 m²|2", ""} << QList<int>{3};
     QTest::newRow("cut inside the last character, old Mac line ends")
         << QByteArray("a\r1 m\xc2") << QStringList{"a", ""} << QList<int>{2};
+    // The file decides what its last byte is where it may begin a character.
+    QTest::newRow("Windows-1252 throughout, its last byte included")
+        << QByteArray("Ren\xe9|1\r\nvoil\xe0") << QStringList{"René|1", "voilà"} << none;
+    QTest::newRow("Windows-1252 ending in a letter and an end-of-file mark")
+        << QByteArray("5 m\xb2|1\r\ncaf\xe9\x1a") << QStringList{"5 m²|1", "café"} << none;
+    QTest::newRow("ASCII ending in a letter words end in")
+        << QByteArray("a|1\nb|caf\xe9") << QStringList{"a|1", "b|café"} << none;
+    QTest::newRow("UTF-8 ending in what begins a character, though a letter")
+        << QByteArray("caf\xc3\xa9|1\ncaf\xe9") << QStringList{"café|1", ""} << QList<int>{2};
 }
 
 void TestTextFile::lines() {

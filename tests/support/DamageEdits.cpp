@@ -39,13 +39,10 @@ const BankFields::Rule* typedRule(const Target& target, bool withFilter) {
     return forms ? forms : ruleOf(target, BankFields::Kind::Typed, withFilter);
 }
 
-namespace {
-// The lines of a file as it ships.
 QStringList shippedLines(const Target& target) {
     QFile file(QDir(qEnvironmentVariable("ZORVALI_STAGE")).filePath(target.files.first()));
     return file.open(QIODevice::ReadOnly) ? TextFile::linesOf(file.readAll()) : QStringList();
 }
-} // namespace
 
 bool anyShippedField(const Target& target, int first, int last,
                      const std::function<bool(const QString&)>& test) {

@@ -22,6 +22,8 @@ const BankFields::Rule* ruleOf(const Target& target, BankFields::Kind kind,
 // The first rule of typed answers, one text each or accepted forms of some.
 const BankFields::Rule* typedRule(const Target& target, bool withFilter = false);
 
+// The lines of the file as it ships.
+QStringList shippedLines(const Target& target);
 // Whether some field in first..last of the file as it ships meets `test`.
 bool anyShippedField(const Target& target, int first, int last,
                      const std::function<bool(const QString&)>& test);

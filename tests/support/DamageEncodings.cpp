@@ -1,12 +1,14 @@
 // The damage table's rows that damage how a text file is encoded: a line saved by an old editor,
 // the whole file saved as UTF-16, a file cut off inside a character, a stray byte beside good
-// UTF-8, and the line ends and end-of-file mark of old systems.
+// UTF-8, the line ends and end-of-file mark of old systems, and a last byte that may begin a
+// UTF-8 character, which the rest of the file tells a letter from a cut.
 #include "DamageEdits.h"
 #include "DamageTargets.h"
 #include "platform/TextFile.h"
 
 #include <QStringEncoder>
 #include <algorithm>
+#include <limits>
 
 namespace Damage {
 
@@ -94,6 +96,66 @@ QByteArray endOfFileMark(const QByteArray& original, const Target&, uint) {
     return original + '\x1A';
 }
 
+bool beyondAscii(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
+// Whether the file as it ships holds a character beyond ASCII in its first `lines` lines.
+bool shipsBeyondAscii(const Target& target, qsizetype lines) {
+    const QStringList shipped = shippedLines(target);
+    return std::any_of(shipped.begin(), shipped.begin() + std::min(lines, shipped.size()),
+                       beyondAscii);
+}
+
+bool shipsAsAscii(const Target& t) {
+    return isTextFile(t) && !shipsBeyondAscii(t, std::numeric_limits<qsizetype>::max());
+}
+bool firstLineUtf8(const Target& t) {
+    return isTextFile(t) && shipsBeyondAscii(t, 1);
+}
+bool firstLineAscii(const Target& t) {
+    return isTextFile(t) && !shipsBeyondAscii(t, 1);
+}
+
+// The bytes without the line end behind their last line, and `ending` behind that.
+QByteArray endingWith(QByteArray bytes, const QByteArray& ending) {
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    return bytes + ending;
+}
+
+// The file's first line as it ships, then `second` with no line end behind it.
+QByteArray firstLineThen(const QByteArray& original, const QByteArray& second) {
+    return endingWith(original.split('\n').first(), '\n' + second);
+}
+
+// The whole file saved in Windows-1252 by an old editor that writes no line end behind the last
+// line, with a teacher's notes behind its first line and its last: "privé", and "voilà", whose "à"
+// is a byte that begins a UTF-8 character.
+QByteArray windows1252Ending(const QByteArray& original, const Target&, uint) {
+    QStringEncoder encoder("windows-1252");
+    const QByteArray encoded = encoder.encode(QString::fromUtf8(original));
+    QList<QByteArray> lines = encoded.split('\n');
+    QByteArray& first = lines.first();
+    first.insert(first.endsWith('\r') ? first.size() - 1 : first.size(), "|priv\xE9");
+    return endingWith(lines.join('\n'), "|voil\xE0");
+}
+
+// A second line "café" in Windows-1252 behind a first line of UTF-8.
+QByteArray utf8Ending(const QByteArray& original, const Target&, uint) {
+    return firstLineThen(original, "caf\xE9");
+}
+
+// The file as it ships with a note "café" in Windows-1252 behind its last line.
+QByteArray asciiLetterEnding(const QByteArray& original, const Target&, uint) {
+    return endingWith(original, "|caf\xE9");
+}
+
+// A second line "café" cut off inside its UTF-8 "é" behind a first line of plain ASCII.
+QByteArray asciiLeadEnding(const QByteArray& original, const Target&, uint) {
+    return firstLineThen(original, "caf\xC3");
+}
+
 // What the boxes miss of naming line `line` as damaged; empty when they name it.
 QString namesDamagedLine(const QString& said, int line) {
     const QString words = QStringLiteral("regel %1: bevat tekens die beschadigd zijn").arg(line);
@@ -123,6 +185,14 @@ constexpr Row kRows[] = {
      macLineEnds},
     {Kind::EndOfFileMark, "an end-of-file mark at the end", Set::Breaks, Expect::Unchanged,
      isTextFile, endOfFileMark},
+    {Kind::Windows1252Ending, "Windows-1252 to its last byte", Set::Breaks, Expect::Unchanged,
+     isTextFile, windows1252Ending},
+    {Kind::Utf8Ending, "UTF-8 cut off at its last byte", Set::Breaks, Expect::Report,
+     firstLineUtf8, utf8Ending, nullptr, namesLineTwo},
+    {Kind::AsciiLetterEnding, "ASCII ending in a Windows-1252 letter", Set::Breaks,
+     Expect::Unchanged, shipsAsAscii, asciiLetterEnding},
+    {Kind::AsciiLeadEnding, "ASCII cut off at its last byte", Set::Breaks, Expect::Report,
+     firstLineAscii, asciiLeadEnding, nullptr, namesLineTwo},
 };
 // clang-format on
 
@@ -136,11 +206,9 @@ int lineToEncode(const QByteArray& original, int shownLine) {
     const QStringList lines = TextFile::linesOf(original);
     for (int n = 1; n <= lines.size(); ++n) {
         const QString& line = lines[n - 1];
-        const bool beyondAscii =
-            std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() > 0x7F; });
         QStringEncoder encoder("windows-1252");
         const QByteArray encoded = encoder.encode(line);
-        if (n != shownLine && beyondAscii && !encoder.hasError())
+        if (n != shownLine && beyondAscii(line) && !encoder.hasError())
             return n;
     }
     return 0;

@@ -30,6 +30,11 @@ enum class Kind {
     DamagedByte,        // a stray byte beside a good "²" in line 1: that line named
     MacLineEnds,        // every line ended by a carriage return alone: read as it ships
     EndOfFileMark,      // an end-of-file mark (^Z) behind the last line: read as it ships
+    // The file's last byte, with no line end behind it, where it may begin a UTF-8 character.
+    Windows1252Ending, // saved in Windows-1252, "privé" on line 1, ending "voilà": read whole
+    Utf8Ending,        // a UTF-8 first line, then "café" in Windows-1252: line 2 named
+    AsciiLetterEnding, // plain ASCII ending "café" in Windows-1252: read whole as it ships
+    AsciiLeadEnding,   // a plain ASCII first line, then "caf" and the first byte of "é": named
     // The fields of a bank, broken.
     NotANumber,
     OutOfRange,

@@ -44,6 +44,11 @@ BankFields::Rules rulesOf(const TypedScreen& s) {
     return s.unitLabel ? rules : rules.first(3); // without a unit the line ends at its answers
 }
 
+// The key filter the answers' forms are read through: the child's answer is read the same way.
+BankFields::KeyFilter answerFilterOf(const TypedScreen& s) {
+    return rulesOf(s)[2].keyFilter;
+}
+
 constexpr int kAnswerBoxTop = 2400;
 
 // The question reads on down to what lies beneath it, the answer box or the eyes beside it: a
@@ -149,7 +154,7 @@ void TypedAnswerExercise::kindShowSolution() {
 }
 
 void TypedAnswerExercise::cmdControle_Click() {
-    const QString typed = txtAntwoord->text();
+    const QString typed = BankFields::answerAsJudged(txtAntwoord->text(), answerFilterOf(screen_));
     const bool right = BankFields::isAccepted(typed, {txtWoordA[2]->text(), txtWoordA[3]->text()});
     RecordVerdict(right);
 }
