@@ -317,19 +317,22 @@ class TestMoneyPieces : public QObject {
         QByteArray bank = "1,05|2\n2,53|4\n0,01|1\n3,99|7\n";
         for (int n = 5; n <= 25; ++n)
             bank += "2,55|3\n";
-        const QString file = level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
+        const QString file =
+            level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
         folder.write(file, bank);
-        removeBesideData(folder, {QStringLiteral("munt1cent.gif"), QStringLiteral("munt2cent.gif")});
+        removeBesideData(folder,
+                         {QStringLiteral("munt1cent.gif"), QStringLiteral("munt2cent.gif")});
         FifteenDenominationPayment* s = start(app, level);
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("De plaatjes \"Beeld/munt2cent.gif\" en \"Beeld/munt1cent.gif\" "
-                           "ontbreken of zijn beschadigd. Dat geld komt niet op het scherm en je "
-                           "kunt er niet mee betalen.\nHet vragenbestand \"%1\" heeft regels "
-                           "die niet kloppen:\n\u2022 regels 2 tot en met 4: het bedrag (gegeven 1) "
-                           "kan een kind met het geld op het scherm niet gepast betalen\nDe "
-                           "oefening slaat ze over.")
+            QStringLiteral(
+                "De plaatjes \"Beeld/munt2cent.gif\" en \"Beeld/munt1cent.gif\" "
+                "ontbreken of zijn beschadigd. Dat geld komt niet op het scherm en je "
+                "kunt er niet mee betalen.\nHet vragenbestand \"%1\" heeft regels "
+                "die niet kloppen:\n\u2022 regels 2 tot en met 4: het bedrag (gegeven 1) "
+                "kan een kind met het geld op het scherm niet gepast betalen\nDe "
+                "oefening slaat ze over.")
                 .arg(file));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->currentLine(), 5);
@@ -373,7 +376,8 @@ class TestMoneyPieces : public QObject {
         FifteenDenominationPayment* s = start(app, 1);
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
-            app.fakes.boxes.shown, 0, QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt"));
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->currentLine(), 2);
     }

@@ -168,7 +168,8 @@ std::vector<Target> questionPictureTargets() {
         makeTarget(kMoneyOnView + QStringLiteral("the viewer's coins without 1 and 2 cent"),
                    {QStringLiteral("Beeld/munt1cent.gif"), QStringLiteral("Beeld/munt2cent.gif")},
                    {{QStringLiteral("frmGeld2"), 1}}),
-        makeTarget(kMoneyOnView + QStringLiteral("the viewer's notes and coins without 1 and 2 cent"),
+        makeTarget(kMoneyOnView +
+                       QStringLiteral("the viewer's notes and coins without 1 and 2 cent"),
                    {QStringLiteral("Beeld/munt1cent.gif"), QStringLiteral("Beeld/munt2cent.gif")},
                    {{QStringLiteral("frmGeld2"), 2}}),
         makeTarget(kMoneyOnView + QStringLiteral("the eight coins without 50 cent"),

@@ -36,7 +36,6 @@ void FifteenDenominationPayment::readDenominationList() {
     list_ =
         CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
     // A piece whose picture cannot be shown is shown empty, as a broken line is: nothing pays it.
-    // Its picture is the money's, named at "Starten" with the lines no money on view can pay.
     refuseLinesWithoutPicture(list_, [](const QStringList& fields) {
         std::vector<LinePicture> pictures;
         for (int field : {3, 4})
@@ -45,15 +44,16 @@ void FifteenDenominationPayment::readDenominationList() {
                                     Paths::normalised(fields.value(field))});
         return pictures;
     });
-    std::vector<LineFault> faults = list_.faults();
-    faults.erase(std::remove_if(faults.begin(), faults.end(),
-                                [](const LineFault& fault) {
-                                    return fault.what == LineFault::What::NoPicture;
-                                }),
-                 faults.end());
+    // A list broken beyond its pictures is named whole when it is read, pictures and all;
+    // pictures alone are the money's, named at "Starten" with the lines no money on view pays.
+    const std::vector<LineFault> faults = list_.faults();
+    listBroken_ = list_.missing() || list_.notText() ||
+                  std::any_of(faults.begin(), faults.end(), [](const LineFault& fault) {
+                      return fault.what != LineFault::What::NoPicture;
+                  });
     if (list_.missing())
         DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
-    else if (!faults.empty())
+    else if (listBroken_)
         DataWarning::showOnce(listPath,
                               BankReport::message(faults, BankReport::Outcome::ShownEmpty));
 }
@@ -69,22 +69,23 @@ int FifteenDenominationPayment::pieceOnPage(int page) const {
 }
 
 // The money of a series: the pieces of the pages the level reaches (the coins at level 1, all
-// fifteen at level 2), each on view where its page shows it to pay with.
+// fifteen at level 2), each on view where its page shows it to pay with. A list broken beyond
+// its pictures was named when it was read: the bank is not named again for it.
 void FifteenDenominationPayment::countPiecesOnView() {
     onView_.clear();
+    if (listBroken_)
+        return;
     const std::vector<LineFault> faults = list_.faults();
     for (int page = levelTwo() ? 1 : 8; page <= 15; ++page) {
-        const int piece = pieceOnPage(page);
-        if (piece == page) {
-            onView_.add(page, true);
+        if (!list_.good(page)) {
+            for (const LineFault& fault : faults)
+                if (fault.line == page && fault.what == LineFault::What::NoPicture)
+                    onView_.add(page, false, fault.detail);
             continue;
         }
-        QString picture;
-        for (const LineFault& fault : faults)
-            if (fault.line == page && fault.what == LineFault::What::NoPicture)
-                picture = fault.detail;
-        onView_.add(page, false, picture);
-        if (piece != 0)
+        const int piece = pieceOnPage(page);
+        onView_.add(page, piece == page);
+        if (piece != 0 && piece != page)
             onView_.add(piece, true); // a list that numbers its pages otherwise pays as it says
     }
 }
