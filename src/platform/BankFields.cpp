@@ -153,7 +153,8 @@ bool isUnanswerable(Problem problem) {
     return problem == Problem::NotTypable || problem == Problem::BlankNotTypable ||
            problem == Problem::TooLongForBox || problem == Problem::NotAChoice ||
            problem == Problem::RanksAgainstSizes || problem == Problem::EqualSizes ||
-           problem == Problem::NotComposable || problem == Problem::NotPayable;
+           problem == Problem::NotComposable || problem == Problem::NotPayable ||
+           problem == Problem::FewestNotReachable;
 }
 
 Fault fieldFault(int field, Problem problem, const Rule& rule) {

@@ -53,6 +53,7 @@ enum class Problem {
     EqualSizes,        // two of what ranks rank are of one size: no order is the right one
     NotComposable,     // a text the screen's buttons cannot give
     NotPayable,        // an amount the money on the screen cannot pay exactly
+    FewestNotReachable, // the fewest pieces that pay an amount, more with the money on the screen
 };
 
 // The key filter of an answer box: the code a typed character becomes, 0 when it is refused.

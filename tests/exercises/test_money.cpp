@@ -115,7 +115,7 @@ class TestMoney : public QObject {
     // on the screen and pay nothing, whether clicked where they lie or asked straight.
     void unseenCoinsPayNothing() {
         AppFixture app;
-        PaymentBank bank;
+        PaymentBank bank(QStringLiteral("1,00"), 1);
         PictureFolders pictures(
             {QStringLiteral("Beeld"), QStringLiteral("Beeld2"), QStringLiteral("Beeld6")});
         pictures.cutInHalf(QStringLiteral("Beeld6/2ev.gif")); // coin 1
@@ -136,10 +136,40 @@ class TestMoney : public QObject {
         }
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0"));
         s->imgGeld_Click(2);
-        s->imgGeld_Click(2);
         click(s, "cmdControle");
         QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // With a coin hidden, a line whose fewest coins need it is named with the picture and
+    // skipped, though the coins on view pay it: "Het kon met" shows a count the child can match.
+    void fewestCoinsOnView() {
+        AppFixture app;
+        DataFolder folder;
+        // Line 2 takes one 50 cent, line 3 three coins with it; a series starts at line 2.
+        QByteArray bank = "0,30|2\n0,50|1\n2,70|3\n";
+        for (int n = 4; n <= 25; ++n)
+            bank += "1,30|3\n";
+        folder.write(QStringLiteral("geld1.txt"), bank);
+        PictureFolders pictures(
+            {QStringLiteral("Beeld"), QStringLiteral("Beeld2"), QStringLiteral("Beeld6")});
+        pictures.remove(QStringLiteral("Beeld6/50cv.gif"));
+        EightCoinPayment* s = openGeld1(app);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld6/50cv.gif\" ontbreekt of is beschadigd. Dat geld "
+                           "komt niet op het scherm en je kunt er niet mee betalen.\nHet "
+                           "vragenbestand \"geld1.txt\" heeft regels die niet kloppen:\n\u2022 "
+                           "regels 2 en 3: het kleinste aantal stukken (gegeven 2) kan een kind "
+                           "met het geld op het scherm niet halen\nDe oefening slaat ze over."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 4);
+        for (int coin : {2, 4, 5}) // 1 euro, 20 and 10 cent
+            s->imgGeld_Click(coin);
+        click(s, "cmdControle");
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblAntwoord2"), text(s, "lblAntwoord3"));
     }
 
     // A time-out shows what was paid so far, silently, and leaves the countdown at 0.

@@ -60,20 +60,31 @@ void clickOn(QWidget* form, const char* name) {
     AppFixture::settle();
 }
 
-// The staged Beeld folder beside Data as a copy of the test's own, with one picture cut in half.
-void cutInHalfBesideData(const DataFolder& folder, const QString& picture) {
+// The staged Beeld folder beside Data as a copy of the test's own, for a test to damage.
+QDir ownBeeldBesideData(const DataFolder& folder) {
     const QDir stage(qEnvironmentVariable("ZORVALI_STAGE") + QStringLiteral("/Beeld"));
     const QDir beeld(folder.path() + QStringLiteral("/Beeld"));
     QFile::remove(beeld.path()); // the link to the staged folder
     QDir(folder.path()).mkdir(QStringLiteral("Beeld"));
     for (const QString& file : stage.entryList(QDir::Files))
         QFile::copy(stage.filePath(file), beeld.filePath(file));
-    QFile in(stage.filePath(picture));
-    QFile out(beeld.filePath(picture));
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return beeld;
+}
+
+// The same with one picture cut in half.
+void cutInHalfBesideData(const DataFolder& folder, const QString& picture) {
+    const QDir beeld = ownBeeldBesideData(folder);
+    QFile file(beeld.filePath(picture));
+    if (!file.open(QIODevice::ReadWrite))
         qFatal("cannot cut %s", qPrintable(picture));
-    const QByteArray bytes = in.readAll();
-    out.write(bytes.left(bytes.size() / 2));
+    file.resize(file.size() / 2);
+}
+
+// The same with pictures taken away.
+void removeBesideData(const DataFolder& folder, const QStringList& pictures) {
+    const QDir beeld = ownBeeldBesideData(folder);
+    for (const QString& picture : pictures)
+        QFile::remove(beeld.filePath(picture));
 }
 
 bool arrow(QWidget* form, const char* name) {
@@ -266,8 +277,9 @@ class TestMoneyPieces : public QObject {
         QCOMPARE(app.fakes.boxes.shown.size(), 1); // not again midway, nor at "Starten"
     }
 
-    // A piece whose picture is cut short is named in the list's one box, as a line shown empty;
-    // while it is on show nothing takes a click where it lies, and nothing is paid with it.
+    // A piece whose picture is cut short is named at "Starten" in one box, as the other money
+    // screens name their money; while it is on show nothing takes a click where it lies, and
+    // nothing is paid with it.
     void unseenPiecePaysNothing() {
         AppFixture app;
         PiecesFolder folder;
@@ -276,8 +288,8 @@ class TestMoneyPieces : public QObject {
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("regel 9: het plaatje \"Beeld/munt1euro.gif\" ontbreekt of is "
-                           "beschadigd\nDie regel blijft leeg op het scherm."));
+            QStringLiteral("Het plaatje \"Beeld/munt1euro.gif\" ontbreekt of is beschadigd. Dat "
+                           "geld komt niet op het scherm en je kunt er niet mee betalen."));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->denominationIndex(), 9); // 1 euro on show
         QVERIFY(!shows(s, "imgGeld"));
@@ -288,6 +300,86 @@ class TestMoneyPieces : public QObject {
         QVERIFY(shows(s, "imgGeld"));
         clickOn(s, "imgGeld");
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("0,50"));
+    }
+
+    // Without the 1 and 2 cent pieces only amounts of whole 5 cents can be paid: the others are
+    // named with the pictures in one box at "Starten" and skipped, at both levels.
+    void amountsNoMoneyOnViewCanPay_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("coins") << 1;
+        QTest::newRow("notes and coins") << 2;
+    }
+    void amountsNoMoneyOnViewCanPay() {
+        QFETCH(int, level);
+        AppFixture app;
+        PiecesFolder folder;
+        // Lines 2 to 4 cannot be paid; a series starts at line 2.
+        QByteArray bank = "1,05|2\n2,53|4\n0,01|1\n3,99|7\n";
+        for (int n = 5; n <= 25; ++n)
+            bank += "2,55|3\n";
+        const QString file =
+            level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
+        folder.write(file, bank);
+        removeBesideData(folder,
+                         {QStringLiteral("munt1cent.gif"), QStringLiteral("munt2cent.gif")});
+        FifteenDenominationPayment* s = start(app, level);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral(
+                "De plaatjes \"Beeld/munt2cent.gif\" en \"Beeld/munt1cent.gif\" "
+                "ontbreken of zijn beschadigd. Dat geld komt niet op het scherm en je "
+                "kunt er niet mee betalen.\nHet vragenbestand \"%1\" heeft regels "
+                "die niet kloppen:\n\u2022 regels 2 tot en met 4: het bedrag (gegeven 1) "
+                "kan een kind met het geld op het scherm niet gepast betalen\nDe "
+                "oefening slaat ze over.")
+                .arg(file));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 5);
+        QCOMPARE(value(s, "txtWoordA1"), QStringLiteral("2,55"));
+    }
+
+    // A piece the level does not pay with is nothing to the bank: a missing note picture is
+    // named only when a series at level 2 starts, and skips nothing that coins pay.
+    void aNoteOnlyCountsAtLevelTwo() {
+        AppFixture app;
+        PiecesFolder folder;
+        removeBesideData(folder, {QStringLiteral("biljet5.gif")});
+        FifteenDenominationPayment* s = start(app, 1);
+        QVERIFY(s && s->questionOpen());
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+        screens().closeAll();
+        AppFixture::settle();
+        s = start(app, 2);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld/biljet5.gif\" ontbreekt of is beschadigd. Dat "
+                           "geld komt niet op het scherm en je kunt er niet mee betalen."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // With the 1 cent line of the list broken every amount of 4 cents and more is still paid:
+    // the list's own box is the only one.
+    void aBrokenCentLineLeavesEveryAmountPayable() {
+        AppFixture app;
+        PiecesFolder folder;
+        QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = list.readAll().split('\n');
+        lines[14] = "een" + lines[14].mid(lines[14].indexOf('|'));
+        folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
+        QByteArray bank;
+        for (int n = 1; n <= 25; ++n)
+            bank += n % 2 ? "2,53|4\n" : "0,06|2\n";
+        folder.write(QStringLiteral("geld3a.txt"), bank);
+        FifteenDenominationPayment* s = start(app, 1);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 2);
     }
 
     // A note on show after a switch to level 1 is refused, silently.

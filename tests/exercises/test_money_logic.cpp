@@ -196,6 +196,38 @@ class TestMoneyLogic : public QObject {
         QCOMPARE(Money::ExactPayments({pieces.begin(), pieces.end()}).pays(amount), pays);
     }
 
+    // The fewest pieces that pay an amount exactly; none where the pieces cannot pay it.
+    void fewestPieces_data() {
+        QTest::addColumn<QList<int>>("pieces"); // cents
+        QTest::addColumn<qlonglong>("amount");
+        QTest::addColumn<int>("fewest"); // -1: not paid
+        const QList<int> all{1, 2, 5, 10, 20, 50, 100, 200};
+        const QList<int> noFifty{1, 2, 5, 10, 20, 100, 200};
+        const QList<int> noCent{2, 5, 10, 20, 50, 100, 200};
+        const QList<int> twentyAndFifty{20, 50};
+        QTest::newRow("every coin, 3,88") << all << 388LL << 8;
+        QTest::newRow("every coin, nothing") << all << 0LL << 0;
+        QTest::newRow("every coin, far beyond") << all << 1234567LL << 6177;
+        QTest::newRow("without 50 cent, 50 cent") << noFifty << 50LL << 3;
+        QTest::newRow("without 50 cent, 3,88") << noFifty << 388LL << 9;
+        QTest::newRow("without the cent, 6 cent") << noCent << 6LL << 3;
+        QTest::newRow("without the cent, 3 cent") << noCent << 3LL << -1;
+        QTest::newRow("without the cent, far beyond") << noCent << 1234567LL << 6177;
+        // Greedy would take 50 and be stuck at 10; three 20s pay 60.
+        QTest::newRow("20 and 50 cent, 60 cent") << twentyAndFifty << 60LL << 3;
+        QTest::newRow("20 and 50 cent, 30 cent") << twentyAndFifty << 30LL << -1;
+        QTest::newRow("20 and 50 cent, far beyond") << twentyAndFifty << 100000060LL << 2000003;
+        QTest::newRow("no money, 5 cent") << QList<int>{} << 5LL << -1;
+    }
+    void fewestPieces() {
+        QFETCH(QList<int>, pieces);
+        QFETCH(qlonglong, amount);
+        QFETCH(int, fewest);
+        const std::optional<long long> found =
+            Money::FewestPieces({pieces.begin(), pieces.end()}).of(amount);
+        QCOMPARE(found.value_or(-1), (long long)fewest);
+    }
+
     void unseenMessages() {
         QCOMPARE(PileDraw::unseenMessage({"Beeld6/1c2.gif"}, false),
                  QStringLiteral("Het plaatje \"Beeld6/1c2.gif\" ontbreekt of is beschadigd. Dat "

@@ -4,10 +4,12 @@
 #include "ChildHands.h"
 #include "exercises/choice/ConversionGridExercise.h"
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/EightCoinPayment.h"
 #include "exercises/percent/SaleDiscountExercise.h"
 #include "exercises/percent/VatChoiceExercise.h"
 #include "platform/BankFields.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <array>
@@ -175,4 +177,16 @@ void pressJuist(ExerciseForm* form) {
     if (auto* vats = qobject_cast<VatChoiceExercise*>(form))
         for (int tick = 0; tick < 1000 && vats->filling(); ++tick)
             vats->tmrVullen_Timer();
+}
+
+QString fewerThanOnView(ExerciseForm* form) {
+    if (!qobject_cast<EightCoinPayment*>(form))
+        return {};
+    const auto* fewest = form->findChild<QLabel*>(QStringLiteral("lblAntwoord2"));
+    const auto* used = form->findChild<QLabel*>(QStringLiteral("lblAntwoord3"));
+    if (!fewest || !used || fewest->text() == used->text())
+        return {};
+    return QStringLiteral("line %1: \"Het kon met %2\", the fewest coins on view %3")
+        .arg(form->currentLine())
+        .arg(fewest->text(), used->text());
 }

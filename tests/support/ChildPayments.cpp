@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace ChildHands;
 
@@ -32,19 +34,47 @@ int pieceCents(int k) {
     return centsOf(Money::denominationValue(k));
 }
 
-} // namespace
-
-// Coin 1 is the 2 euro piece (piece 8), coin 8 the cent.
-void payWithCoins(ExerciseForm* form, const QStringList& line) {
-    int left = centsIn(line.value(0));
-    for (int coin = 1; coin <= 8; ++coin)
-        if (usable(numbered(form, "imgGeld%1", coin))) // a coin not on view is not paid with
-            for (const int value = pieceCents(coin + 7); value > 0 && left >= value; left -= value)
-                click(numbered(form, "imgGeld%1", coin));
+// How many of each piece (in cents, 0 for one the child cannot pay with) pay `amount` in the
+// fewest pieces, worked out coin by coin as a careful child would; nothing where none pay it.
+std::vector<int> fewestOf(const std::vector<int>& pieces, int amount) {
+    constexpr int kNone = std::numeric_limits<int>::max();
+    if (amount < 0)
+        return {};
+    std::vector<int> fewest(size_t(amount) + 1, kNone);
+    std::vector<size_t> last(size_t(amount) + 1, 0);
+    fewest[0] = 0;
+    for (int a = 1; a <= amount; ++a)
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const int v = pieces[i];
+            if (v > 0 && v <= a && fewest[size_t(a - v)] != kNone &&
+                fewest[size_t(a - v)] + 1 < fewest[size_t(a)]) {
+                fewest[size_t(a)] = fewest[size_t(a - v)] + 1;
+                last[size_t(a)] = i;
+            }
+        }
+    if (fewest[size_t(amount)] == kNone)
+        return {};
+    std::vector<int> used(pieces.size(), 0);
+    for (int a = amount; a > 0; a -= pieces[last[size_t(a)]])
+        ++used[last[size_t(a)]];
+    return used;
 }
 
-// The viewer shows one piece at a time: paged back to the largest piece it offers, then the
-// piece on show paid while it fits, else the next (smaller) one shown.
+} // namespace
+
+// Coin 1 is the 2 euro piece (piece 8), coin 8 the cent; a coin not on view is not paid with.
+void payWithCoins(ExerciseForm* form, const QStringList& line) {
+    std::vector<int> coins;
+    for (int coin = 1; coin <= 8; ++coin)
+        coins.push_back(usable(numbered(form, "imgGeld%1", coin)) ? pieceCents(coin + 7) : 0);
+    const std::vector<int> used = fewestOf(coins, centsIn(line.value(0)));
+    for (size_t i = 0; i < used.size(); ++i)
+        for (int n = 0; n < used[i]; ++n)
+            click(numbered(form, "imgGeld%1", int(i) + 1));
+}
+
+// The viewer shows one piece at a time: paged back to the largest piece it offers, then forward
+// to see what each page pays with; back again, and forward paying each page's share.
 void payThroughViewer(ExerciseForm* form, const QStringList& line) {
     QWidget* back = named(form, QStringLiteral("imgVorige"));
     QWidget* on = named(form, QStringLiteral("imgVolgende"));
@@ -52,19 +82,27 @@ void payThroughViewer(ExerciseForm* form, const QStringList& line) {
     auto* shown = form->findChild<QLineEdit*>(QStringLiteral("txtNummer"));
     if (!shown)
         return;
-    for (int page = 0; page < 15 && usable(back); ++page)
-        click(back);
-    int left = centsIn(line.value(0));
-    while (left > 0) {
-        const int value = pieceCents(BankFields::integerValue(shown->text()));
-        if (value > 0 && value <= left && usable(piece)) {
+    const auto toFirstPage = [&] {
+        for (int page = 0; page < 15 && usable(back); ++page)
+            click(back);
+    };
+    toFirstPage();
+    std::vector<int> pages;
+    for (int page = 0; page < 15; ++page) {
+        pages.push_back(usable(piece) ? pieceCents(BankFields::integerValue(shown->text())) : 0);
+        if (!usable(on))
+            break;
+        click(on);
+    }
+    const std::vector<int> used = fewestOf(pages, centsIn(line.value(0)));
+    if (used.empty())
+        return;
+    toFirstPage();
+    for (size_t page = 0; page < used.size(); ++page) {
+        for (int n = 0; n < used[page]; ++n)
             click(piece);
-            left -= value;
-        } else if (usable(on)) {
+        if (page + 1 < used.size())
             click(on);
-        } else {
-            return;
-        }
     }
 }
 

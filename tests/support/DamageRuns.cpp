@@ -81,6 +81,8 @@ void answerRight(ExerciseForm* e, Run& run, const ShippedFields& shipped,
         pressJuist(e);
         ++run.answered;
         run.judgedRight = e->correctAnswers();
+        if (const QString fewer = fewerThanOnView(e); !fewer.isEmpty() && run.failure.isEmpty())
+            run.failure = fewer;
         if (auto* next = e->findChild<QPushButton*>(QStringLiteral("cmdVolgende")); usable(next))
             next->click();
     }
@@ -163,7 +165,7 @@ void StageCopy::damage(const Target& target, Kind kind) {
         in.close();
         QFile::remove(path);
         damaged_ << file;
-        if (kind == Kind::Missing)
+        if (kind == Kind::Missing || kind == Kind::MoneyTakenAway)
             continue;
         QFile out(path);
         if (out.open(QIODevice::WriteOnly))

@@ -63,6 +63,8 @@ enum class Kind {
     RanksAgainstReadable, // ranked against the readable sizes, the rest unreadable: refused
     // The pictures.
     QuestionPictureCut, // a picture that is part of the question, cut in half: named, unseen
+    MoneyTakenAway,     // pictures of money taken away: named with the lines it no longer pays
+    CentLineBroken,     // the viewer's 1 cent line broken: the list named, every amount still paid
 };
 
 // Files damaged together (one bank, or every picture of the program) and their readers.
@@ -85,7 +87,8 @@ std::vector<Target> ladderAndHelpTargets();
 // Every picture of the program, and its sounds: clips and tunes.
 std::vector<Target> pictureTargets();
 // The pictures that are part of a question, a few of each kind of screen, with the screens
-// that show them; and the damages of the picture table that apply to a target.
+// that show them, and the money that pays: pictures taken away, the viewer's list broken at the
+// cent; and the damages of the picture table that apply to a target.
 std::vector<Target> questionPictureTargets();
 std::vector<Kind> pictureDamagesFor(const Target& target);
 std::vector<Target> soundTargets();

@@ -94,6 +94,8 @@ QString problemWords(const LineFault& fault) {
         return QStringLiteral("kan een kind met de knoppen niet maken");
     case Problem::NotPayable:
         return QStringLiteral("kan een kind met het geld op het scherm niet gepast betalen");
+    case Problem::FewestNotReachable:
+        return QStringLiteral("kan een kind met het geld op het scherm niet halen");
     }
     return QStringLiteral("klopt niet");
 }

@@ -152,9 +152,12 @@ void EightCoinPayment::showCoins() {
         onView_.show(imgGeld[i], int(i) + 8, QString::fromLatin1(kCoins[i].file));
 }
 
+// A line is asked only when the coins on view pay it, and in as few coins as "Het kon met"
+// says after the verdict.
 void EightCoinPayment::kindCheckBank(CheckedBank& bank) {
     showCoins();
     onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
+    onView_.refuseBeyondFewest(bank, bankSpec().lastLine, 0, 1, Money::kExactPaymentRules);
 }
 
 UnseenPictures EightCoinPayment::kindUnseenPictures() const {

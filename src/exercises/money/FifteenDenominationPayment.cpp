@@ -1,15 +1,11 @@
 // Screen code: frmGeld2
-// The fifteen-piece payment screen: its series, the pages of pieces, the levels and paying.
+// The fifteen-piece payment screen: its series, paging through the pieces, the levels and paying.
 #include "exercises/money/FifteenDenominationPayment.h"
 
-#include "exercises/frame/BankReport.h"
 #include "exercises/money/MoneyAmounts.h"
-#include "info/LadderFile.h"
-#include "info/MoneyLadderScreen.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
 #include "services/AnimatedGifPlayer.h"
-#include "services/DataWarning.h"
 #include "services/SoundClips.h"
 #include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
@@ -19,13 +15,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-Picture piecePicture(const QString& field) {
-    const QString path = MoneyLadder::picturePath(field);
-    return path.isEmpty() ? Picture() : Picture::load(path);
-}
-} // namespace
 
 bool FifteenDenominationPayment::levelTwo() const {
     return DutchNumbers::leadingValue(txtNiveau->text()) == 2;
@@ -142,53 +131,6 @@ void FifteenDenominationPayment::kindShowSolution() {
     showFeedback(true);
     if (lblTijd->text() == QLatin1String("0"))
         showLimit(secondsLeft()); // timed out: the full limit again
-}
-
-// The list of pieces is read and checked whole: its broken lines are named once in a run, and
-// the viewer shows them empty.
-void FifteenDenominationPayment::OpenDenominationList() {
-    listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
-    DenominationIndex = 9;
-    txtNummer->setText(QStringLiteral("9"));
-    list_ =
-        CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
-    // A piece whose picture cannot be shown is shown empty, as a broken line is: nothing pays it.
-    refuseLinesWithoutPicture(list_, [](const QStringList& fields) {
-        std::vector<LinePicture> pictures;
-        for (int field : {3, 4})
-            if (!fields.value(field).isEmpty())
-                pictures.push_back({field, MoneyLadder::picturePath(fields.value(field)),
-                                    Paths::normalised(fields.value(field))});
-        return pictures;
-    });
-    if (list_.missing())
-        DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
-    else if (const std::vector<LineFault> faults = list_.faults(); !faults.empty())
-        DataWarning::showOnce(listPath,
-                              BankReport::message(faults, BankReport::Outcome::ShownEmpty));
-}
-
-BankFields::Rules FifteenDenominationPayment::rulesOf(const QString& file) const {
-    if (file == QLatin1String("schaal6.txt"))
-        return Money::kDenominationRules;
-    return ExerciseForm::rulesOf(file);
-}
-
-void FifteenDenominationPayment::ShowDenomination() {
-    const int lineNumber = std::max(DenominationIndex, 1);
-    if (!list_.good(lineNumber)) {
-        img01->setPicture(Picture());
-        img02->setPicture(Picture());
-        txtNummer->setText(QStringLiteral("0"));
-        imgGeld->hide();
-        return;
-    }
-    const QStringList fields = list_.fields(lineNumber);
-    txtNummer->setText(fields.value(0));
-    img01->setPicture(piecePicture(fields.value(3)));
-    img02->setPicture(piecePicture(fields.value(4)));
-    // A piece the child cannot see takes no click: nothing is paid with it.
-    imgGeld->setVisible(!img01->picture().isNull() || !img02->picture().isNull());
 }
 
 // An arrow that would lead past the first or the last page is hidden. Whether the arrows take

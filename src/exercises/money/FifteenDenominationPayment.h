@@ -1,6 +1,7 @@
 // Screen code: frmGeld2
 #pragma once
 #include "exercises/money/ExactPayment.h"
+#include "exercises/money/MoneyOnView.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -43,6 +44,8 @@ class FifteenDenominationPayment : public ExactPayment {
   protected:
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
+    void kindCheckBank(CheckedBank& bank) override;
+    UnseenPictures kindUnseenPictures() const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
@@ -61,6 +64,10 @@ class FifteenDenominationPayment : public ExactPayment {
     void limitArrows(int firstPage);
     bool levelTwo() const;
     void showLimit(int seconds);
+    void readDenominationList();
+    // The piece a page of the list pays with in a series at this level; 0 for none.
+    int pieceOnPage(int page) const;
+    void countPiecesOnView();
 
     ImageControl* imgVorige;
     ImageControl* imgVolgende;
@@ -82,6 +89,8 @@ class FifteenDenominationPayment : public ExactPayment {
     int DenominationIndex = 9;
     QString listPath;
     CheckedBank list_;          // the pieces, read and checked whenever the list is opened
+    bool listBroken_ = false;   // broken beyond its pictures, and named so when it was read
+    MoneyOnView onView_;        // the pieces of the level's pages, as the bank check found them
     bool countdownShown = true; // as a call at level 2 last left the countdown
     double PieceValue = 0;
     QByteArray ClickSound;

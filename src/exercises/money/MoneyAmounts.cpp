@@ -108,4 +108,46 @@ bool ExactPayments::pays(long long cents) const {
     return n >= (long long)below_.size() || below_[std::size_t(n)];
 }
 
+// Fewer than L pieces below the largest, L, in steps: any L of them hold some that add up to a
+// whole number of largest pieces, and fewer of those would pay the same. From L * L steps on,
+// the fewest therefore take one more largest piece than the amount L steps below.
+FewestPieces::FewestPieces(const std::vector<int>& pieceCents) {
+    for (const int piece : pieceCents)
+        if (piece > 0) {
+            step_ = std::gcd(step_, (long long)piece);
+            largest_ = std::max<long long>(largest_, piece);
+        }
+    if (step_ == 0)
+        return;
+    largest_ /= step_;
+    fewest_.assign(std::size_t((largest_ + 1) * largest_), -1);
+    fewest_[0] = 0;
+    for (std::size_t n = 1; n < fewest_.size(); ++n)
+        for (const int piece : pieceCents) {
+            const long long p = piece > 0 ? piece / step_ : 0;
+            if (p == 0 || p > (long long)n || fewest_[n - std::size_t(p)] < 0)
+                continue;
+            const int count = fewest_[n - std::size_t(p)] + 1;
+            if (fewest_[n] < 0 || count < fewest_[n])
+                fewest_[n] = count;
+        }
+}
+
+std::optional<long long> FewestPieces::of(long long cents) const {
+    if (cents == 0)
+        return 0;
+    if (cents < 0 || step_ == 0 || cents % step_ != 0)
+        return std::nullopt;
+    long long n = cents / step_;
+    long long largest = 0;
+    if (n >= (long long)fewest_.size()) {
+        largest = (n - largest_ * largest_) / largest_;
+        n -= largest * largest_;
+    }
+    const int rest = fewest_[std::size_t(n)];
+    if (rest < 0)
+        return std::nullopt;
+    return largest + rest;
+}
+
 } // namespace Money

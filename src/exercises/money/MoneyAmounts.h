@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The fifteen euro pieces and the rules by which the money screens hold, step, print and count
@@ -44,6 +45,20 @@ class ExactPayments {
   private:
     long long step_ = 0;      // the greatest common divisor of the pieces; 0: no pieces
     std::vector<bool> below_; // in steps, up to the bound from which every amount is paid
+};
+
+// The fewest pieces, in cents, that pay an amount exactly, each piece as often as wanted. The
+// table it works out grows with the square of the largest piece: meant for coins.
+class FewestPieces {
+  public:
+    explicit FewestPieces(const std::vector<int>& pieceCents);
+    // None where the pieces cannot pay `cents` exactly.
+    std::optional<long long> of(long long cents) const;
+
+  private:
+    long long step_ = 0;      // the greatest common divisor of the pieces; 0: no pieces
+    long long largest_ = 0;   // in steps
+    std::vector<int> fewest_; // by steps; -1 where nothing pays it
 };
 
 // A line of the exact-payment banks: the amount as the paid total prints, then the fewest pieces,
