@@ -1,6 +1,6 @@
 // Screen code: frmGeld2
-// The fifteen-piece payment screen's pieces: the list that names them, the page on show, and the
-// money a series pays with, checked against the bank when it starts.
+// The list of money of the fifteen-piece payment screen: the list that names each denomination,
+// the page on show, and the money a series pays with, checked against the bank when it starts.
 #include "exercises/money/FifteenDenominationPayment.h"
 
 #include "exercises/frame/BankReport.h"
