@@ -34,7 +34,8 @@ QString firstLineField(const QString& screen, int field) {
 // The picture the first line of the screen's bank shows as its question.
 QString firstLinePicture(const QString& screen) {
     auto* form = qobject_cast<ExerciseForm*>(screens().load(screen));
-    const int field = form ? form->bankSpec().questionPicture : -1;
+    const int field =
+        form && !form->bankSpec().lineFiles.empty() ? form->bankSpec().lineFiles.front().field : -1;
     screens().closeAll();
     AppFixture::settle();
     return field < 0 ? QString() : Paths::normalised(firstLineField(screen, field));
