@@ -3,6 +3,7 @@
 // or zeroed in the middle, which their screens must name and never count or ask about; and
 // pictures that only decorate, which show nothing then and are not named.
 #include "DamageTargets.h"
+#include "TestHelpers.h"
 
 namespace Damage {
 
@@ -33,10 +34,7 @@ QByteArray firstHalf(const QByteArray& original, const Target&, uint) {
 
 // The middle third of the bytes zeroed, the size kept: the header reads as before.
 QByteArray middleZeroed(const QByteArray& original, const Target&, uint) {
-    QByteArray bytes = original;
-    const qsizetype third = bytes.size() / 3;
-    bytes.replace(third, third, QByteArray(third, '\0'));
-    return bytes;
+    return TestHelpers::middleThirdZeroed(original);
 }
 
 // What the boxes miss of naming a picture that cannot be shown; empty when they name it.
