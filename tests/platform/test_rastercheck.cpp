@@ -15,13 +15,22 @@ namespace {
 using RasterCheck::Format;
 
 // A 1 x 1 GIF whose one pixel is red: codes clear, 0, end (3 bits each, in 0x44 0x01).
-QByteArray redGif(char codes = '\x44') {
+QByteArray redGif(char codes = '\x44', char more = '\x01') {
     return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00"
                       "\xff\x00\x00\x00\x00\xff"
                       "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00"
                       "\x02\x02",
                       31) +
-           codes + QByteArray("\x01\x00\x3b", 3);
+           codes + more + QByteArray("\x00\x3b", 2);
+}
+
+// Codes clear, 0, 0, end: two red pixels.
+constexpr char kTwoPixels[] = "\x04\x0A";
+
+// The same GIF as `gif` with its image `width` pixels wide.
+QByteArray widened(QByteArray gif, char width) {
+    gif[24] = width;
+    return gif;
 }
 
 // A picture of colourful noise, so that its compressed data is long enough to be cut inside.
@@ -93,6 +102,7 @@ struct Sample {
 std::vector<Sample> samples() {
     return {
         {"GIF of one pixel", Format::Gif, redGif()},
+        {"GIF of two pixels", Format::Gif, widened(redGif(kTwoPixels[0], kTwoPixels[1]), 2)},
         {"shipped GIF", Format::Gif, shipped("Beeld6/1c2.gif")},
         {"JPEG", Format::Jpeg, encoded(noise(), "JPEG")},
         {"PNG", Format::Png, encoded(noise(), "PNG")},
@@ -150,6 +160,11 @@ void TestRasterCheck::damagedInside_data() {
     QTest::newRow("GIF with a code no decoder knows") << int(Format::Gif) << redGif('\x7C');
     // The end code (5) in the pixel's place: the picture ends before its pixel.
     QTest::newRow("GIF whose codes end early") << int(Format::Gif) << redGif('\x6C');
+    QTest::newRow("GIF with codes after its last pixel")
+        << int(Format::Gif) << redGif(kTwoPixels[0], kTwoPixels[1]);
+    // Codes clear, 0, then a code of two pixels where one is left.
+    QTest::newRow("GIF whose codes give more pixels than it has")
+        << int(Format::Gif) << widened(redGif('\x84', '\x0B'), 2);
     QTest::newRow("GIF with an unknown block")
         << int(Format::Gif) << withByte(redGif(), redGif().size() - 1, 'x');
     QTest::newRow("GIF with a code size of 12")
