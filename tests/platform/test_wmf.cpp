@@ -261,6 +261,7 @@ void TestWmf::brokenFilesGiveEmptyPicture_data() {
         << withWord(good, 22 + 6, quint16(fileWords + 3)) + good.right(6);
     QTest::newRow("header's end before the end record")
         << withWord(good, 22 + 6, quint16(fileWords - 1));
+    QTest::newRow("bytes after the header's end") << good + QByteArray(6, '\0');
     QTest::newRow("record longer than the header's longest") << withWord(good, 22 + 12, 3);
     QTest::newRow("record number the format has not") << withWord(good, ellipse + 4, 0x0999);
     QTest::newRow("polygon count against its size")

@@ -55,8 +55,9 @@ std::shared_ptr<const WmfDocument> WmfDocument::parse(const QByteArray& bytes) {
     if (!isStandardHeader(bytes, at))
         return nullptr;
     document->objectCount_ = u16At(bytes, at + 10);
+    // The header's size is the file's: bytes missing or left over mean the two disagree.
     const qint64 end = at + 2 * qint64(u32At(bytes, at + 6));
-    if (end > bytes.size() ||
+    if (end != bytes.size() ||
         !document->readRecords(bytes, at + kHeaderBytes, end, u32At(bytes, at + 12)))
         return nullptr;
     if (!document->findFrame(boundingBox, unitsPerInch))

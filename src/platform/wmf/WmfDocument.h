@@ -16,7 +16,7 @@ class WmfDocument {
     // True when the bytes start with a placeable or a standard metafile header.
     static bool looksLikeWmf(const QByteArray& bytes);
     // Reads the records; nothing when the file is broken (a bad header, a header whose sizes
-    // disagree with the records, a record that runs past the end or is not whole, no end record
+    // disagree with the bytes, a record that runs past the end or is not whole, no end record
     // or one before the end, no frame to draw in).
     static std::shared_ptr<const WmfDocument> parse(const QByteArray& bytes);
 
