@@ -9,45 +9,15 @@ namespace {
 
 // The record numbers the format has beside those this program draws: palettes, regions,
 // bitmaps, escapes and settings it passes over.
+// clang-format off
 constexpr quint16 kOtherRecords[] = {
-    0x0035,
-    0x0037,
-    0x0104,
-    0x0105,
-    0x0107,
-    0x0108,
-    0x0139,
-    0x0149,
-    0x020A,
-    0x020D,
-    0x020E,
-    0x0211,
-    0x0220,
-    0x0228,
-    0x0231,
-    0x0234,
-    0x0412,
-    0x0415,
-    0x0419,
-    0x0429,
-    0x0436,
-    0x0548,
-    0x061D,
-    0x0626,
-    0x012A,
-    0x012B,
-    0x012C,
-    0x0922,
-    0x0940,
-    0x0B23,
-    0x0B41,
-    0x0D33,
-    0x0F43,
-    WmfFunction::CreatePalette,
-    WmfFunction::DibCreatePatternBrush,
-    WmfFunction::CreatePatternBrush,
-    WmfFunction::CreateRegion,
+    0x0035, 0x0037, 0x0104, 0x0105, 0x0107, 0x0108, 0x0139, 0x0149, 0x020A, 0x020D, 0x020E,
+    0x0211, 0x0220, 0x0228, 0x0231, 0x0234, 0x0412, 0x0415, 0x0419, 0x0429, 0x0436, 0x0548,
+    0x061D, 0x0626, 0x012A, 0x012B, 0x012C, 0x0922, 0x0940, 0x0B23, 0x0B41, 0x0D33, 0x0F43,
+    WmfFunction::CreatePalette, WmfFunction::DibCreatePatternBrush,
+    WmfFunction::CreatePatternBrush, WmfFunction::CreateRegion,
 };
+// clang-format on
 
 // Parameter words of the records drawn with a fixed number of them; a settings record may carry
 // one reserved word more.
@@ -56,35 +26,24 @@ struct Fixed {
     int least;
     int most;
 };
+// clang-format off
 constexpr Fixed kFixed[] = {
-    {WmfFunction::SaveDC, 0, 0},
-    {WmfFunction::SetMapMode, 1, 1},
-    {WmfFunction::RestoreDC, 1, 1},
-    {WmfFunction::SelectObject, 1, 1},
-    {WmfFunction::DeleteObject, 1, 1},
-    {WmfFunction::SetBkMode, 1, 2},
-    {WmfFunction::SetPolyFillMode, 1, 2},
-    {WmfFunction::SetTextAlign, 1, 2},
-    {WmfFunction::SetBkColor, 2, 2},
-    {WmfFunction::SetTextColor, 2, 2},
-    {WmfFunction::SetWindowOrg, 2, 2},
-    {WmfFunction::SetWindowExt, 2, 2},
-    {WmfFunction::OffsetWindowOrg, 2, 2},
-    {WmfFunction::MoveTo, 2, 2},
-    {WmfFunction::LineTo, 2, 2},
-    {WmfFunction::ScaleWindowExt, 4, 4},
-    {WmfFunction::IntersectClipRect, 4, 4},
-    {WmfFunction::Ellipse, 4, 4},
-    {WmfFunction::Rectangle, 4, 4},
-    {WmfFunction::SetPixel, 4, 4},
-    {WmfFunction::RoundRect, 6, 6},
-    {WmfFunction::Arc, 8, 8},
-    {WmfFunction::Pie, 8, 8},
-    {WmfFunction::Chord, 8, 8},
-    {WmfFunction::CreateBrushIndirect, 4, 4},
-    {WmfFunction::CreatePenIndirect, 5, 5},
+    {WmfFunction::SaveDC, 0, 0},            {WmfFunction::SetMapMode, 1, 1},
+    {WmfFunction::RestoreDC, 1, 1},         {WmfFunction::SelectObject, 1, 1},
+    {WmfFunction::DeleteObject, 1, 1},      {WmfFunction::SetBkMode, 1, 2},
+    {WmfFunction::SetPolyFillMode, 1, 2},   {WmfFunction::SetTextAlign, 1, 2},
+    {WmfFunction::SetBkColor, 2, 2},        {WmfFunction::SetTextColor, 2, 2},
+    {WmfFunction::SetWindowOrg, 2, 2},      {WmfFunction::SetWindowExt, 2, 2},
+    {WmfFunction::OffsetWindowOrg, 2, 2},   {WmfFunction::MoveTo, 2, 2},
+    {WmfFunction::LineTo, 2, 2},            {WmfFunction::ScaleWindowExt, 4, 4},
+    {WmfFunction::IntersectClipRect, 4, 4}, {WmfFunction::Ellipse, 4, 4},
+    {WmfFunction::Rectangle, 4, 4},         {WmfFunction::SetPixel, 4, 4},
+    {WmfFunction::RoundRect, 6, 6},         {WmfFunction::Arc, 8, 8},
+    {WmfFunction::Pie, 8, 8},               {WmfFunction::Chord, 8, 8},
+    {WmfFunction::CreateBrushIndirect, 4, 4}, {WmfFunction::CreatePenIndirect, 5, 5},
     {WmfFunction::CreateFontIndirect, 9, 9 + 16}, // the face name takes up to 32 bytes
 };
+// clang-format on
 
 const Fixed* fixedOf(quint16 function) {
     const auto it = std::find_if(std::begin(kFixed), std::end(kFixed),
@@ -134,20 +93,6 @@ bool extTextFits(const WmfRecord& r) {
 
 } // namespace
 
-bool isKnown(quint16 function) {
-    switch (function) {
-    case WmfFunction::Polygon:
-    case WmfFunction::Polyline:
-    case WmfFunction::PolyPolygon:
-    case WmfFunction::TextOut:
-    case WmfFunction::ExtTextOut:
-        return true;
-    default:
-        return fixedOf(function) || std::find(std::begin(kOtherRecords), std::end(kOtherRecords),
-                                              function) != std::end(kOtherRecords);
-    }
-}
-
 bool holdsItsParameters(const WmfRecord& r) {
     switch (r.function) {
     case WmfFunction::Polygon:
@@ -164,7 +109,8 @@ bool holdsItsParameters(const WmfRecord& r) {
     }
     if (const Fixed* fixed = fixedOf(r.function))
         return r.count() >= fixed->least && r.count() <= fixed->most;
-    return isKnown(r.function);
+    return std::find(std::begin(kOtherRecords), std::end(kOtherRecords), r.function) !=
+           std::end(kOtherRecords);
 }
 
 } // namespace WmfRecordCheck

@@ -6,11 +6,9 @@
 // that disagrees with the record's size.
 namespace WmfRecordCheck {
 
-// Whether the number names a record of the format (drawn by this program or not).
-bool isKnown(quint16 function);
 // Whether the record's parameter words are as many as its function and its own counts give: a
 // fixed number for shapes and settings, the points of a polygon, the bytes of a text. Records
-// this program does not draw are held to nothing but a known number.
+// this program does not draw are held to nothing but a number the format has.
 bool holdsItsParameters(const WmfRecord& record);
 
 } // namespace WmfRecordCheck
