@@ -13,7 +13,7 @@
 namespace {
 // A title bar with the caption and no buttons: the window manager is asked for moving and sizing
 // only, no minimising, maximising or closing. Some window managers show their buttons all the
-// same; what they do with them is undone (keepPlacement).
+// same; what they do with them is undone for every window of the program (WindowKeeper).
 constexpr Qt::WindowFlags kNoControlBox =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 } // namespace
@@ -76,23 +76,6 @@ void Form::closeScreen() {
     closing_ = true;
     hide();
     deleteLater();
-}
-
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Only a change the window system made: the program's own changes arrive as sent events.
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
-        keepPlacement();
-}
-
-void Form::keepPlacement() {
-    if (!isVisible() || closing_)
-        return;
-    Qt::WindowStates kept = windowState() & ~Qt::WindowMinimized;
-    if (placement_ == Placement::Maximised)
-        kept |= Qt::WindowMaximized;
-    if (kept != windowState())
-        setWindowState(kept);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,8 @@
 
 // A screen of the program: a top-level window with its design size, background and default button.
 // Its title bar shows the caption and asks the window manager for no buttons: the window system
-// can neither close, minimise nor shrink it, and it closes only through the program's own buttons.
+// cannot close it, and it closes only through the program's own buttons. What a window manager
+// does with buttons it shows all the same is undone for every window alike (WindowKeeper).
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -18,6 +19,7 @@ class Form : public QWidget {
     Form(const QString& name, int designWidthTwips, int designHeightTwips,
          Placement placement = Placement::Maximised);
 
+    Placement placement() const { return placement_; }
     QSize designSize() const { return designSize_; }
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -43,16 +45,11 @@ class Form : public QWidget {
     virtual void Form_Load() {}
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Undoes what a window manager did with a button of its own: a minimised screen comes back,
-    // a maximised one is maximised again.
-    void keepPlacement();
-
     Placement placement_;
     QSize designSize_;
     Picture background_;
