@@ -55,12 +55,21 @@ void Form::showScreen() {
         showMaximized();
         return;
     }
-    if (screen && !placed_) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
+    if (!placed_) {
+        centre();
         placed_ = true;
     }
     show();
+}
+
+void Form::centre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is known only once a window manager has put it round the shown window; until
+    // then the window itself is centred. Moving a window places its frame.
+    const QRect framed(QPoint(), frameGeometry().size());
+    move(screen->availableGeometry().center() - framed.center());
 }
 
 void Form::bringToFront() {
@@ -76,6 +85,15 @@ void Form::closeScreen() {
     closing_ = true;
     hide();
     deleteLater();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager has framed the window: a centred window is centred with its frame, once.
+    if (placed_ && !frameCentred_ && frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        centre();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -32,8 +32,8 @@ class Form : public QWidget {
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     QAbstractButton* defaultButton() const { return defaultButton_; }
 
-    // Shows the screen at its placement; a centred window is centred when it is first shown
-    // and stays where it was moved after that.
+    // Shows the screen at its placement; a centred window is centred, with the frame a window
+    // manager puts round it, when it is first shown, and stays where it was moved after that.
     void showScreen();
     // Shows the screen, minimised or covered as it may be, in front and active, where it was.
     void bringToFront();
@@ -47,9 +47,13 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Puts the window with its frame in the middle of the screen.
+    void centre();
+
     Placement placement_;
     QSize designSize_;
     Picture background_;
@@ -57,5 +61,6 @@ class Form : public QWidget {
     QPixmap backgroundAtSize_; // the background drawn once at the window's size
     QPointer<QAbstractButton> defaultButton_;
     bool closing_ = false;
-    bool placed_ = false; // a centred window has been centred once
+    bool placed_ = false;       // a centred window has been centred once
+    bool frameCentred_ = false; // ... and again once its frame was known
 };
