@@ -122,8 +122,8 @@ bool offers(Form* screen, const char* name) {
     return button && !button->isHidden() && button->isEnabled();
 }
 
-// Clicks a picture, then follows every screen it leads to by its own next button until
-// `back` is on view again.
+// Clicks a picture, then follows every screen it leads to by its own next button until the
+// screen is on view again.
 void visitAndComeBack(Form* screen, const char* picture, WindowManager& manager) {
     TestHelpers::clickPicture(screen, QString::fromLatin1(picture));
     for (int pages = 0; pages < 4 && !screen->isVisible(); ++pages) {
