@@ -12,6 +12,17 @@ ninja -C build-test
 
 # Every test has its own time limit (tests/CMakeLists.txt); the longest of them holds for any
 # test that had none.
+# As many tests run at once as there are cores, but a test starts only while the machine has room
+# for it: on a machine that is busy already (a build beside this one), ctest holds the next test
+# back until the load has come down, so that no test runs out of its time for want of a core. A
+# load far beyond what this machine's cores can make is not its own (a container is told its
+# host's): then the cores alone set the pace.
+cores=$(nproc)
+room=()
+if awk -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$cores" \
+    'BEGIN { exit !(load < 8 * cores) }'; then
+    room=(--test-load $((2 * cores)))
+fi
 cd build-test
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-    ctest --output-on-failure --timeout 300 -j "$(nproc)"
+    ctest --output-on-failure --timeout 300 -j "$cores" "${room[@]}"

@@ -9,6 +9,7 @@
 #include "platform/SdlMidiPlayer.h"
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
+#include "ui/WindowKeeper.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
     // Screens leave only through the program's own buttons, never by closing the last window.
     app.setQuitOnLastWindowClosed(false);
+    // No window can be lost to a window manager's minimise, whatever window it is.
+    WindowKeeper::install();
 
     QTranslator dutch;
     if (dutch.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/FileReads.h"
+#include "platform/JpegDecoder.h"
 #include "platform/RasterCheck.h"
 #include "platform/wmf/WmfDocument.h"
 
@@ -11,6 +12,8 @@
 
 namespace {
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+// The most bytes a picture may take once decoded, as the image reader allows.
+constexpr qint64 kLargestImage = 256 * 1024 * 1024;
 
 struct RasterFormat {
     const char* name;
@@ -31,11 +34,14 @@ std::optional<RasterFormat> rasterFormat(const QByteArray& bytes) {
 }
 
 // The first frame of the image, or a null image when it cannot be read whole: the image reader
-// gives back what it could decode of a file cut short, and a part is not the picture.
+// gives back what it could decode of a file cut short, and a part is not the picture. A JPEG's
+// damage may lie inside its compressed data, where only its decoder sees it: ours refuses it.
 QImage readRaster(const QByteArray& bytes, const RasterFormat& format) {
-    if (!RasterCheck::isWhole(format.format, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                              std::size_t(bytes.size())))
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (!RasterCheck::isWhole(format.format, data, std::size_t(bytes.size())))
         return QImage();
+    if (format.format == RasterCheck::Format::Jpeg)
+        return JpegDecoder::decodeWhole(data, std::size_t(bytes.size()), kLargestImage);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -18,25 +18,28 @@ constexpr int kTableSize = 1 << kLargestCodeBits;
 // enough to tell a code that no decoder could resolve, and how many pixels the codes give.
 class LzwCount {
   public:
-    enum class State { Running, Done, Bad };
+    // Running until the image's last pixel, then Ending until its end code; a stream that stops
+    // right after the last pixel, with no end code, is whole too (some writers leave it out).
+    enum class State { Running, Ending, Done, Bad };
 
     LzwCount(int minCodeSize, std::uint64_t pixels)
         : clear_(1 << (minCodeSize & 15)), pixelsLeft_(pixels), minCodeSize_(minCodeSize & 15) {
         if (minCodeSize < 2 || minCodeSize > 8) // as the format allows
             state_ = State::Bad;
         else if (pixels == 0)
-            state_ = State::Done;
+            state_ = State::Ending;
         restart();
     }
 
     State state() const { return state_; }
+    bool whole() const { return state_ == State::Ending || state_ == State::Done; }
 
     // The bytes of one data sub-block, in order.
     void feed(const std::uint8_t* bytes, std::size_t count) {
-        for (std::size_t i = 0; i < count && state_ == State::Running; ++i) {
+        for (std::size_t i = 0; i < count && reading(); ++i) {
             bits_ |= std::uint32_t(bytes[i]) << bitCount_;
             bitCount_ += 8;
-            while (bitCount_ >= codeBits_ && state_ == State::Running) {
+            while (bitCount_ >= codeBits_ && reading()) {
                 const int code = int(bits_ & ((1u << codeBits_) - 1));
                 bits_ >>= codeBits_;
                 bitCount_ -= codeBits_;
@@ -46,18 +49,26 @@ class LzwCount {
     }
 
   private:
+    bool reading() const { return state_ == State::Running || state_ == State::Ending; }
+
     void restart() {
         codeBits_ = minCodeSize_ + 1;
         next_ = clear_ + 2;
         previous_ = -1;
     }
 
+    // After the last pixel only clear codes and the end code may follow: a code that would give
+    // more pixels than the image has means the codes went wrong somewhere before.
     void take(int code) {
         if (code == clear_) {
             restart();
             return;
         }
-        if (code == clear_ + 1) { // end of information, before the last pixel
+        if (code == clear_ + 1) { // end of information: whole only after the last pixel
+            state_ = state_ == State::Ending ? State::Done : State::Bad;
+            return;
+        }
+        if (state_ == State::Ending) {
             state_ = State::Bad;
             return;
         }
@@ -82,11 +93,12 @@ class LzwCount {
             addEntry(lengthOf(previous_) + 1);
         }
         previous_ = code;
-        if (std::uint64_t(length) >= pixelsLeft_) {
-            pixelsLeft_ = 0;
-            state_ = State::Done;
+        if (std::uint64_t(length) > pixelsLeft_) {
+            state_ = State::Bad;
         } else {
             pixelsLeft_ -= std::uint64_t(length);
+            if (pixelsLeft_ == 0)
+                state_ = State::Ending;
         }
     }
 
@@ -195,7 +207,7 @@ class GifWalker {
         return subBlocks([&lzw](const std::uint8_t* bytes, std::size_t count) {
                    lzw.feed(bytes, count);
                }) &&
-               lzw.state() == LzwCount::State::Done;
+               lzw.whole();
     }
 
     const std::uint8_t* d_;

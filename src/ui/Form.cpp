@@ -13,7 +13,7 @@
 namespace {
 // A title bar with the caption and no buttons: the window manager is asked for moving and sizing
 // only, no minimising, maximising or closing. Some window managers show their buttons all the
-// same; what they do with them is undone (keepPlacement).
+// same; what they do with them is undone for every window of the program (WindowKeeper).
 constexpr Qt::WindowFlags kNoControlBox =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 } // namespace
@@ -55,12 +55,21 @@ void Form::showScreen() {
         showMaximized();
         return;
     }
-    if (screen && !placed_) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
+    if (!placed_) {
+        centre();
         placed_ = true;
     }
     show();
+}
+
+void Form::centre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is known only once a window manager has put it round the shown window; until
+    // then the window itself is centred. Moving a window places its frame.
+    const QRect framed(QPoint(), frameGeometry().size());
+    move(screen->availableGeometry().center() - framed.center());
 }
 
 void Form::bringToFront() {
@@ -78,21 +87,13 @@ void Form::closeScreen() {
     deleteLater();
 }
 
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Only a change the window system made: the program's own changes arrive as sent events.
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
-        keepPlacement();
-}
-
-void Form::keepPlacement() {
-    if (!isVisible() || closing_)
-        return;
-    Qt::WindowStates kept = windowState() & ~Qt::WindowMinimized;
-    if (placement_ == Placement::Maximised)
-        kept |= Qt::WindowMaximized;
-    if (kept != windowState())
-        setWindowState(kept);
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager has framed the window: a centred window is centred with its frame, once.
+    if (placed_ && !frameCentred_ && frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        centre();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,8 @@
 
 // A screen of the program: a top-level window with its design size, background and default button.
 // Its title bar shows the caption and asks the window manager for no buttons: the window system
-// can neither close, minimise nor shrink it, and it closes only through the program's own buttons.
+// cannot close it, and it closes only through the program's own buttons. What a window manager
+// does with buttons it shows all the same is undone for every window alike (WindowKeeper).
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -18,6 +19,7 @@ class Form : public QWidget {
     Form(const QString& name, int designWidthTwips, int designHeightTwips,
          Placement placement = Placement::Maximised);
 
+    Placement placement() const { return placement_; }
     QSize designSize() const { return designSize_; }
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -30,8 +32,8 @@ class Form : public QWidget {
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     QAbstractButton* defaultButton() const { return defaultButton_; }
 
-    // Shows the screen at its placement; a centred window is centred when it is first shown
-    // and stays where it was moved after that.
+    // Shows the screen at its placement; a centred window is centred, with the frame a window
+    // manager puts round it, when it is first shown, and stays where it was moved after that.
     void showScreen();
     // Shows the screen, minimised or covered as it may be, in front and active, where it was.
     void bringToFront();
@@ -43,15 +45,14 @@ class Form : public QWidget {
     virtual void Form_Load() {}
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Undoes what a window manager did with a button of its own: a minimised screen comes back,
-    // a maximised one is maximised again.
-    void keepPlacement();
+    // Puts the window with its frame in the middle of the screen.
+    void centre();
 
     Placement placement_;
     QSize designSize_;
@@ -60,5 +61,6 @@ class Form : public QWidget {
     QPixmap backgroundAtSize_; // the background drawn once at the window's size
     QPointer<QAbstractButton> defaultButton_;
     bool closing_ = false;
-    bool placed_ = false; // a centred window has been centred once
+    bool placed_ = false;       // a centred window has been centred once
+    bool frameCentred_ = false; // ... and again once its frame was known
 };

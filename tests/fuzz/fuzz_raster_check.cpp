@@ -1,7 +1,8 @@
-// The check that tells whether a raster picture is whole, for each format on every input. A
-// picture it calls whole stays whole with bytes after its end: it must never look past the end
-// the format gives.
+// The check that tells whether a raster picture is whole, for each format on every input, and
+// the JPEG decoder on what it lets through. A picture either calls whole stays whole with bytes
+// after its end: it must never look past the end the format gives.
 #include "FuzzTarget.h"
+#include "platform/JpegDecoder.h"
 #include "platform/RasterCheck.h"
 
 #include <vector>
@@ -14,6 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::uint8_t> longer(data, data + size);
         longer.push_back(0);
         if (!RasterCheck::isWhole(format, longer.data(), longer.size()))
+            __builtin_trap();
+        if (format != Format::Jpeg)
+            continue;
+        constexpr qint64 kLargest = 16 * 1024 * 1024;
+        const QImage image = JpegDecoder::decodeWhole(data, size, kLargest);
+        if (!image.isNull() &&
+            (image.width() < 1 ||
+             JpegDecoder::decodeWhole(longer.data(), longer.size(), kLargest).size() !=
+                 image.size()))
             __builtin_trap();
     }
     int images = 0;

@@ -1,6 +1,7 @@
 // Whether a raster picture is whole: every format whole, cut short at several places, damaged
 // inside; and a picture that is not whole is no picture at all, though the image reader would
 // show the part it could decode.
+#include "platform/JpegDecoder.h"
 #include "platform/Picture.h"
 #include "platform/RasterCheck.h"
 
@@ -9,19 +10,31 @@
 #include <QFile>
 #include <QImage>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 
 namespace {
 
 using RasterCheck::Format;
 
 // A 1 x 1 GIF whose one pixel is red: codes clear, 0, end (3 bits each, in 0x44 0x01).
-QByteArray redGif(char codes = '\x44') {
+QByteArray redGif(char codes = '\x44', char more = '\x01') {
     return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00"
                       "\xff\x00\x00\x00\x00\xff"
                       "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00"
                       "\x02\x02",
                       31) +
-           codes + QByteArray("\x01\x00\x3b", 3);
+           codes + more + QByteArray("\x00\x3b", 2);
+}
+
+// Codes clear, 0, 0, end: two red pixels.
+constexpr char kTwoPixels[] = "\x04\x0A";
+
+// The same GIF as `gif` with its image `width` pixels wide.
+QByteArray widened(QByteArray gif, char width) {
+    gif[24] = width;
+    return gif;
 }
 
 // A picture of colourful noise, so that its compressed data is long enough to be cut inside.
@@ -63,6 +76,39 @@ QByteArray runLengthBmp() {
     return b + pixels;
 }
 
+// A JPEG of 8 x 8 pixels in CMYK as the usual writers store it, inverted (255 is no ink): red.
+QByteArray cmykRedJpeg() {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 8;
+    info.image_height = 8;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    unsigned char row[8 * 4];
+    for (int x = 0; x < 8; ++x) {
+        row[4 * x] = 255; // no cyan
+        row[4 * x + 1] = 0;
+        row[4 * x + 2] = 0;
+        row[4 * x + 3] = 255; // no black
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
 QByteArray shipped(const char* file) {
     QFile in(QString::fromLatin1(file));
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -93,6 +139,7 @@ struct Sample {
 std::vector<Sample> samples() {
     return {
         {"GIF of one pixel", Format::Gif, redGif()},
+        {"GIF of two pixels", Format::Gif, widened(redGif(kTwoPixels[0], kTwoPixels[1]), 2)},
         {"shipped GIF", Format::Gif, shipped("Beeld6/1c2.gif")},
         {"JPEG", Format::Jpeg, encoded(noise(), "JPEG")},
         {"PNG", Format::Png, encoded(noise(), "PNG")},
@@ -112,6 +159,9 @@ class TestRasterCheck : public QObject {
     void damagedInside_data();
     void damagedInside();
     void cutPictureIsNoPicture();
+    void corruptJpegDataIsNoPicture_data();
+    void corruptJpegDataIsNoPicture();
+    void jpegColourSpaces();
     void shippedPicturesAreWhole();
 };
 
@@ -150,6 +200,11 @@ void TestRasterCheck::damagedInside_data() {
     QTest::newRow("GIF with a code no decoder knows") << int(Format::Gif) << redGif('\x7C');
     // The end code (5) in the pixel's place: the picture ends before its pixel.
     QTest::newRow("GIF whose codes end early") << int(Format::Gif) << redGif('\x6C');
+    QTest::newRow("GIF with codes after its last pixel")
+        << int(Format::Gif) << redGif(kTwoPixels[0], kTwoPixels[1]);
+    // Codes clear, 0, then a code of two pixels where one is left.
+    QTest::newRow("GIF whose codes give more pixels than it has")
+        << int(Format::Gif) << widened(redGif('\x84', '\x0B'), 2);
     QTest::newRow("GIF with an unknown block")
         << int(Format::Gif) << withByte(redGif(), redGif().size() - 1, 'x');
     QTest::newRow("GIF with a code size of 12")
@@ -188,6 +243,51 @@ void TestRasterCheck::cutPictureIsNoPicture() {
     QVERIFY(!QImage::fromData(jpeg.left(jpeg.size() * 2 / 3), "JPEG").isNull());
     QVERIFY(Picture::fromBytes(jpeg.left(jpeg.size() * 2 / 3)).isNull());
     QVERIFY(Picture::fromBytes(redGif('\x7C')).isNull());
+}
+
+// Damage that lies inside a JPEG's compressed data leaves its segments whole; only the decoder
+// meets it, and warns. The image reader shows such a picture with the damage drawn as blocks.
+void TestRasterCheck::corruptJpegDataIsNoPicture_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray jpeg = encoded(noise(), "JPEG");
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA") + 14; // after a three-component scan header
+    const qsizetype middle = (scan + jpeg.size()) / 2;
+    const QByteArray end("\xFF\xD9", 2);
+    QTest::newRow("data ending early, then the end marker") << jpeg.left(middle) + end;
+    QTest::newRow("extraneous bytes before the end marker")
+        << jpeg.chopped(2) + QByteArray("\x12\x34\x56", 3) + end;
+    QTest::newRow("stray bytes before the scan")
+        << QByteArray(jpeg).insert(scan - 14, QByteArray("\x00\x00", 2));
+    QByteArray badCode = jpeg; // runs of one bits: no Huffman table has such a code
+    for (qsizetype at = middle; at < middle + 16; at += 2)
+        badCode.replace(at, 2, QByteArray("\xFF\x00", 2));
+    QTest::newRow("a bad Huffman code") << badCode;
+}
+
+void TestRasterCheck::corruptJpegDataIsNoPicture() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!QImage::fromData(bytes, "JPEG").isNull());
+    QVERIFY(Picture::fromBytes(bytes).isNull());
+}
+
+// Grey and CMYK JPEGs come out as the image reader gave them: 8-bit grey, and RGB from the
+// inverted CMYK; a picture larger than allowed once decoded is none.
+void TestRasterCheck::jpegColourSpaces() {
+    QImage grey(8, 6, QImage::Format_Grayscale8);
+    grey.fill(QColor(90, 90, 90));
+    const QImage greyRead = Picture::fromBytes(encoded(grey, "JPEG")).toImage();
+    QCOMPARE(greyRead.format(), QImage::Format_Grayscale8);
+    QVERIFY(std::abs(qGray(greyRead.pixel(3, 3)) - 90) <= 2);
+
+    const QByteArray cmyk = cmykRedJpeg();
+    const QImage red = Picture::fromBytes(cmyk).toImage();
+    QCOMPARE(red.size(), QSize(8, 8));
+    QVERIFY(qRed(red.pixel(4, 4)) >= 250 && qGreen(red.pixel(4, 4)) <= 5 &&
+            qBlue(red.pixel(4, 4)) <= 5);
+
+    const auto* data = reinterpret_cast<const std::uint8_t*>(cmyk.constData());
+    QVERIFY(!JpegDecoder::decodeWhole(data, std::size_t(cmyk.size()), 8 * 8 * 4).isNull());
+    QVERIFY(JpegDecoder::decodeWhole(data, std::size_t(cmyk.size()), 8 * 8 * 4 - 1).isNull());
 }
 
 // Every picture the program ships is whole: the check turns none of them away.

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 #include "platform/wmf/WmfDocument.h"
 #include "platform/wmf/WmfObjects.h"
+#include "platform/wmf/WmfRecordCheck.h"
 #include "wmf/WmfWriter.h"
 
 #include <QFontInfo>
@@ -57,6 +58,28 @@ void putU32(QByteArray& bytes, int at, quint32 value) {
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = char((value >> (8 * i)) & 0xFF);
 }
+
+quint32 u32(const QByteArray& bytes, int at) {
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+// Where the first record of the function starts, at its size.
+int recordOf(const QByteArray& bytes, quint16 function) {
+    for (int at = 22 + 18; at + 6 <= bytes.size(); at += 2 * int(u32(bytes, at)))
+        if ((u32(bytes, at + 4) & 0xFFFF) == function || u32(bytes, at) < 3)
+            return at;
+    return -1;
+}
+
+// The bytes with the 16-bit word at `at` set.
+QByteArray withWord(QByteArray bytes, int at, quint16 value) {
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+    return bytes;
+}
 } // namespace
 
 class TestWmf : public QObject {
@@ -68,6 +91,8 @@ class TestWmf : public QObject {
     void pieTurnsAnticlockwise();
     void textDrawsWindows1252Letters();
     void arialResolvesToLiberationSans();
+    void recordsHoldTheirParameters_data();
+    void recordsHoldTheirParameters();
     void brokenFilesGiveEmptyPicture_data();
     void brokenFilesGiveEmptyPicture();
     void everyTruncationIsRejected();
@@ -160,6 +185,49 @@ void TestWmf::arialResolvesToLiberationSans() {
     QCOMPARE(QFontInfo(WmfObjects::qtFont(font, 20)).family(), QStringLiteral("Liberation Sans"));
 }
 
+void TestWmf::recordsHoldTheirParameters_data() {
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<bool>("holds");
+    using namespace WmfFunction;
+    const QList<int> pad = {0, 0, 0, 0, 0};
+    const auto row = [](const char* name, quint16 function, const QList<int>& words, bool holds) {
+        QTest::newRow(name) << int(function) << words << holds;
+    };
+    row("ellipse", Ellipse, {1, 2, 3, 4}, true);
+    row("ellipse short a word", Ellipse, {1, 2, 3}, false);
+    row("ellipse with a word more", Ellipse, {1, 2, 3, 4, 5}, false);
+    row("mode with its reserved word", SetBkMode, {1, 0}, true);
+    row("mode with two words more", SetBkMode, {1, 0, 0}, false);
+    row("polygon of two points", Polygon, {2, 0, 0, 5, 5}, true);
+    row("polygon counting a point more", Polygon, {3, 0, 0, 5, 5}, false);
+    row("polygon of a negative count", Polygon, {-1}, false);
+    row("two polygons", PolyPolygon, QList<int>{2, 1, 2} + pad + QList<int>{0}, true);
+    row("two polygons short a word", PolyPolygon, QList<int>{2, 1, 2} + pad, false);
+    row("text of three letters", TextOut, {3, 0x6261, 0x63, 0, 0}, true);
+    row("text counting a letter more", TextOut, {5, 0x6261, 0x63, 0, 0}, false);
+    row("text at a place", ExtTextOut, {0, 0, 3, 0, 0x6261, 0x63}, true);
+    row("text with its advances", ExtTextOut, {0, 0, 3, 0, 0x6261, 0x63, 9, 9, 9}, true);
+    row("text in a box", ExtTextOut, QList<int>{0, 0, 3, 4} + pad.mid(1) + QList<int>{1, 2}, true);
+    row("text missing its box", ExtTextOut, {0, 0, 3, 4, 0x6261, 0x63}, false);
+    row("font without a name", CreateFontIndirect, QList<int>(9, 0), true);
+    row("font short of its fields", CreateFontIndirect, QList<int>(8, 0), false);
+    row("font with a name too long", CreateFontIndirect, QList<int>(26, 0x41), false);
+    row("escape of any size", 0x0626, {1, 2, 3}, true);
+    row("number the format has not", 0x0999, {}, false);
+}
+
+void TestWmf::recordsHoldTheirParameters() {
+    QFETCH(int, function);
+    QFETCH(QList<int>, words);
+    QFETCH(bool, holds);
+    WmfRecord record;
+    record.function = quint16(function);
+    for (int w : words)
+        record.words.push_back(quint16(w));
+    QCOMPARE(WmfRecordCheck::holdsItsParameters(record), holds);
+}
+
 void TestWmf::brokenFilesGiveEmptyPicture_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = sampleDrawing();
@@ -182,6 +250,22 @@ void TestWmf::brokenFilesGiveEmptyPicture_data() {
                               "\x03\x00\x00\x00\x00\x00",
                               24);
     QTest::newRow("no window") << noWindow;
+
+    // The chain of records as the header describes it, broken in the middle.
+    const int ellipse = recordOf(good, WmfFunction::Ellipse);
+    const int polygon = recordOf(good, WmfFunction::Polygon);
+    const quint32 fileWords = u32(good, 22 + 6);
+    QVERIFY(ellipse > firstRecord && polygon > ellipse);
+    QTest::newRow("end record in the middle") << withWord(good, ellipse + 4, 0);
+    QTest::newRow("end record before the header's end")
+        << withWord(good, 22 + 6, quint16(fileWords + 3)) + good.right(6);
+    QTest::newRow("header's end before the end record")
+        << withWord(good, 22 + 6, quint16(fileWords - 1));
+    QTest::newRow("bytes after the header's end") << good + QByteArray(6, '\0');
+    QTest::newRow("record longer than the header's longest") << withWord(good, 22 + 12, 3);
+    QTest::newRow("record number the format has not") << withWord(good, ellipse + 4, 0x0999);
+    QTest::newRow("polygon count against its size")
+        << withWord(good, polygon + 6, quint16(u32(good, polygon + 6) + 1));
     QTest::newRow("not a metafile") << QByteArray("\xd7\xcd\xc6\x9a", 4);
 }
 

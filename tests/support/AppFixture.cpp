@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "services/DataWarning.h"
+#include "ui/WindowKeeper.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ AppFixture::AppFixture() {
     if (!stage.isEmpty())
         Paths::setAppFolder(stage);
     registerScreens();
+    WindowKeeper::install();
     newRun();
 }
 

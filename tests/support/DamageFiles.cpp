@@ -34,10 +34,13 @@ QByteArray longLine(const QByteArray& original, const Target&, uint) {
 
 // The file with a megabyte of binary junk behind its last line.
 QByteArray junkBehind(const QByteArray& original, const Target&, uint) {
-    std::mt19937 random(7);
-    QByteArray junk(1 << 20, '\0');
-    for (char& c : junk)
-        c = char(random() & 0xFF);
+    static const QByteArray junk = [] {
+        std::mt19937 random(7);
+        QByteArray bytes(1 << 20, '\0');
+        for (char& c : bytes)
+            c = char(random() & 0xFF);
+        return bytes;
+    }();
     return original + junk;
 }
 

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 using namespace Damage;
 
@@ -56,11 +58,16 @@ void DamageTableTest::damagedFile() {
     // A child answers as the shipped line says, whatever the damaged line writes; the run on
     // whole files answers the same way.
     // The fields of a line as the file ships, or as it stands now, damaged.
+    // Each file is read once for the row: it stays as it is until the row restores it.
     const auto linesOf = [this](bool damaged) -> ShippedFields {
-        return [this, damaged](const QString& path, int line) {
+        auto read = std::make_shared<QHash<QString, QStringList>>();
+        return [this, damaged, read](const QString& path, int line) {
             const QString file = QStringLiteral("Data/") + QFileInfo(path).fileName();
-            const QByteArray bytes = damaged ? copy_->current(file) : copy_->original(file);
-            return TextFile::splitFields(TextFile::linesOf(bytes).value(line - 1));
+            auto lines = read->find(file);
+            if (lines == read->end())
+                lines = read->insert(file, TextFile::linesOf(damaged ? copy_->current(file)
+                                                                     : copy_->original(file)));
+            return TextFile::splitFields(lines->value(line - 1));
         };
     };
     const ShippedFields original = linesOf(false);

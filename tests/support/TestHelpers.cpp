@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QStringDecoder>
 #include <QTest>
+#include <QWindowStateChangeEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 
 namespace TestHelpers {
@@ -58,6 +60,14 @@ int colourfulness(const QImage& image) {
                                       std::min({c.red(), c.green(), c.blue()}));
         }
     return most;
+}
+
+void windowManagerSets(QWidget* window, Qt::WindowStates state) {
+    const Qt::WindowStates before = window->windowState();
+    window->setWindowState(state);
+    QWindowStateChangeEvent event(before);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window, &event);
 }
 
 Form* shownScreen() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtCore/qnamespace.h>
 
 class Form;
 class QImage;
@@ -34,6 +35,10 @@ void clickPicture(QWidget* form, const QString& name);
 // Drags with the mouse as the child does: pressed on the middle of `from`, carried over the
 // middle of `to` and let go there.
 void dragWithMouse(QWidget* from, QWidget* to);
+
+// What the window system delivers when its window manager changes a window's state: the new
+// state, then the spontaneous event that tells of it.
+void windowManagerSets(QWidget* window, Qt::WindowStates state);
 
 // The one screen on view, or null when there is none or more than one.
 Form* shownScreen();

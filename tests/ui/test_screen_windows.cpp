@@ -9,13 +9,12 @@
 #include "ui/ImageControl.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
+#include "ui/WindowKeeper.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
-#include <QWindowStateChangeEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -40,15 +39,6 @@ QStringList oneScreenOfEachKind() {
 bool withoutMusic(const QString& name) {
     return name == QLatin1String("frmRekenapparaat") || name == QLatin1String("frmGebruik") ||
            name == QLatin1String("frmScore") || name == QLatin1String("frmEinde");
-}
-
-// What the window system delivers when its window manager changes a window's state.
-void windowManagerSets(Form* form, Qt::WindowStates state) {
-    const Qt::WindowStates before = form->windowState();
-    form->setWindowState(state);
-    QWindowStateChangeEvent event(before);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::instance()->notify(form, &event);
 }
 
 // Whether a control on view lies over a point of the screen.
@@ -122,6 +112,8 @@ class TestScreenWindows : public QObject {
     // screen comes back, a restored one is maximised again, the calculator stays its size.
     // The program's own changes of state stand.
     void theWindowManagerCannotShrinkOrHideAScreen() {
+        using TestHelpers::windowManagerSets;
+        WindowKeeper::install();
         Form maximised(QStringLiteral("frmTest"), 6000, 4000);
         maximised.showScreen();
         windowManagerSets(&maximised, Qt::WindowNoState);

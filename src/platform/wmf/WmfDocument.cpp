@@ -1,6 +1,7 @@
 #include "platform/wmf/WmfDocument.h"
 
 #include "platform/wmf/WmfPlayer.h"
+#include "platform/wmf/WmfRecordCheck.h"
 
 #include <QPainter>
 #include <cmath>
@@ -54,27 +55,38 @@ std::shared_ptr<const WmfDocument> WmfDocument::parse(const QByteArray& bytes) {
     if (!isStandardHeader(bytes, at))
         return nullptr;
     document->objectCount_ = u16At(bytes, at + 10);
-    if (!document->readRecords(bytes, at + kHeaderBytes))
+    // The header's size is the file's: bytes missing or left over mean the two disagree.
+    const qint64 end = at + 2 * qint64(u32At(bytes, at + 6));
+    if (end != bytes.size() ||
+        !document->readRecords(bytes, at + kHeaderBytes, end, u32At(bytes, at + 12)))
         return nullptr;
     if (!document->findFrame(boundingBox, unitsPerInch))
         return nullptr;
     return document;
 }
 
-bool WmfDocument::readRecords(const QByteArray& bytes, qsizetype from) {
+// The records form one chain from the header to the end record, which ends where the header
+// says the file ends; a record cannot be longer than the longest the header announces. A record
+// that breaks the chain, an end record anywhere else, or a record that is not whole refuses the
+// whole file: its drawing would show a part, or the wrong thing.
+bool WmfDocument::readRecords(const QByteArray& bytes, qsizetype from, qint64 end,
+                              quint32 longestRecord) {
     qsizetype at = from;
-    while (at + 2 * kRecordHeaderWords <= bytes.size()) {
+    while (at + 2 * kRecordHeaderWords <= end) {
         const quint32 words = u32At(bytes, at);
         const quint16 function = u16At(bytes, at + 4);
-        if (words < quint32(kRecordHeaderWords) || qint64(words) * 2 > bytes.size() - at)
+        if (words < quint32(kRecordHeaderWords) || words > longestRecord ||
+            qint64(words) * 2 > end - at)
             return false;
         if (function == WmfFunction::EndOfFile)
-            return true;
+            return words == quint32(kRecordHeaderWords) && at + 2 * kRecordHeaderWords == end;
         WmfRecord record;
         record.function = function;
         record.words.reserve(words - kRecordHeaderWords);
         for (quint32 i = kRecordHeaderWords; i < words; ++i)
             record.words.push_back(u16At(bytes, at + 2 * qsizetype(i)));
+        if (!WmfRecordCheck::holdsItsParameters(record))
+            return false;
         records_.push_back(std::move(record));
         at += 2 * qsizetype(words);
     }

@@ -15,8 +15,9 @@ class WmfDocument {
   public:
     // True when the bytes start with a placeable or a standard metafile header.
     static bool looksLikeWmf(const QByteArray& bytes);
-    // Reads the records; nothing when the file is broken (a record that runs past the end,
-    // a bad header, no end record, no frame to draw in).
+    // Reads the records; nothing when the file is broken (a bad header, a header whose sizes
+    // disagree with the bytes, a record that runs past the end or is not whole, no end record
+    // or one before the end, no frame to draw in).
     static std::shared_ptr<const WmfDocument> parse(const QByteArray& bytes);
 
     // The size in pixels at 96 dpi.
@@ -31,7 +32,7 @@ class WmfDocument {
 
   private:
     WmfDocument() = default;
-    bool readRecords(const QByteArray& bytes, qsizetype from);
+    bool readRecords(const QByteArray& bytes, qsizetype from, qint64 end, quint32 longestRecord);
     bool findFrame(const QRectF& boundingBox, int unitsPerInch);
 
     std::vector<WmfRecord> records_;
