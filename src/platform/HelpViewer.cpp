@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 
-#include <QFileInfo>
+#include "platform/FileReads.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
@@ -52,7 +53,7 @@ QtHelpViewer::~QtHelpViewer() {
 }
 
 void QtHelpViewer::showContents(const QString& path, const QRect& place) {
-    if (!QFileInfo(path).isReadable())
+    if (!FileReads::stamp(path).isFile)
         return;
     if (window_ && window_->isVisible() && shown_ == path) {
         window_->raise();

@@ -1,11 +1,11 @@
 #include "platform/Picture.h"
 
+#include "platform/FileReads.h"
 #include "platform/JpegDecoder.h"
 #include "platform/RasterCheck.h"
 #include "platform/wmf/WmfDocument.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <optional>
@@ -56,10 +56,8 @@ Picture::Picture(QImage image) : image_(std::move(image)) {}
 Picture::Picture(std::shared_ptr<const WmfDocument> drawing) : drawing_(std::move(drawing)) {}
 
 Picture Picture::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile)
-        return Picture();
-    return fromBytes(file.readAll());
+    const std::optional<QByteArray> bytes = FileReads::bytes(path, kLargestFile);
+    return bytes ? fromBytes(*bytes) : Picture();
 }
 
 Picture Picture::fromBytes(const QByteArray& bytes) {

@@ -1,10 +1,9 @@
 #include "platform/SdlMidiPlayer.h"
 
+#include "platform/FileReads.h"
 #include "platform/MidiFileCheck.h"
 #include "platform/SdlAudio.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
@@ -86,13 +85,13 @@ void SdlMidiPlayer::dropPlayer() {
 
 void SdlMidiPlayer::setFileName(const QString& path) {
     tune_.clear();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > MaxTuneBytes || !file.open(QIODevice::ReadOnly))
+    if (!FileReads::stamp(path).isFile)
         return;
-    const QByteArray bytes = file.read(MaxTuneBytes);
-    if (MidiFileCheck::isPlayable(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                  std::size_t(bytes.size())))
-        tune_ = bytes;
+    const std::optional<QByteArray> bytes = FileReads::bytes(path, MaxTuneBytes);
+    if (bytes &&
+        MidiFileCheck::isPlayable(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                  std::size_t(bytes->size())))
+        tune_ = *bytes;
 }
 
 void SdlMidiPlayer::play() {

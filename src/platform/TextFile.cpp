@@ -1,10 +1,10 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileReads.h"
 #include "platform/LineDecoder.h"
 #include "platform/LineSplitter.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <algorithm>
 #include <iterator>
 
@@ -74,10 +74,10 @@ TextFile::Read readFrom(QIODevice& device, int lastLine, bool textOnly) {
 namespace TextFile {
 
 Read readText(const QString& path, int lastLine) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QIODevice> file = FileReads::open(path);
+    if (!file)
         return {};
-    return readFrom(file, lastLine, true);
+    return readFrom(*file, lastLine, true);
 }
 
 std::optional<QString> decodeLine(const QByteArray& bytes, bool endsTheFile) {

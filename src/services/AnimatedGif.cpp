@@ -1,12 +1,11 @@
 #include "services/AnimatedGif.h"
 
+#include "platform/FileReads.h"
 #include "platform/RasterCheck.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -97,7 +96,8 @@ GifFrames decodeAnimatedGif(const QByteArray& bytes, QSize shownAt) {
 }
 
 bool LoadAnimatedGif(const QString& path, std::vector<AnimGifElement>& imgAnimGif) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    const FileReads::Stamp stamp = path.isEmpty() ? FileReads::Stamp() : FileReads::stamp(path);
+    if (!stamp.isFile) {
         tellError(QStringLiteral("File ") + path + QStringLiteral(" not found"));
         return false;
     }
@@ -107,14 +107,12 @@ bool LoadAnimatedGif(const QString& path, std::vector<AnimGifElement>& imgAnimGi
         delete imgAnimGif.back().picture;
         imgAnimGif.pop_back();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(GifFault::Unreadable);
-    if (file.size() > kLargestFile)
+    if (stamp.size > kLargestFile)
         return fail(GifFault::TooLarge);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> read = FileReads::bytes(path, kLargestFile);
+    if (!read)
         return fail(GifFault::Unreadable);
+    const QByteArray& bytes = *read;
 
     ImageControl* first = imgAnimGif.front().picture;
     const GifFrames decoded =

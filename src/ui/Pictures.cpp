@@ -1,9 +1,8 @@
 #include "ui/Pictures.h"
 
+#include "platform/FileReads.h"
 #include "platform/Paths.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 
 namespace Pictures {
@@ -16,22 +15,21 @@ namespace {
 // What was read of a file, and when the file was last written then.
 template <class T> struct Kept {
     T value{};
-    QDateTime modified;
-    qint64 size = -1;
+    FileReads::Stamp stamp;
 };
 
 // What `read` gives for the file at `path`: read once, and again only when the file has been
 // written since; `absent` for a file that is not there.
 template <class T, class Read>
 T keptWhileUnchanged(QHash<QString, Kept<T>>& kept, const QString& path, Read read, T absent) {
-    const QFileInfo file(path);
-    if (!file.exists()) {
+    const FileReads::Stamp stamp = FileReads::stamp(path);
+    if (!stamp.isFile) {
         kept.remove(path);
         return absent;
     }
     Kept<T>& was = kept[path];
-    if (was.size != file.size() || was.modified != file.lastModified())
-        was = Kept<T>{read(path), file.lastModified(), file.size()};
+    if (!(was.stamp == stamp))
+        was = Kept<T>{read(path), stamp};
     return was.value;
 }
 } // namespace

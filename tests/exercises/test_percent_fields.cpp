@@ -327,6 +327,33 @@ class TestPercentFields : public QObject {
         QCOMPARE(text(s, "lblMaxScore"), QStringLiteral("1"));
     }
 
+    // The field picture is what the child reads the share from: a line whose picture is missing
+    // or does not decode whole (zeroed in its middle, its size kept) is named with its picture
+    // in the one box at "Starten", and the series passes over it.
+    void linesWhosePictureCannotBeShownArePassedOver() {
+        AppFixture app;
+        FieldBanks banks;
+        PictureFolders pictures({QStringLiteral("Beeld4")});
+        pictures.zeroMiddleThird(QStringLiteral("Beeld4/procentA03.gif"));
+        pictures.remove(QStringLiteral("Beeld4/procentA05.gif"));
+        auto* s = open<PercentPictureExercise>(app, "frmProcent1", {0.0, 0.0});
+        button(s, "cmdStarten")->click();
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        const QString said = app.fakes.boxes.shown.first().text;
+        for (const char* words : {"regel 3: het plaatje \"Beeld4/procentA03.gif\" ontbreekt",
+                                  "regel 5: het plaatje \"Beeld4/procentA05.gif\" ontbreekt"})
+            QVERIFY2(said.contains(QString::fromUtf8(words)), qPrintable(said));
+        QList<int> asked;
+        for (int n = 0; n < 3; ++n) {
+            asked << s->currentLine();
+            QVERIFY(!s->img2Picture().isNull());
+            button(s, "cmdControle")->click();
+            button(s, "cmdVolgende")->click();
+        }
+        QCOMPARE(asked, (QList<int>{2, 4, 6}));
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
     // A choice may land on any of the four round buttons, whatever rotation is drawn: one that
     // the wide ones take but the narrow ones do not is named when the series starts, never cut.
     void aChoiceFitsEveryButtonItCanLandOn() {

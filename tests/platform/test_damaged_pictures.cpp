@@ -7,6 +7,7 @@
 // table gives other colours; flipped coordinates in a metafile draw another shape; and a JPEG's
 // compressed data may fall back into step after a flipped run (those are left to the decoder's
 // own tests). The rows below say what must hold for each format.
+#include "TestHelpers.h"
 #include "platform/Picture.h"
 #include "platform/wmf/WmfDocument.h"
 
@@ -25,12 +26,6 @@ using Survives = std::function<bool(const QByteArray& whole, const QByteArray& d
 
 QByteArray cutShort(QByteArray bytes) {
     return bytes.left(bytes.size() / 2);
-}
-
-QByteArray middleZeroed(QByteArray bytes) {
-    const qsizetype third = bytes.size() / 3;
-    bytes.replace(third, third, QByteArray(third, '\0'));
-    return bytes;
 }
 
 QByteArray middleFlipped(QByteArray bytes) {
@@ -103,7 +98,7 @@ void TestDamagedPictures::damagedPicturesAreMissing_data() {
     for (const char* pattern : {"*.gif", "*.jpg", "*.png", "*.wmf", "*.bmp"})
         row(pattern, "cut short", cutShort);
     for (const char* pattern : {"*.gif", "*.jpg", "*.png", "*.wmf"})
-        row(pattern, "middle third zeroed", middleZeroed);
+        row(pattern, "middle third zeroed", TestHelpers::middleThirdZeroed);
     row("*.gif", "middle run flipped", middleFlipped, showsTheSame);
     row("*.png", "middle run flipped", middleFlipped);
     row("*.wmf", "middle run flipped", middleFlipped, sameRecords);

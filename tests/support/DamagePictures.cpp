@@ -1,51 +1,16 @@
 // The damage table's pictures: every picture of the program, damaged together by the rows that
-// damage any file as a whole; and the pictures that are part of a question, a picture of each
-// kind cut in half, which its screens must name and never count.
-#include "AppFixture.h"
+// damage any file as a whole; the pictures that are part of a question, taken away, cut in half
+// or zeroed in the middle, which their screens must name and never count or ask about; and
+// pictures that only decorate, which show nothing then and are not named.
 #include "DamageTargets.h"
-#include "exercises/frame/ExerciseForm.h"
-#include "exercises/instruments/Thermometers.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
-#include "screens/ScreenRegistry.h"
-
-#include <QDir>
-#include <QFile>
+#include "TestHelpers.h"
 
 namespace Damage {
 
 namespace {
 
 const QString kQuestionPictures = QStringLiteral("a question's picture: ");
-
-// Field `field` of the first line of a screen's bank as it ships.
-QString firstLineField(const QString& screen, int field) {
-    auto* form = qobject_cast<ExerciseForm*>(screens().load(screen));
-    const QString bank = form ? form->bankSpec().level1File : QString();
-    screens().closeAll();
-    AppFixture::settle();
-    QFile file(
-        QDir(qEnvironmentVariable("ZORVALI_STAGE")).filePath(QStringLiteral("Data/") + bank));
-    if (bank.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return TextFile::splitFields(TextFile::linesOf(file.readAll()).value(0)).value(field);
-}
-
-// The picture the first line of the screen's bank shows as its question.
-QString firstLinePicture(const QString& screen) {
-    auto* form = qobject_cast<ExerciseForm*>(screens().load(screen));
-    const int field = form ? form->bankSpec().questionPicture : -1;
-    screens().closeAll();
-    AppFixture::settle();
-    return field < 0 ? QString() : Paths::normalised(firstLineField(screen, field));
-}
-
-// The first thermometer the first line of the thermometer choice offers.
-QString firstThermometer() {
-    const std::optional<int> n =
-        Thermometers::choicePicture(firstLineField(QStringLiteral("frmTemperatuur2"), 1));
-    return n ? QStringLiteral("Beeld2/") + Thermometers::choicePictureFile(*n) : QString();
-}
+const QString kDecoration = QStringLiteral("a decoration: ");
 
 Target questionPictures(const QString& what, const QString& picture,
                         const QStringList& screenNames) {
@@ -59,8 +24,17 @@ bool isQuestionPicture(const Target& t) {
     return t.label.startsWith(kQuestionPictures);
 }
 
+bool isDecoration(const Target& t) {
+    return t.label.startsWith(kDecoration);
+}
+
 QByteArray firstHalf(const QByteArray& original, const Target&, uint) {
     return original.left(original.size() / 2);
+}
+
+// The middle third of the bytes zeroed, the size kept: the header reads as before.
+QByteArray middleZeroed(const QByteArray& original, const Target&, uint) {
+    return TestHelpers::middleThirdZeroed(original);
 }
 
 // What the boxes miss of naming a picture that cannot be shown; empty when they name it.
@@ -114,8 +88,16 @@ QString namesTheListAlone(const QString& said) {
 
 // clang-format off
 constexpr Row kRows[] = {
+    {Kind::QuestionPictureMissing, "missing", Set::Breaks, Expect::Named, isQuestionPicture,
+     nothing, isQuestionPicture, namesThePicture},
     {Kind::QuestionPictureCut, "cut in half", Set::Breaks, Expect::Named, isQuestionPicture,
      firstHalf, isQuestionPicture, namesThePicture},
+    {Kind::QuestionPictureZeroed, "its middle third zeroed", Set::Breaks, Expect::Named,
+     isQuestionPicture, middleZeroed, isQuestionPicture, namesThePicture},
+    {Kind::DecorationMissing, "missing", Set::Breaks, Expect::Unseen, isDecoration, nothing},
+    {Kind::DecorationCut, "cut in half", Set::Breaks, Expect::Unseen, isDecoration, firstHalf},
+    {Kind::DecorationZeroed, "its middle third zeroed", Set::Breaks, Expect::Unseen,
+     isDecoration, middleZeroed},
     {Kind::MoneyTakenAway, "taken away", Set::Breaks, Expect::Named, isMoneyPicture, nothing,
      isMoneyPicture, namesTheMoneyAndItsLines},
     {Kind::CentLineBroken, "its 1 cent line broken", Set::Breaks, Expect::Named, isMoneyList,
@@ -132,9 +114,13 @@ std::vector<Target> pictureTargets() {
     return {makeTarget(QStringLiteral("pictures"), stagedFiles(pictureFolders, {}), everyScreen())};
 }
 
-// One picture of each kind: the money counted in a pile or paid with, a thermometer to choose,
-// an object to sort, a clock to read and a figure to measure.
+// Every picture the rows state that the bank lines name as part of a question.
 std::vector<Target> questionPictureTargets() {
+    return lineFileTargets(LineFile::Part::Question, kQuestionPictures);
+}
+
+// The money counted in a pile or paid with, and the money that pays.
+std::vector<Target> moneyPictureTargets() {
     const QString till = QStringLiteral("the till's 50 cent");
     return {
         // The test's random numbers draw the largest pieces: the pile is made of what is cut.
@@ -147,21 +133,6 @@ std::vector<Target> questionPictureTargets() {
             {QStringLiteral("frmGeld1"), QStringLiteral("frmGeld4"), QStringLiteral("frmGeld4b")}),
         questionPictures(QStringLiteral("the viewer's 50 cent"),
                          QStringLiteral("Beeld/munt50cent.gif"), {QStringLiteral("frmGeld2")}),
-        questionPictures(QStringLiteral("a thermometer"), firstThermometer(),
-                         {QStringLiteral("frmTemperatuur2")}),
-        questionPictures(QStringLiteral("an object"),
-                         firstLinePicture(QStringLiteral("frmInhoudK1")),
-                         {QStringLiteral("frmInhoudK1")}),
-        questionPictures(QStringLiteral("a clock"), firstLinePicture(QStringLiteral("frmTijd1")),
-                         {QStringLiteral("frmTijd1")}),
-        questionPictures(QStringLiteral("a digital clock's clock"),
-                         firstLinePicture(QStringLiteral("frmTijd5")),
-                         {QStringLiteral("frmTijd5")}),
-        questionPictures(QStringLiteral("a cuboid"),
-                         firstLinePicture(QStringLiteral("frmInhoudK5")),
-                         {QStringLiteral("frmInhoudK5")}),
-        questionPictures(QStringLiteral("a figure"), firstLinePicture(QStringLiteral("frmVlakte6")),
-                         {QStringLiteral("frmVlakte6")}),
         // Without the copper the viewer pays whole 5 cents only; without the 50 cent the eight
         // coins pay many amounts only in more coins than the line says.
         // A picture is named once in a run: each level in a run of its own.
@@ -178,6 +149,23 @@ std::vector<Target> questionPictureTargets() {
                    {QStringLiteral("Data/schaal6.txt")},
                    {{QStringLiteral("frmGeld2"), 1}, {QStringLiteral("frmGeld2"), 2}}, true),
     };
+}
+
+// Every picture the rows state that the bank lines name as decoration, and a screen's own
+// decoration of each other format we ship: the grid's animal, a drawing beside the questions,
+// the faces of the choices.
+std::vector<Target> decorationTargets() {
+    std::vector<Target> targets = lineFileTargets(LineFile::Part::Decoration, kDecoration);
+    const Reader grid{QStringLiteral("frmLengte4"), 1};
+    const Reader typed{QStringLiteral("frmMassa6"), 1};
+    const Reader percent{QStringLiteral("frmProcent1"), 1};
+    targets.push_back(makeTarget(kDecoration + QStringLiteral("the grid's animal"),
+                                 {shownOwnFile(grid, QStringLiteral(".jpg"))}, {grid}));
+    targets.push_back(makeTarget(kDecoration + QStringLiteral("the drawing beside the question"),
+                                 {shownOwnFile(typed, QStringLiteral(".wmf"))}, {typed}));
+    targets.push_back(makeTarget(kDecoration + QStringLiteral("the faces of the choices"),
+                                 {QStringLiteral("Beeld/design/keuzeknop.png")}, {percent}));
+    return targets;
 }
 
 std::span<const Row> pictureRows() {

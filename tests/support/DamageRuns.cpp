@@ -8,8 +8,10 @@
 #include "info/LadderScreen.h"
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
+#include "ui/ImageControl.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -62,6 +64,22 @@ QStringList shownTexts(QWidget* form) {
     return texts;
 }
 
+// What the picture controls on view draw.
+QMap<QString, QByteArray> shownPictures(QWidget* form) {
+    QMap<QString, QByteArray> pictures;
+    for (ImageControl* control : form->findChildren<ImageControl*>()) {
+        if (!control->isVisibleTo(form))
+            continue;
+        const QImage image = control->picture().toImage();
+        pictures.insert(control->objectName(),
+                        image.isNull() ? QByteArray()
+                                       : QCryptographicHash::hash(
+                                             QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                             QCryptographicHash::Md5));
+    }
+    return pictures;
+}
+
 // How many questions a child answers on a line that must still be answerable: enough that a
 // bank whose first drawn lines read alike meets the damage on one of them.
 constexpr int kAnsweredQuestions = 3;
@@ -89,17 +107,11 @@ void answerRight(ExerciseForm* e, Run& run, const ShippedFields& shipped,
 }
 
 void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, qsizetype& box,
-                 const ShippedFields* shipped, const WrittenOtherwise& written) {
+                 const ShippedFields* shipped, const WrittenOtherwise& written, bool pictures) {
     auto button = [e](const char* name) {
         return e->findChild<QPushButton*>(QString::fromLatin1(name));
     };
-    if (level == 2) {
-        e->imgInstellen_Click();
-        if (auto* o = e->findChild<QRadioButton*>(QStringLiteral("opt2")))
-            o->click();
-        if (usable(button("cmdInstellen")))
-            button("cmdInstellen")->click();
-    }
+    chooseLevel(e, level);
     e->imgMuziek_Click();
     e->imgMuziek_Click();
     e->imgHelp_Click();
@@ -108,6 +120,8 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
     if (e->questionOpen() && !e->bankSpec().level1File.isEmpty())
         run.line = e->currentLine();
     run.texts = shownTexts(e);
+    if (pictures)
+        run.pictures = shownPictures(e);
     if (shipped)
         answerRight(e, run, *shipped, written);
     else if (usable(button("cmdControle")))
@@ -132,6 +146,17 @@ void copyFile(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+void chooseLevel(ExerciseForm* form, int level) {
+    if (level != 2)
+        return;
+    form->imgInstellen_Click();
+    if (auto* o = form->findChild<QRadioButton*>(QStringLiteral("opt2")))
+        o->click();
+    auto* set = form->findChild<QPushButton*>(QStringLiteral("cmdInstellen"));
+    if (usable(set))
+        set->click();
+}
 
 StageCopy::StageCopy()
     : stage_(qEnvironmentVariable("ZORVALI_STAGE")), saved_(QDir::currentPath()) {
@@ -165,7 +190,7 @@ void StageCopy::damage(const Target& target, Kind kind) {
         in.close();
         QFile::remove(path);
         damaged_ << file;
-        if (kind == Kind::Missing || kind == Kind::MoneyTakenAway)
+        if (removesFile(kind))
             continue;
         QFile out(path);
         if (out.open(QIODevice::WriteOnly))
@@ -191,14 +216,14 @@ void StageCopy::restore() {
 }
 
 Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipped,
-              const WrittenOtherwise& written) {
+              const WrittenOtherwise& written, bool pictures) {
     Run run;
     qsizetype box = fakes.boxes.shown.size();
     Form* form = screens().show(reader.screen);
     if (!form) {
         run.failure = reader.screen + QStringLiteral(" does not open");
     } else if (auto* exercise = qobject_cast<ExerciseForm*>(form)) {
-        runExercise(exercise, reader.level, run, fakes, box, shipped, written);
+        runExercise(exercise, reader.level, run, fakes, box, shipped, written, pictures);
     } else if (auto* ladder = qobject_cast<LadderScreen*>(form)) {
         ladder->imgB1_Click();
         ladder->imgO1_Click();
@@ -287,6 +312,20 @@ QString judgeNamed(const Run& whole, const Run& damaged) {
             .arg(damaged.judgedRight)
             .arg(damaged.answered);
     return {};
+}
+
+QString judgeUnseen(const Run& whole, const Run& damaged) {
+    if (const QString answered = judgeAnswered(whole, damaged, Shown::Any); !answered.isEmpty())
+        return answered;
+    bool gone = false;
+    for (auto was = whole.pictures.begin(); was != whole.pictures.end(); ++was) {
+        const QByteArray now = damaged.pictures.value(was.key());
+        if (now.isEmpty() && !was.value().isEmpty())
+            gone = true;
+        else if (now != was.value())
+            return QStringLiteral("%1 draws something else").arg(was.key());
+    }
+    return gone ? QString() : QStringLiteral("every picture is still drawn");
 }
 
 QString judgeAnswered(const Run& whole, const Run& damaged, Shown shown) {

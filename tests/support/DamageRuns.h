@@ -2,11 +2,13 @@
 #include "ChildAnswers.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 
+class ExerciseForm;
 class FakeSeams;
 
 // How the damage table runs a screen on damaged files and judges what it did.
@@ -52,6 +54,9 @@ struct Run {
     QString failure;
     int line = 0;      // the bank line of the first question, 0 where no bank gave one
     QStringList texts; // what the screen shows with its first question
+    // Where the run looks at pictures: what each picture control on view draws with the first
+    // question, under its name: a fingerprint of the picture, empty where it draws nothing.
+    QMap<QString, QByteArray> pictures;
     // Where the child answered: how many questions were answered and how many judged right.
     int answered = 0;
     int judgedRight = 0;
@@ -59,11 +64,14 @@ struct Run {
 };
 // Whether the damage wrote line `line` (from 1) otherwise than it ships.
 using WrittenOtherwise = std::function<bool(int line)>;
+// Chooses level 2 in the settings where `level` is 2.
+void chooseLevel(ExerciseForm* form, int level);
 // Opens the screen, chooses its level, presses "Starten", answers one question and leaves. With
 // `shipped`, the child answers the first questions right instead, as the shipped lines say, and
-// on where `written` is given, until it has answered a line the damage wrote otherwise.
+// on where `written` is given, until it has answered a line the damage wrote otherwise. With
+// `pictures`, what the picture controls draw is taken too.
 Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipped = nullptr,
-              const WrittenOtherwise& written = {});
+              const WrittenOtherwise& written = {}, bool pictures = false);
 
 // Whether the damaged run said more than the whole one that a file is broken.
 bool reports(const Run& whole, const Run& damaged);
@@ -74,6 +82,9 @@ QString judge(const Run& whole, const Run& damaged);
 // For a damage to what a question shows: as judge(), and every question asked answered right
 // by what the child sees is judged right.
 QString judgeNamed(const Run& whole, const Run& damaged);
+// For a damage to a picture that only decorates: no box more, nothing drawn in its place and
+// nothing else drawn otherwise, and every question answered right judged right.
+QString judgeUnseen(const Run& whole, const Run& damaged);
 // For a damage that must change nothing a child sees: no box more, the same texts shown.
 QString judgeUnchanged(const Run& whole, const Run& damaged);
 

@@ -55,6 +55,11 @@ bool mustBeReported(const Target& target, Kind kind) {
            (!row.reportedFor || row.reportedFor(target));
 }
 
+bool removesFile(Kind kind) {
+    return kind == Kind::Missing || kind == Kind::MoneyTakenAway ||
+           kind == Kind::QuestionPictureMissing || kind == Kind::DecorationMissing;
+}
+
 QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, uint seed) {
     return rowOf(kind).damage(original, target, seed);
 }

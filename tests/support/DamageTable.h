@@ -61,10 +61,16 @@ enum class Kind {
     BlanksAroundForms,    // " 9 ": blanks around every typed answer
     LeadingZeroForms,     // "064": a leading zero before every typed answer that is a number
     RanksAgainstReadable, // ranked against the readable sizes, the rest unreadable: refused
-    // The pictures.
-    QuestionPictureCut, // a picture that is part of the question, cut in half: named, unseen
-    MoneyTakenAway,     // pictures of money taken away: named with the lines it no longer pays
-    CentLineBroken,     // the viewer's 1 cent line broken: the list named, every amount still paid
+    // The pictures. Those that are part of the question are named, their lines skipped; a
+    // decoration shows nothing and is not named.
+    QuestionPictureMissing, // a picture that is part of the question, taken away
+    QuestionPictureCut,     // the same, cut in half
+    QuestionPictureZeroed,  // the same, its middle third zeroed and its size kept
+    DecorationMissing,      // a picture that only decorates, taken away
+    DecorationCut,          // the same, cut in half
+    DecorationZeroed,       // the same, its middle third zeroed and its size kept
+    MoneyTakenAway,         // pictures of money taken away: named with the lines it no longer pays
+    CentLineBroken, // the viewer's 1 cent line broken: the list named, every amount still paid
 };
 
 // Files damaged together (one bank, or every picture of the program) and their readers.
@@ -77,6 +83,7 @@ struct Target {
     BankFields::Rules rules; // what the screens declare of its fields (one shared declaration)
     bool declared = true;    // false: a bank whose readers declare nothing of its fields
     int encodedLine = 0;     // Windows1252Line: the line (from 1) saved in Windows-1252
+    QList<int> namingLines;  // the lines of the reader's bank that name a damaged picture
     std::vector<Reader> readers;
 };
 
@@ -86,10 +93,16 @@ std::vector<Target> bankTargets(int part, int parts);
 std::vector<Target> ladderAndHelpTargets();
 // Every picture of the program, and its sounds: clips and tunes.
 std::vector<Target> pictureTargets();
-// The pictures that are part of a question, a few of each kind of screen, with the screens
-// that show them, and the money that pays: pictures taken away, the viewer's list broken at the
-// cent; and the damages of the picture table that apply to a target.
+// The pictures that are part of a question: for every file a screen's row states its bank lines
+// name, the one its first question shows. And the damages of the picture table that apply to a
+// target.
 std::vector<Target> questionPictureTargets();
+// The money counted or paid with, of each kind of screen, and the money that pays: pictures
+// taken away, the viewer's list broken at the cent.
+std::vector<Target> moneyPictureTargets();
+// The pictures that only decorate, in every format: those the rows state the bank lines name,
+// and a screen's own decoration of each other format.
+std::vector<Target> decorationTargets();
 std::vector<Kind> pictureDamagesFor(const Target& target);
 std::vector<Target> soundTargets();
 
@@ -100,8 +113,12 @@ enum class Expect {
     Unchanged, // no box more, the same texts shown
     Answer,    // no box more, the line played and every question answered right judged right
     // One box more that names what cannot be shown, a way on, and every question still asked
-    // answered right by what the child sees judged right: nothing unseen counts.
+    // answered right by what the child sees judged right: nothing unseen counts. No line that
+    // names the picture is asked.
     Named,
+    // No box more, nothing drawn where the picture was, and every question answered right
+    // judged right.
+    Unseen,
 };
 
 // Which run of the table a row belongs to: the damages that break data, or the ways teachers
@@ -141,6 +158,8 @@ std::vector<Kind> damagesFor(const Target& target);
 std::vector<Kind> teachersWritingFor(const Target& target);
 // Whether a screen that reads the target must say that it is broken.
 bool mustBeReported(const Target& target, Kind kind);
+// Whether the damage takes the file away rather than writing it otherwise.
+bool removesFile(Kind kind);
 // The damaged bytes of one file; nothing for Missing.
 QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, uint seed);
 // For a damage that must name the file as a whole or a field's fault in words: what the boxes of

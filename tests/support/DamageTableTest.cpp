@@ -31,11 +31,12 @@ void DamageTableTest::cleanupTestCase() {
     app_.reset();
 }
 
-const Run& DamageTableTest::wholeRun(const Reader& reader, const ShippedFields* shipped) {
-    const auto key = std::make_tuple(reader.screen, reader.level, shipped != nullptr);
+const Run& DamageTableTest::wholeRun(const Reader& reader, const ShippedFields* shipped,
+                                     bool pictures) {
+    const auto key = std::make_tuple(reader.screen, reader.level, shipped != nullptr, pictures);
     auto found = whole_.find(key);
     if (found == whole_.end())
-        found = whole_.emplace(key, runReader(reader, app_->fakes, shipped)).first;
+        found = whole_.emplace(key, runReader(reader, app_->fakes, shipped, {}, pictures)).first;
     return found->second;
 }
 
@@ -71,14 +72,16 @@ void DamageTableTest::damagedFile() {
     };
     const ShippedFields original = linesOf(false);
     const Row& row = rowOf(Kind(kind));
-    // Where a question's picture is damaged the child answers too, by what is on view.
-    const bool answering = row.expect == Expect::Answer || row.expect == Expect::Named;
+    // Where a picture is damaged the child answers too, by what is on view.
+    const bool answering =
+        row.expect == Expect::Answer || row.expect == Expect::Named || row.expect == Expect::Unseen;
     const bool lineDamage = row.expect == Expect::Answer; // the child must meet a line it wrote
+    const bool pictures = row.expect == Expect::Unseen;   // what is drawn is judged
     {
         // Once per reader for the whole table, apart from the damaged row's time.
         const Watchdog watchdog(QStringLiteral("the runs on whole files"), 120);
         for (const Reader& reader : t.readers)
-            wholeRun(reader, answering ? &original : nullptr);
+            wholeRun(reader, answering ? &original : nullptr, pictures);
     }
     const Watchdog watchdog(QString::fromUtf8(QTest::currentDataTag()), 60);
     if (Kind(kind) == Kind::Windows1252Line) {
@@ -100,13 +103,14 @@ void DamageTableTest::damagedFile() {
     bool reported = false;
     bool reached = false; // a line written otherwise was answered, where the child answers
     for (const Reader& reader : t.readers) {
-        const Run& whole = wholeRun(reader, answering ? &original : nullptr);
+        const Run& whole = wholeRun(reader, answering ? &original : nullptr, pictures);
         const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr,
-                                      lineDamage ? writtenOtherwise : WrittenOtherwise());
+                                      lineDamage ? writtenOtherwise : WrittenOtherwise(), pictures);
         reported = reported || reports(whole, damaged);
         // A screen that asks nothing (a ladder) shows the line as it did.
         const bool asks = findExercise(reader.screen);
-        const QString failure = row.expect == Expect::Named ? judgeNamed(whole, damaged)
+        const QString failure = row.expect == Expect::Named    ? judgeNamed(whole, damaged)
+                                : row.expect == Expect::Unseen ? judgeUnseen(whole, damaged)
                                 : answering && asks ? judgeAnswered(whole, damaged, row.shown)
                                 : answering || row.expect == Expect::Unchanged
                                     ? judgeUnchanged(whole, damaged)
@@ -116,6 +120,11 @@ void DamageTableTest::damagedFile() {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');
             }))
             failures << QStringLiteral("%1: no line answered holds a minus").arg(reader.screen);
+        for (const int line : damaged.answeredLines)
+            if (row.expect == Expect::Named && t.namingLines.contains(line))
+                failures << QStringLiteral("%1: line %2 names the damaged picture and was asked")
+                                .arg(reader.screen)
+                                .arg(line);
         reached = reached || !lineDamage || !asks ||
                   std::any_of(damaged.answeredLines.begin(), damaged.answeredLines.end(),
                               writtenOtherwise);

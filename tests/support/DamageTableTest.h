@@ -26,16 +26,17 @@ class DamageTableTest : public QObject {
     void cleanupTestCase();
 
   private:
-    // The run on whole files; with `shipped`, the child answers right as the shipped lines say.
+    // The run on whole files; with `shipped`, the child answers right as the shipped lines say;
+    // with `pictures`, what the pictures draw is taken too.
     const Damage::Run& wholeRun(const Damage::Reader& reader,
-                                const ShippedFields* shipped = nullptr);
+                                const ShippedFields* shipped = nullptr, bool pictures = false);
 
     std::function<std::vector<Damage::Target>()> targetsOf_;
     Damages damagesOf_;
     std::vector<Damage::Target> targets_;
     std::unique_ptr<AppFixture> app_;
     std::unique_ptr<Damage::StageCopy> copy_;
-    std::map<std::tuple<QString, int, bool>, Damage::Run> whole_;
+    std::map<std::tuple<QString, int, bool, bool>, Damage::Run> whole_;
 };
 
 // The main of a damage-table test program: runs the topic's targets as QtTest does, with the

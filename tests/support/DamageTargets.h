@@ -1,5 +1,6 @@
 #pragma once
 #include "DamageTable.h"
+#include "exercises/frame/LineFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,5 +23,11 @@ std::vector<Reader> everyScreen();
 QStringList stagedFiles(const QStringList& folders, const QStringList& patterns);
 Target makeTarget(const QString& label, const QStringList& files, std::vector<Reader> readers,
                   bool text = false);
+// For every file with `part` that an exercise screen's row says its bank lines name: the one its
+// series shows first, at each level with a bank of its own, read by that screen at that level,
+// with the lines that name it. Each labelled `prefix` and where it is named.
+std::vector<Target> lineFileTargets(LineFile::Part part, const QString& prefix);
+// Of the screen's fixed files, the one ending in `suffix` that it reads by its first question.
+QString shownOwnFile(const Reader& reader, const QString& suffix);
 
 } // namespace Damage

@@ -116,6 +116,11 @@ QString screensFolder() {
     return stage.filePath(QStringLiteral("screens"));
 }
 
+QByteArray middleThirdZeroed(QByteArray bytes) {
+    const qsizetype third = bytes.size() / 3;
+    return bytes.replace(third, third, QByteArray(third, '\0'));
+}
+
 } // namespace TestHelpers
 
 DataFolder::DataFolder() : saved_(QDir::currentPath()) {
@@ -162,13 +167,20 @@ void PictureFolders::remove(const QString& file) {
     QFile::remove(dir_.filePath(file));
 }
 
-void PictureFolders::cutInHalf(const QString& file) {
+QByteArray PictureFolders::bytesOf(const QString& file) const {
     QFile in(dir_.filePath(file));
     if (!in.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file));
-    const QByteArray bytes = in.readAll();
-    in.close();
+    return in.readAll();
+}
+
+void PictureFolders::cutInHalf(const QString& file) {
+    const QByteArray bytes = bytesOf(file);
     write(file, bytes.left(bytes.size() / 2));
+}
+
+void PictureFolders::zeroMiddleThird(const QString& file) {
+    write(file, TestHelpers::middleThirdZeroed(bytesOf(file)));
 }
 
 void PictureFolders::write(const QString& file, const QByteArray& bytes) {

@@ -60,6 +60,9 @@ int colourfulness(const QImage& image);
 // The folder where tests leave pictures of screens: build-test/screens.
 QString screensFolder();
 
+// The bytes with their middle third zeroed and their size kept, as a damaged disk leaves a file.
+QByteArray middleThirdZeroed(QByteArray bytes);
+
 } // namespace TestHelpers
 
 // A current directory of the test's own, whose Data folder holds the files the test writes.
@@ -96,8 +99,12 @@ class PictureFolders {
     void write(const QString& file, const QByteArray& bytes);
     // The file cut short to the first half of its bytes, as an interrupted copy leaves it.
     void cutInHalf(const QString& file);
+    // The middle third of the file's bytes zeroed, its size kept, as a damaged disk leaves it.
+    void zeroMiddleThird(const QString& file);
 
   private:
+    QByteArray bytesOf(const QString& file) const;
+
     QTemporaryDir dir_;
     QString saved_;
 };

@@ -128,6 +128,14 @@ void ConversionGridExercise::setState(int k, ButtonState state) {
     b->setVisible(ConversionGrid::visibleIn(state));
 }
 
+// The animals beneath the grid, one drawn for each series.
+QStringList ConversionGridExercise::ownPictures() const {
+    QStringList animals;
+    for (int n = 1; n <= ConversionGrid::kAnimals; ++n)
+        animals << Pictures::inBeeld(ConversionGrid::animalPicture(n));
+    return animals;
+}
+
 void ConversionGridExercise::kindReset() {
     txtAntwoord->clear();
     txtAntwoord->setEnabled(true);
@@ -182,7 +190,7 @@ void ConversionGridExercise::ShowRandomAnimal() {
         return;
     random->seedFromClock();
     const int n = ConversionGrid::animalNumber(random->next());
-    animal_ = Pictures::fromBeeld(QStringLiteral("dier%1.jpg").arg(n));
+    animal_ = Pictures::fromBeeld(ConversionGrid::animalPicture(n));
     img1->setPicture(animal_);
 }
 

@@ -180,6 +180,10 @@ void UnitChoiceExercise::ClearChoices() {
     lblAntwoord->clear();
 }
 
+QStringList UnitChoiceExercise::ownPictures() const {
+    return {Pictures::inBeeld(QString::fromLatin1(screen_.bar))};
+}
+
 void UnitChoiceExercise::kindReset() {
     imgOplossing->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.bar)));
     ClearChoices();

@@ -40,6 +40,11 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::read(2, 2, BankFields::Role::Caption)),
     BankFields::as(BankFields::Role::Answer, BankFields::integer(3, 0, 1))};
 
+const QString kBin = QStringLiteral("afvalbak.gif");
+
+// An object the child cannot see is not sorted.
+constexpr LineFile kLineFiles[] = {LineFiles::path(0)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("inhoudK5.txt");
@@ -48,7 +53,7 @@ BankSpec bank() {
     b.lastLine = 25;
     b.fields = 4;
     b.rules = kLineRules;
-    b.questionPicture = 0; // an object the child cannot see is not sorted
+    b.lineFiles = kLineFiles;
     return b;
 }
 
@@ -182,15 +187,19 @@ void ContentSortExercise::ClearContentList() {
     lblVraag2->hide();
 }
 
+QStringList ContentSortExercise::ownPictures() const {
+    return {Pictures::inBeeld(kBin)};
+}
+
 void ContentSortExercise::kindReset() {
     imgVoorwerp->setPicture(Picture());
     setDraggable(false);
-    imgVuilbak->setPicture(Pictures::fromBeeld(QStringLiteral("afvalbak.gif")));
+    imgVuilbak->setPicture(Pictures::fromBeeld(kBin));
     ClearContentList();
 }
 
 void ContentSortExercise::kindLoadQuestion(const QStringList& fields) {
-    imgVoorwerp->setPicture(bankPicture(fields.value(0)));
+    imgVoorwerp->setPicture(linePicture(0, fields));
     txtKeuze->setText(fields.value(1));
     txtJuist->setText(fields.value(3));
     // An object met again in the series (a bank with fewer good lines than questions) finds its

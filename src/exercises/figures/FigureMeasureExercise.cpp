@@ -36,6 +36,9 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::typed(2, 2, ExerciseForm::kAnswerBoxLength, numberKeyDecision),
     BankFields::named("de eenheid", BankFields::read(3, 3, BankFields::Role::Caption))};
 
+// The figure whose measures the child reads.
+constexpr LineFile kLineFiles[] = {LineFiles::path(0)};
+
 BankSpec bankOf(const FigureMeasureScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank1);
@@ -44,7 +47,7 @@ BankSpec bankOf(const FigureMeasureScreen& s) {
     bank.b = 1;
     bank.lastLine = 13;
     bank.rules = kLineRules;
-    bank.questionPicture = 0; // the figure whose measures the child reads
+    bank.lineFiles = kLineFiles;
     return bank;
 }
 
@@ -138,7 +141,7 @@ void FigureMeasureExercise::kindLevelChosen() {
 }
 
 void FigureMeasureExercise::kindLoadQuestion(const QStringList& fields) {
-    img2->setPicture(bankPicture(fields.value(0)));
+    img2->setPicture(linePicture(0, fields));
     txtWoordA1->setText(fields.value(1));
     txtWoordA2->setText(fields.value(3));
     txtOplossing->setText(fields.value(2));

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 
 namespace {
+const QString kBar = QStringLiteral("maatbalk2.gif");
+const QString kLaughing = QStringLiteral("Beeld2/lachebek.gif");
 const QColor kChoiceYellow(0xFF, 0xFF, 0);
 const QColor kChosen(0x80, 0xFF, 0xFF);
 const QColor kRight(0, 0xFF, 0);
@@ -38,12 +40,16 @@ void RectangleAreaExercise::writeLimitCaption() {
     chkTijd->setText(QStringLiteral("%1 seconden").arg(timeLimit()));
 }
 
+QStringList RectangleAreaExercise::ownPictures() const {
+    return {Pictures::inBeeld(kBar), kLaughing};
+}
+
 void RectangleAreaExercise::kindReset() {
-    imgOplossing->setPicture(Pictures::fromBeeld(QStringLiteral("maatbalk2.gif")));
+    imgOplossing->setPicture(Pictures::fromBeeld(kBar));
     writeLimitCaption();
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->hide();
-    animation_->start(Paths::underApp(QStringLiteral("Beeld2/lachebek.gif")));
+    animation_->start(Paths::underApp(kLaughing));
     ArrangeToolbarForLevel();
     ClearChoices();
     ColourFigure();

@@ -24,6 +24,7 @@ class RectangleAreaExercise : public ExerciseForm {
     AnimatedGifPlayer* animation() const { return animation_; }
 
   protected:
+    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -69,6 +69,8 @@ class CheckedBank {
     // Whether the file holds no line at all.
     bool empty() const { return empty_; }
     bool hasGoodLine() const;
+    // How many lines were read: the file's, to the last line the series reads.
+    int lineCount() const { return int(lines_.size()); }
     bool good(int line) const;
     // The fields of a good line.
     QStringList fields(int line) const;

@@ -9,7 +9,6 @@
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
-#include <QDir>
 #include <QLabel>
 
 bool ExerciseForm::checkBank() {
@@ -29,10 +28,7 @@ bool ExerciseForm::checkBank() {
                                              : BankReport::notTextMessage(file));
         return false;
     }
-    if (const int field = bank_.questionPicture; field >= 0)
-        refuseLinesWithoutPicture(checked_, [field](const QStringList& fields) {
-            return std::vector<LinePicture>{linePicture(field, fields.value(field))};
-        });
+    refuseLinesWithoutFiles(checked_);
     kindCheckBank(checked_);
     const std::vector<LineFault> faults = checked_.faults();
     if (!checked_.hasGoodLine()) {
@@ -68,36 +64,42 @@ QString ExerciseForm::unseenPicturesWords(bool onlyNew) const {
     return BankReport::unseenPictures(named) + QLatin1Char(' ') + unseen.consequence;
 }
 
-LinePicture linePicture(int field, const QString& written) {
-    if (written.trimmed().isEmpty())
-        return {field, QString(), QString()};
-    if (QDir::isAbsolutePath(written))
-        return {field, written, written};
-    const QString name = Paths::normalised(written);
-    return {field, Paths::underCurrent(name), name};
+Picture ExerciseForm::linePicture(int field, const QStringList& fields, const char* list) const {
+    for (const LineFile& file : bank_.lineFiles) {
+        if (file.field != field || !LineFiles::readFrom(file, list))
+            continue;
+        const std::optional<NamedFile> named = LineFiles::namedBy(file, fields);
+        return named ? Picture::load(named->path) : Picture();
+    }
+    Q_ASSERT_X(false, "ExerciseForm::linePicture", "a field the screen's row does not state");
+    return Picture();
 }
 
-Picture ExerciseForm::bankPicture(const QString& written) {
-    const LinePicture picture = linePicture(0, written);
-    return picture.path.isEmpty() ? Picture() : Picture::load(picture.path);
-}
-
-void ExerciseForm::refuseLinesWithoutPicture(
-    CheckedBank& bank,
-    const std::function<std::vector<LinePicture>(const QStringList& fields)>& picturesOf) {
-    for (int line = 1; line <= bank_.lastLine; ++line) {
+void ExerciseForm::refuseLinesWithoutFiles(CheckedBank& bank, const char* list) const {
+    for (int line = 1; line <= bank.lineCount(); ++line) {
         if (!bank.good(line))
             continue;
-        for (const LinePicture& picture : picturesOf(bank.fields(line))) {
-            // A blank field names no picture: its own rule speaks for it.
-            if (picture.path.isEmpty() || Pictures::readable(picture.path))
+        for (const NamedFile& file : LineFiles::namedOn(bank_.lineFiles, bank.fields(line), list)) {
+            if (file.part != LineFile::Part::Question || Pictures::readable(file.path))
                 continue;
-            LineFault fault{bank.fileName(), line, LineFault::What::NoPicture, picture.field};
-            fault.detail = picture.name;
+            LineFault fault{bank.fileName(), line, LineFault::What::NoPicture, file.field};
+            fault.detail = file.name;
             bank.refuse(fault);
             break;
         }
     }
+}
+
+QStringList ExerciseForm::fixedFiles() const {
+    QStringList files;
+    for (const QString& bank : {bank_.level1File, bank_.level2File})
+        if (!bank.isEmpty())
+            files << QStringLiteral("Data/") + bank;
+    for (const QString& other : otherDataFiles())
+        files << QStringLiteral("Data/") + other;
+    if (!layout_.decorationPicture.isEmpty())
+        files << Pictures::inBeeld(layout_.decorationPicture);
+    return files + ownPictures();
 }
 
 namespace {

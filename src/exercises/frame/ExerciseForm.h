@@ -1,6 +1,7 @@
 #pragma once
 #include "exercises/frame/CheckedBank.h"
 #include "exercises/frame/FileTexts.h"
+#include "exercises/frame/LineFiles.h"
 #include "platform/BankFields.h"
 #include "platform/Picture.h"
 #include "screens/FrameOptions.h"
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -53,17 +53,9 @@ struct BankSpec {
     int fields = 0;           // the fields every line must hold
     BankFields::Rules rules;  // what the fields of a line hold
     BankFields::Rules rules2; // the same for the level-2 file, where it differs
-    // The field that names a picture the child reads to answer (a clock, a figure, an object):
-    // a line whose picture cannot be shown is refused with the bank. -1: none.
-    int questionPicture = -1;
-};
-
-// A picture that a bank line shows as part of its question: the field that names it, where it
-// is read, and its name as a message gives it.
-struct LinePicture {
-    int field;
-    QString path;
-    QString name;
+    // Every file a line makes the screen read, of the bank and of the lists it leads to: a line
+    // whose file that is part of the question cannot be shown is refused with the bank.
+    LineFileRow lineFiles = {};
 };
 
 // Pictures of a screen's own (not a line's) that are part of the question and cannot be shown:
@@ -72,10 +64,6 @@ struct UnseenPictures {
     QStringList names;
     QString consequence; // "Dat geld komt niet op het scherm en je kunt er niet mee betalen."
 };
-
-// Where the picture that field `field` of a bank line names is read: the path as written, "\"
-// read as "/", a relative one from the current directory. No path where the field is blank.
-LinePicture linePicture(int field, const QString& written);
 
 // What every exercise screen shares: the action buttons, the score, the right-or-wrong mark,
 // the countdown, the settings and levels, help and pause, the tool bar, the eyes, the question
@@ -135,6 +123,11 @@ class ExerciseForm : public Form {
     static constexpr int kAnswerBoxLength = 7;
     // The files of the Data folder that the kind reads beside its bank.
     virtual QStringList otherDataFiles() const { return {}; }
+    // The files the screen reads that no line names, each below the application folder or the
+    // current directory ("Data/lengte2a.txt", "Beeld/kind04.wmf"): its banks and other files of
+    // Data, its decoration and its own pictures; beside them only the design pictures and the
+    // clips that every screen has.
+    QStringList fixedFiles() const;
     // What the fields of a line of `file` hold, for the bank and for the other files the kind
     // reads; nothing declared for a file the screen does not read.
     virtual BankFields::Rules rulesOf(const QString& file) const;
@@ -169,12 +162,14 @@ class ExerciseForm : public Form {
     // A kind that makes its own questions, at "Starten": whether it can ask one. When it
     // cannot, it has said why in one message and the screen stays ready for "Starten".
     virtual bool kindCanAsk() { return true; }
-    // The picture a bank line names, read where linePicture() says; a missing one is empty.
-    static Picture bankPicture(const QString& written);
-    // Refuses in `bank` every good line one of whose pictures cannot be shown, naming it.
-    void refuseLinesWithoutPicture(
-        CheckedBank& bank,
-        const std::function<std::vector<LinePicture>(const QStringList& fields)>& picturesOf);
+    // The pictures of the kind's own that it shows, as fixedFiles() gives them.
+    virtual QStringList ownPictures() const { return {}; }
+    // The picture that field `field` of a line names, as the row states it (of the lines of
+    // `list`, or of the bank); empty where the field names none or it cannot be shown.
+    Picture linePicture(int field, const QStringList& fields, const char* list = nullptr) const;
+    // Refuses in `bank` (the bank, or the list of that name) every good line one of whose files
+    // that are part of the question cannot be shown, naming it.
+    void refuseLinesWithoutFiles(CheckedBank& bank, const char* list = nullptr) const;
     // A second bank read beside the question, line for line: the kind takes its line of the
     // open question, good since the series started (kindCheckBank).
     virtual void kindLoadAnswerKey() {}

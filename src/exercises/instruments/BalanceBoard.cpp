@@ -58,6 +58,10 @@ int blockPicture(int block, int shift) {
     return ((block - shift + 1) % kBlocks + kBlocks) % kBlocks + 1;
 }
 
+QString blockPictureFile(int picture) {
+    return QStringLiteral("blokje%1.gif").arg(picture);
+}
+
 std::array<std::optional<int>, kBlocks> answerRow(const QStringList& fields) {
     std::array<std::optional<int>, kBlocks> row{};
     for (int place = 0; place < kBlocks; ++place)

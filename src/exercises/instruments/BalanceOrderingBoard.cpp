@@ -96,9 +96,8 @@ void BalanceOrderingExercise::ShuffleBlockPictures() {
     }
     BlockPictureShift = static_cast<qint16>(std::clamp(static_cast<int>(draw * 6 + 1), 1, 6));
     for (int block = 0; block < BalanceBoard::kBlocks; ++block)
-        imgBlokje[block]->setPicture(
-            Pictures::fromBeeld(QStringLiteral("blokje%1.gif")
-                                    .arg(BalanceBoard::blockPicture(block, BlockPictureShift))));
+        imgBlokje[block]->setPicture(Pictures::fromBeeld(
+            BalanceBoard::blockPictureFile(BalanceBoard::blockPicture(block, BlockPictureShift))));
 }
 
 void BalanceOrderingExercise::ShowCorrectOrder() {

@@ -181,8 +181,19 @@ QStringList BalanceOrderingExercise::boxTexts() const {
 
 // ---- The series ----
 
+// The balance as it tilts, and the six blocks.
+QStringList BalanceOrderingExercise::ownPictures() const {
+    QStringList pictures;
+    for (auto tilt : {BalanceBoard::Tilt::Level, BalanceBoard::Tilt::LeftHeavier,
+                      BalanceBoard::Tilt::RightHeavier})
+        pictures << Pictures::inBeeld(BalanceBoard::balancePicture(tilt));
+    for (int picture = 1; picture <= BalanceBoard::kBlocks; ++picture)
+        pictures << Pictures::inBeeld(BalanceBoard::blockPictureFile(picture));
+    return pictures;
+}
+
 void BalanceOrderingExercise::kindReset() {
-    imgWeegschaal->setPicture(beeld(QStringLiteral("weegschaal1.gif")));
+    imgWeegschaal->setPicture(beeld(BalanceBoard::balancePicture(BalanceBoard::Tilt::Level)));
     ClearBlockBoard();
 }
 

@@ -35,6 +35,7 @@ class BalanceOrderingExercise : public ExerciseForm {
     void MarkWeightBoxes();
 
   protected:
+    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindNext() override;

@@ -4,7 +4,6 @@
 #include "exercises/instruments/InstrumentLayout.h"
 #include "exercises/instruments/ThermometerTable.h"
 #include "exercises/instruments/Thermometers.h"
-#include "platform/Paths.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
@@ -18,6 +17,7 @@ const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
 constexpr int kThermometerLeft[] = {3960, 5040, 6120};
+const QString kFolder = QStringLiteral("Beeld2");
 
 FrameLayout screenLayout() {
     FrameLayout l;
@@ -35,6 +35,13 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::integers(1, 3, 1, ThermometerTable::kChoicePictures)),
     BankFields::as(BankFields::Role::Answer, BankFields::integer(4, 1, 3))};
 
+// The three thermometers the child chooses from.
+constexpr const char* kThermometers = "Beeld2/thermo%1.gif";
+constexpr LineFile kLineFiles[] = {
+    LineFiles::numbered(1, kThermometers, 1, ThermometerTable::kChoicePictures),
+    LineFiles::numbered(2, kThermometers, 1, ThermometerTable::kChoicePictures),
+    LineFiles::numbered(3, kThermometers, 1, ThermometerTable::kChoicePictures)};
+
 BankSpec bank() {
     BankSpec b;
     b.level1File = QStringLiteral("temperatuur1.txt");
@@ -43,6 +50,7 @@ BankSpec bank() {
     b.lastLine = 25;
     b.fields = 5;
     b.rules = kLineRules;
+    b.lineFiles = kLineFiles;
     return b;
 }
 } // namespace
@@ -98,10 +106,13 @@ ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
 void ThermometerChoiceExercise::kindReset() {
     txtAntwoord->clear();
     for (ImageControl* t : imgTemp)
-        t->setPicture(
-            Pictures::fromBeeld(Thermometers::choicePictureFile(0), QStringLiteral("Beeld2")));
+        t->setPicture(Pictures::fromBeeld(Thermometers::choicePictureFile(0), kFolder));
     goodSound_ = LoadSoundFile(QStringLiteral("goed.wav"));
     wrongSound_ = LoadSoundFile(QStringLiteral("fout.wav"));
+}
+
+QStringList ThermometerChoiceExercise::ownPictures() const {
+    return {Pictures::inBeeld(Thermometers::choicePictureFile(0), kFolder)}; // the empty one
 }
 
 void ThermometerChoiceExercise::kindLoadQuestion(const QStringList& fields) {
@@ -109,7 +120,7 @@ void ThermometerChoiceExercise::kindLoadQuestion(const QStringList& fields) {
         txtWoordA[i]->setText(fields.value(i));
     txtWoordB1->setText(fields.value(4));
     for (int k = 1; k <= 3; ++k)
-        ShowChoiceThermometer(k);
+        ShowChoiceThermometer(k, fields);
     for (ImageControl* mark : imgControleer)
         mark->hide();
 }
@@ -120,24 +131,10 @@ FileTexts ThermometerChoiceExercise::kindFileTexts(const QStringList& fields) co
     return texts;
 }
 
-// A thermometer the child cannot see cannot be chosen: its line is refused with the bank.
-void ThermometerChoiceExercise::kindCheckBank(CheckedBank& bank) {
-    refuseLinesWithoutPicture(bank, [](const QStringList& fields) {
-        std::vector<LinePicture> pictures;
-        for (int field = 1; field <= 3; ++field)
-            if (const std::optional<int> n = Thermometers::choicePicture(fields.value(field))) {
-                const QString name = Pictures::inBeeld(Thermometers::choicePictureFile(*n),
-                                                       QStringLiteral("Beeld2"));
-                pictures.push_back({field, Paths::underApp(name), name});
-            }
-        return pictures;
-    });
-}
-
-void ThermometerChoiceExercise::ShowChoiceThermometer(int thermometer) {
-    if (const std::optional<int> n = Thermometers::choicePicture(txtWoordA[thermometer]->text()))
-        imgTemp[thermometer - 1]->setPicture(
-            Pictures::fromBeeld(Thermometers::choicePictureFile(*n), QStringLiteral("Beeld2")));
+// Field k of the line names thermometer k; a thermometer the child cannot see was refused with
+// the bank.
+void ThermometerChoiceExercise::ShowChoiceThermometer(int thermometer, const QStringList& fields) {
+    imgTemp[thermometer - 1]->setPicture(linePicture(thermometer, fields));
 }
 
 void ThermometerChoiceExercise::kindStart() {

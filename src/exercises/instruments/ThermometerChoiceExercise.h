@@ -24,13 +24,13 @@ class ThermometerChoiceExercise : public ExerciseForm {
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
-    void kindCheckBank(CheckedBank& bank) override;
+    QStringList ownPictures() const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
 
   private:
-    void ShowChoiceThermometer(int thermometer);
+    void ShowChoiceThermometer(int thermometer, const QStringList& fields);
 
     QLabel* lblVraag2;
     QLabel* lblVraag;

@@ -23,6 +23,8 @@ namespace {
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
+const QString kHoliday = QStringLiteral("vakantie1.gif");
+const QString kFolder = QStringLiteral("Beeld3");
 
 FrameLayout screenLayout() {
     FrameLayout l;
@@ -145,8 +147,16 @@ void ThermometerSettingExercise::buildScale() {
     }
 }
 
+// The picture beside the thermometer, and the thermometer at every index the arrows reach.
+QStringList ThermometerSettingExercise::ownPictures() const {
+    QStringList pictures{Pictures::inBeeld(kHoliday)};
+    for (int index = 0; index <= ThermometerTable::kHighestIndex; ++index)
+        pictures << Pictures::inBeeld(Thermometers::settingPicture(index), kFolder);
+    return pictures;
+}
+
 void ThermometerSettingExercise::kindReset() {
-    img02->setPicture(Pictures::fromBeeld(QStringLiteral("vakantie1.gif")));
+    img02->setPicture(Pictures::fromBeeld(kHoliday));
     txtAntwoord->setText(QString::number(ThermometerTable::kStartIndex));
     ShowThermometerPicture();
     for (QWidget* w :
@@ -216,8 +226,7 @@ void ThermometerSettingExercise::step(int direction) {
 
 void ThermometerSettingExercise::ShowThermometerPicture() {
     if (const std::optional<int> index = Thermometers::settingIndex(txtAntwoord->text()))
-        imgTemp1->setPicture(
-            Pictures::fromBeeld(Thermometers::settingPicture(*index), QStringLiteral("Beeld3")));
+        imgTemp1->setPicture(Pictures::fromBeeld(Thermometers::settingPicture(*index), kFolder));
 }
 
 void ThermometerSettingExercise::cmdControle_Click() {

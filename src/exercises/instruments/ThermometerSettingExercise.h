@@ -25,6 +25,7 @@ class ThermometerSettingExercise : public ExerciseForm {
     void ShowThermometerPicture();
 
   protected:
+    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -20,6 +20,9 @@ using namespace MoneyScreenParts;
 namespace {
 
 const QColor kBill(0xFF, 0xE0, 0xC0);
+const QString kTill = QStringLiteral("kassa2.gif");
+const QString kCart = QStringLiteral("winkelkar0.gif");
+const QString kShopping = QStringLiteral("boodschappen.wmf");
 
 // Piece N is denomination 16 - N: piece 1 the 1 cent coin, piece 15 the 500 euro note.
 const char* const kMoneyPictures[] = {
@@ -177,8 +180,8 @@ void CashRegisterExercise::ClearBill() {
 }
 
 void CashRegisterExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(QStringLiteral("kassa2.gif")));
-    img3->setPicture(Pictures::fromBeeld(QStringLiteral("winkelkar0.gif")));
+    img2->setPicture(Pictures::fromBeeld(kTill));
+    img3->setPicture(Pictures::fromBeeld(kCart));
     imgArtikel->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.firstArticle)));
     showMoney();
     imgArtikel->hide();
@@ -202,6 +205,17 @@ void CashRegisterExercise::showMoney() {
 void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
     showMoney();
     onView_.refuseUnpayable(bank, bankSpec().lastLine, 1, kLineRules);
+}
+
+// The till and the cart, the articles' pictures, and the money the child pays with.
+QStringList CashRegisterExercise::ownPictures() const {
+    QStringList pictures{Pictures::inBeeld(kTill), Pictures::inBeeld(kCart),
+                         Pictures::inBeeld(QString::fromLatin1(screen_.firstArticle)),
+                         Pictures::inBeeld(kShopping)};
+    for (size_t i = 0; i < imgMunt.size(); ++i)
+        pictures << Pictures::inBeeld(QString::fromLatin1(kMoneyPictures[i]),
+                                      QStringLiteral("Beeld6"));
+    return pictures;
 }
 
 UnseenPictures CashRegisterExercise::kindUnseenPictures() const {
@@ -238,7 +252,7 @@ void CashRegisterExercise::kindStart() {
 }
 
 void CashRegisterExercise::kindNext() {
-    imgArtikel->setPicture(Pictures::fromBeeld(QStringLiteral("boodschappen.wmf")));
+    imgArtikel->setPicture(Pictures::fromBeeld(kShopping));
     imgWagen->setPicture(Picture());
     ClearBill();
 }

@@ -194,6 +194,15 @@ void CoinCountExercise::showSolution(bool shown) {
     lblAntwoord->setVisible(shown);
 }
 
+// The pieces of the piles, which the child counts.
+QStringList CoinCountExercise::ownPictures() const {
+    QStringList pictures;
+    for (const PilePiece* piece : pieces())
+        pictures << Pictures::inBeeld(QString::fromLatin1(piece->picture),
+                                      QStringLiteral("Beeld6"));
+    return pictures;
+}
+
 void CoinCountExercise::kindReset() {
     txtAntwoord->setEnabled(false);
     showSolution(false);

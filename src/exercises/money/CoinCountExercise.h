@@ -46,6 +46,7 @@ class CoinCountExercise : public ExerciseForm {
     QString total() const;
 
   protected:
+    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindStart() override;

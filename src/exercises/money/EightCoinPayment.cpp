@@ -39,6 +39,8 @@ struct CoinPlace {
     const char* file;
 };
 // Coins 1 to 8 are the pieces 8 (2 euro) to 15 (1 cent), in three columns by size.
+const QString kCoinTurning = QStringLiteral("Beeld2/euro.gif");
+
 const std::array<CoinPlace, 8> kCoins{{
     {{360, 1800, 1770, 1770}, {2280, 2520}, "2ev.gif"},
     {{480, 3720, 1695, 1575}, {2280, 4320}, "1ev.gif"},
@@ -160,6 +162,14 @@ void EightCoinPayment::kindCheckBank(CheckedBank& bank) {
     onView_.refuseBeyondFewest(bank, bankSpec().lastLine, 0, 1, Money::kExactPaymentRules);
 }
 
+// The coins the child pays with, and the coin that turns beside them.
+QStringList EightCoinPayment::ownPictures() const {
+    QStringList pictures;
+    for (const CoinPlace& coin : kCoins)
+        pictures << Pictures::inBeeld(QString::fromLatin1(coin.file), QStringLiteral("Beeld6"));
+    return pictures << kCoinTurning;
+}
+
 UnseenPictures EightCoinPayment::kindUnseenPictures() const {
     return onView_.unseen();
 }
@@ -169,7 +179,7 @@ void EightCoinPayment::kindReset() {
     showQuestion(false);
     ClearPayment();
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
-    txtAnimGif->setText(Paths::underApp(QStringLiteral("Beeld2/euro.gif")));
+    txtAnimGif->setText(Paths::underApp(kCoinTurning));
     animation_->start(txtAnimGif->text());
 }
 

@@ -26,6 +26,7 @@ class EightCoinPayment : public ExactPayment {
     AnimatedGifPlayer* animation() const { return animation_; }
 
   protected:
+    QStringList ownPictures() const override;
     void kindReset() override;
     void kindCheckBank(CheckedBank& bank) override;
     UnseenPictures kindUnseenPictures() const override;

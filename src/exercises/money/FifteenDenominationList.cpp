@@ -6,22 +6,13 @@
 #include "exercises/frame/BankReport.h"
 #include "exercises/money/MoneyAmounts.h"
 #include "info/LadderFile.h"
-#include "info/MoneyLadderScreen.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
 #include "services/DataWarning.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 
 #include <QLineEdit>
 #include <algorithm>
-
-namespace {
-Picture piecePicture(const QString& field) {
-    const QString path = MoneyLadder::picturePath(field);
-    return path.isEmpty() ? Picture() : Picture::load(path);
-}
-} // namespace
 
 void FifteenDenominationPayment::OpenDenominationList() {
     DenominationIndex = 9;
@@ -32,18 +23,11 @@ void FifteenDenominationPayment::OpenDenominationList() {
 // The list of pieces is read and checked whole: its broken lines are named once in a run, and
 // the viewer shows them empty.
 void FifteenDenominationPayment::readDenominationList() {
-    listPath = Paths::underCurrent(QStringLiteral("Data/schaal6.txt"));
+    listPath = Paths::underCurrent(QStringLiteral("Data/") + QString::fromLatin1(kList));
     list_ =
         CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
     // A piece whose picture cannot be shown is shown empty, as a broken line is: nothing pays it.
-    refuseLinesWithoutPicture(list_, [](const QStringList& fields) {
-        std::vector<LinePicture> pictures;
-        for (int field : {3, 4})
-            if (!fields.value(field).isEmpty())
-                pictures.push_back({field, MoneyLadder::picturePath(fields.value(field)),
-                                    Paths::normalised(fields.value(field))});
-        return pictures;
-    });
+    refuseLinesWithoutFiles(list_, kList);
     // A list broken beyond its pictures is named whole when it is read, pictures and all;
     // pictures alone are the money's, named at "Starten" with the lines no money on view pays.
     const std::vector<LineFault> faults = list_.faults();
@@ -102,7 +86,7 @@ UnseenPictures FifteenDenominationPayment::kindUnseenPictures() const {
 }
 
 BankFields::Rules FifteenDenominationPayment::rulesOf(const QString& file) const {
-    if (file == QLatin1String("schaal6.txt"))
+    if (file == QLatin1String(kList))
         return Money::kDenominationRules;
     return ExerciseForm::rulesOf(file);
 }
@@ -118,8 +102,8 @@ void FifteenDenominationPayment::ShowDenomination() {
     }
     const QStringList fields = list_.fields(lineNumber);
     txtNummer->setText(fields.value(0));
-    img01->setPicture(piecePicture(fields.value(3)));
-    img02->setPicture(piecePicture(fields.value(4)));
+    img01->setPicture(linePicture(3, fields, kList));
+    img02->setPicture(linePicture(4, fields, kList));
     // A piece the child cannot see takes no click: nothing is paid with it.
     imgGeld->setVisible(!img01->picture().isNull() || !img02->picture().isNull());
 }

@@ -16,6 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+const QString kArrows[] = {QStringLiteral("pijlO2.gif"), QStringLiteral("pijlB2.gif")};
+const QString kCoinsTurning = QStringLiteral("Beeld2/euro2a.gif");
+} // namespace
+
 bool FifteenDenominationPayment::levelTwo() const {
     return DutchNumbers::leadingValue(txtNiveau->text()) == 2;
 }
@@ -25,14 +30,18 @@ void FifteenDenominationPayment::showLimit(int seconds) {
     lblTijd2->setText(QStringLiteral("seconden over"));
 }
 
+QStringList FifteenDenominationPayment::ownPictures() const {
+    return {Pictures::inBeeld(kArrows[0]), Pictures::inBeeld(kArrows[1]), kCoinsTurning};
+}
+
 // The screen's own share of its Load: at the opening, after "Sluiten" and after every series.
 void FifteenDenominationPayment::kindReset() {
-    imgVorige->setPicture(Pictures::fromBeeld(QStringLiteral("pijlO2.gif")));
-    imgVolgende->setPicture(Pictures::fromBeeld(QStringLiteral("pijlB2.gif")));
+    imgVorige->setPicture(Pictures::fromBeeld(kArrows[0]));
+    imgVolgende->setPicture(Pictures::fromBeeld(kArrows[1]));
     showQuestion(false);
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
     BlipSound = LoadSoundFile(QStringLiteral("blip.wav"));
-    txtAnimGif->setText(Paths::underApp(QStringLiteral("Beeld2/euro2a.gif")));
+    txtAnimGif->setText(Paths::underApp(kCoinsTurning));
     animation_->start(txtAnimGif->text());
     OpenDenominationList();
     ShowDenomination();

@@ -19,13 +19,15 @@ class FifteenDenominationPayment : public ExactPayment {
     Q_OBJECT
   public:
     FifteenDenominationPayment(const ExerciseEntry& entry, const FrameOptions& options);
+    // The list of money in Data: each line a piece, with its pictures.
+    static constexpr const char* kList = "schaal6.txt";
 
     // Paying.
     void imgGeld_Click();
     void UpdatePaymentTotal();
     void ClearPayment();
     void cmdControle_Click() override;
-    QStringList otherDataFiles() const override { return {QStringLiteral("schaal6.txt")}; }
+    QStringList otherDataFiles() const override { return {QString::fromLatin1(kList)}; }
     BankFields::Rules rulesOf(const QString& file) const override;
 
     // The pages of pieces and the level.
@@ -42,6 +44,7 @@ class FifteenDenominationPayment : public ExactPayment {
     int denominationIndex() const { return DenominationIndex; }
 
   protected:
+    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindCheckBank(CheckedBank& bank) override;

@@ -27,15 +27,22 @@ FrameLayout geld2Layout() {
     return layout;
 }
 
+// The two pictures of each piece, named by the list of money.
+constexpr LineFile kLineFiles[] = {
+    LineFiles::inList(FifteenDenominationPayment::kList, LineFiles::path(3)),
+    LineFiles::inList(FifteenDenominationPayment::kList, LineFiles::path(4))};
+
 BankSpec geld2Bank() {
-    return BankSpec{QStringLiteral("geld3a.txt"),
-                    QStringLiteral("geld3b.txt"),
-                    15,
-                    2,
-                    25,
-                    2,
-                    Money::kExactPaymentRules,
-                    {}};
+    BankSpec bank{QStringLiteral("geld3a.txt"),
+                  QStringLiteral("geld3b.txt"),
+                  15,
+                  2,
+                  25,
+                  2,
+                  Money::kExactPaymentRules,
+                  {}};
+    bank.lineFiles = kLineFiles;
+    return bank;
 }
 
 // The top of payment row k: the coins from 1 cent at the top, the notes below the cross line.

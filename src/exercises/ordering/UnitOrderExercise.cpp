@@ -18,6 +18,8 @@
 #include <QPushButton>
 
 namespace {
+const QString kPlants[] = {QStringLiteral("plant01.gif"), QStringLiteral("plant02.gif")};
+const QString kDancers = QStringLiteral("Beeld2/indianen.gif");
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kRed(0xFF, 0, 0);
@@ -184,14 +186,18 @@ void UnitOrderExercise::Form_Load() {
         setBackgroundPicture(Pictures::design(QString::fromLatin1(screen_.background)));
 }
 
+QStringList UnitOrderExercise::ownPictures() const {
+    return {Pictures::inBeeld(kPlants[0]), Pictures::inBeeld(kPlants[1]), kDancers};
+}
+
 void UnitOrderExercise::kindReset() {
     txtAntwoord->clear();
     fraOplossing->hide();
     for (QLabel* l : lblBlokje)
         l->clear();
-    img2->setPicture(Pictures::fromBeeld(QStringLiteral("plant01.gif")));
-    img3->setPicture(Pictures::fromBeeld(QStringLiteral("plant02.gif")));
-    animation_->start(Paths::underApp(QStringLiteral("Beeld2/indianen.gif")));
+    img2->setPicture(Pictures::fromBeeld(kPlants[0]));
+    img3->setPicture(Pictures::fromBeeld(kPlants[1]));
+    animation_->start(Paths::underApp(kDancers));
     if (screen_.plantsInFront) {
         img2->raise();
         img3->raise();

@@ -13,6 +13,11 @@
 #include <QLabel>
 
 namespace {
+// The face of choice button k (from 0).
+QString buttonFace(int k) {
+    return QStringLiteral("knopB%1.gif").arg(k + 1);
+}
+
 const QColor kNavy(0, 0, 0x80);
 const QColor kChoice(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
@@ -80,7 +85,7 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
               {kNavy});
     auto* small = new ImageControl(this, QStringLiteral("Image1"));
     small->setGeometry(Twips::rect(3720, 480, 375, 375));
-    small->setPicture(Pictures::fromBeeld(QStringLiteral("knopB1.gif")));
+    small->setPicture(Pictures::fromBeeld(buttonFace(0)));
 
     for (int i = 0; i < PercentLogic::kGridCells; ++i) {
         const QPoint at = PercentLogic::cellPosition(i);
@@ -128,9 +133,16 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
     declarePhrase({lblAntwoord2, lblAntwoord, lblAntwoord3});
 }
 
+QStringList PercentGridExercise::ownPictures() const {
+    QStringList faces;
+    for (int k = 0; k < 4; ++k)
+        faces << Pictures::inBeeld(buttonFace(k));
+    return faces;
+}
+
 void PercentGridExercise::kindReset() {
     for (int k = 0; k < 4; ++k)
-        imgKeuze[k]->setPicture(Pictures::fromBeeld(QStringLiteral("knopB%1.gif").arg(k + 1)));
+        imgKeuze[k]->setPicture(Pictures::fromBeeld(buttonFace(k)));
     PercentFieldExercise::kindReset();
     ShowGridCells();
 }

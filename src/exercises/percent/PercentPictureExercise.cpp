@@ -1,7 +1,6 @@
 // Screen code: frmProcent1
 #include "exercises/percent/PercentPictureExercise.h"
 
-#include "exercises/percent/PercentLogic.h"
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
@@ -17,6 +16,7 @@ const QColor kChoice(0, 0, 0xC0);
 const QColor kChosen(0, 0x40, 0);
 const QColor kDarkRed(0xC0, 0, 0);
 const QString kFolder = QStringLiteral("Beeld4");
+const QString kEmptyField = QStringLiteral("procentA00.gif");
 
 FrameLayout screenLayout() {
     FrameLayout l;
@@ -34,12 +34,16 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::named("het nummer van het plaatje", BankFields::integer(0, 1, 50)),
     BankFields::read(1, 4, BankFields::Role::Choice)};
 
+// The field picture of the line's count: its blocks are what the child reads the share from.
+constexpr LineFile kLineFiles[] = {LineFiles::numbered(0, "Beeld4/procentA%1.gif", 1, 50)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("procent1a.txt");
     b.level2File = QStringLiteral("procent1b.txt");
     b.fields = 5;
     b.rules = kLineRules;
+    b.lineFiles = kLineFiles;
     return b;
 }
 
@@ -95,8 +99,12 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
     declarePhrase({lblAntwoord2, lblAntwoord});
 }
 
+QStringList PercentPictureExercise::ownPictures() const {
+    return {Pictures::inBeeld(kEmptyField, kFolder)};
+}
+
 void PercentPictureExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(QStringLiteral("procentA00.gif"), kFolder));
+    img2->setPicture(Pictures::fromBeeld(kEmptyField, kFolder));
     PercentFieldExercise::kindReset();
 }
 
@@ -105,10 +113,10 @@ void PercentPictureExercise::kindNext() {
     ResetChoiceColours();
 }
 
-// A count without a picture keeps the picture that is shown.
+// The picture the line's count names: a line whose picture cannot be shown was refused with the
+// bank.
 void PercentPictureExercise::ShowFieldPicture() {
-    if (const std::optional<QString> name = PercentLogic::fieldPicture(fieldCount()))
-        img2->setPicture(Pictures::fromBeeld(*name, kFolder));
+    img2->setPicture(linePicture(0, QuestionFields));
 }
 
 void PercentPictureExercise::ResetChoiceColours() {

@@ -18,6 +18,8 @@
 #include <QTimer>
 
 namespace {
+const QString kAsking = QStringLiteral("vragend.gif");
+const QString kCar = QStringLiteral("sportwagen2.gif");
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
@@ -188,8 +190,8 @@ void SaleDiscountExercise::clearBoxes() {
 }
 
 void SaleDiscountExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(QStringLiteral("vragend.gif")));
-    img3->setPicture(Pictures::fromBeeld(QStringLiteral("sportwagen2.gif")));
+    img2->setPicture(Pictures::fromBeeld(kAsking));
+    img3->setPicture(Pictures::fromBeeld(kCar));
     ShowStartScreen();
     clearBoxes();
     setSolutionShown(false);
@@ -259,6 +261,10 @@ QString answerKeyOf(const QString& bank) {
     return bank.left(bank.size() - 4) + QStringLiteral("2.txt");
 }
 } // namespace
+
+QStringList SaleDiscountExercise::ownPictures() const {
+    return {Pictures::inBeeld(kAsking), Pictures::inBeeld(kCar)};
+}
 
 QStringList SaleDiscountExercise::otherDataFiles() const {
     return {answerKeyOf(bankSpec().level1File), answerKeyOf(bankSpec().level2File)};

@@ -44,6 +44,12 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::read(0, 0, BankFields::Role::Question)),
     BankFields::composed(1, ClockPhrase::canCompose)};
 
+const QString kStartClock = QStringLiteral("klok1.gif");
+const QString kFolder = QStringLiteral("Beeld5");
+
+// The clock the child reads.
+constexpr LineFile kLineFiles[] = {LineFiles::path(0)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd1.txt");
@@ -51,7 +57,7 @@ BankSpec screenBank() {
     b.b = 2;
     b.lastLine = 25;
     b.rules = kLineRules;
-    b.questionPicture = 0; // the clock the child reads
+    b.lineFiles = kLineFiles;
     return b;
 }
 
@@ -216,8 +222,12 @@ void ClockPhraseExercise::tmrInfo_Timer() {
     imgInfo2->setVisible(firstShown);
 }
 
+QStringList ClockPhraseExercise::ownPictures() const {
+    return {Pictures::inBeeld(kStartClock, kFolder)};
+}
+
 void ClockPhraseExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(QStringLiteral("klok1.gif"), QStringLiteral("Beeld5")));
+    img2->setPicture(Pictures::fromBeeld(kStartClock, kFolder));
     cmdWissen->hide();
     cmdWissen_Click();
     lblAntwoord->clear();
@@ -227,7 +237,7 @@ void ClockPhraseExercise::kindReset() {
 }
 
 void ClockPhraseExercise::kindLoadQuestion(const QStringList& fields) {
-    img2->setPicture(bankPicture(fields.value(0)));
+    img2->setPicture(linePicture(0, fields));
     txtWoordA1->setText(fields.value(1));
 }
 

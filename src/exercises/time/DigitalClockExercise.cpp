@@ -35,6 +35,10 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::as(BankFields::Role::Solution, BankFields::text(3, 3)),
     BankFields::named("het dagdeel", BankFields::read(4, 4, BankFields::Role::Question))};
 
+// The clock the child reads, and the picture of the part of the day beside it.
+constexpr LineFile kLineFiles[] = {LineFiles::path(0),
+                                   LineFiles::path(2, LineFile::Part::Decoration)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd5.txt");
@@ -43,7 +47,7 @@ BankSpec screenBank() {
     b.lastLine = 288;
     b.fields = 5;
     b.rules = kLineRules;
-    b.questionPicture = 0; // the clock the child reads
+    b.lineFiles = kLineFiles;
     return b;
 }
 
@@ -164,9 +168,9 @@ void DigitalClockExercise::kindReset() {
 }
 
 void DigitalClockExercise::kindLoadQuestion(const QStringList& fields) {
-    imgAnaloog->setPicture(bankPicture(fields.value(0)));
+    imgAnaloog->setPicture(linePicture(0, fields));
     txtAnaloog->setText(fields.value(1));
-    imgTijd->setPicture(bankPicture(fields.value(2)));
+    imgTijd->setPicture(linePicture(2, fields));
     txtTijd->setText(fields.value(3));
 }
 

@@ -36,6 +36,11 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::as(BankFields::Role::Answer, BankFields::digits(2, 1, 2)),
     BankFields::as(BankFields::Role::Answer, BankFields::digits(3, 1, 2))};
 
+const QString kStartClock = QStringLiteral("klok03.gif");
+
+// The picture beside the question only shows what it tells.
+constexpr LineFile kLineFiles[] = {LineFiles::path(0, LineFile::Part::Decoration)};
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd3.txt");
@@ -44,6 +49,7 @@ BankSpec screenBank() {
     b.lastLine = 20;
     b.fields = 4;
     b.rules = kLineRules;
+    b.lineFiles = kLineFiles;
     return b;
 }
 } // namespace
@@ -129,8 +135,12 @@ void TimeWordProblemExercise::setBoxesEnabled(bool enabled) {
     txtMinuten->setEnabled(enabled);
 }
 
+QStringList TimeWordProblemExercise::ownPictures() const {
+    return {Pictures::inBeeld(kStartClock)};
+}
+
 void TimeWordProblemExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(QStringLiteral("klok03.gif")));
+    img2->setPicture(Pictures::fromBeeld(kStartClock));
     img2->show();
     imgTijd->hide();
     for (QWidget* w :
@@ -144,7 +154,7 @@ QString TimeWordProblemExercise::answerWords(const QString& hours, const QString
 }
 
 void TimeWordProblemExercise::kindLoadQuestion(const QStringList& fields) {
-    imgTijd->setPicture(bankPicture(fields.value(0)));
+    imgTijd->setPicture(linePicture(0, fields));
     txtVraag1->setText(fields.value(2));
     txtVraag2->setText(fields.value(3));
 }

@@ -1,0 +1,8 @@
+// The money a child counts or pays with, damaged: the screens that show it name it in one box,
+// "Zorvali", stay usable, and judge the questions they still ask by what the child sees, never
+// counting or paying with what is not on view; the lines no money on view can pay are skipped.
+#include "DamageTableTest.h"
+
+int main(int argc, char** argv) {
+    return runDamageTable(argc, argv, Damage::moneyPictureTargets, Damage::pictureDamagesFor);
+}

@@ -1,0 +1,147 @@
+// Every file an exercise screen reads is stated in its row: named by a line as the row says, or
+// one of its fixed files. Each screen is walked through a series at each level, the child
+// answering as the shipped lines say, and every file read is heard where files are read. The
+// shipped files, all whole, give no box and skip no line on the way.
+#include "AppFixture.h"
+#include "ChildAnswers.h"
+#include "FilesRead.h"
+#include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/LevelTwins.h"
+#include "platform/TextFile.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QStringList shippedFields(const QString& path, int line) {
+    return TextFile::splitFields(TextFile::readLines(path).value_or(QStringList()).value(line - 1));
+}
+
+void clickIfThere(ExerciseForm* form, const char* name) {
+    auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+// The design pictures and the clips are every screen's look and sound: no line names them.
+bool everyScreensOwn(const QString& name) {
+    return name.startsWith(QLatin1String("Beeld/design/")) ||
+           name.startsWith(QLatin1String("Geluid/"));
+}
+
+// Every file the row says the lines of `file` (the bank, or one of the lists) may name.
+QSet<QString> namedByLines(const ExerciseForm* form, const QString& file, const char* list) {
+    QSet<QString> named;
+    const std::optional<QStringList> lines = TextFile::readLines(QStringLiteral("Data/") + file);
+    for (const QString& line : lines.value_or(QStringList()))
+        for (const NamedFile& one :
+             LineFiles::namedOn(form->bankSpec().lineFiles, TextFile::splitFields(line), list))
+            named.insert(one.name);
+    return named;
+}
+
+QSet<QString> statedFiles(const ExerciseForm* form) {
+    const QStringList fixed = form->fixedFiles();
+    QSet<QString> stated(fixed.begin(), fixed.end());
+    const BankSpec& bank = form->bankSpec();
+    for (const QString& file : {bank.level1File, bank.level2File})
+        if (!file.isEmpty())
+            stated += namedByLines(form, file, nullptr);
+    for (const LineFile& entry : bank.lineFiles)
+        if (entry.list)
+            stated += namedByLines(form, QString::fromLatin1(entry.list), entry.list);
+    return stated;
+}
+
+// Answers every question of the series as the child does; where the kind reads no bank, the
+// child lets the time run out. The lines asked, in order.
+QList<int> walkSeries(ExerciseForm* form) {
+    QList<int> asked;
+    const bool fromBank = !form->bankSpec().level1File.isEmpty();
+    for (int n = 0; n < form->options().seriesLength && form->questionOpen(); ++n) {
+        if (fromBank)
+            asked << form->currentLine();
+        if (!fromBank || !answerRightAsChild(form, shippedFields))
+            form->TimeOutAnswer();
+        else
+            pressJuist(form);
+        clickIfThere(form, "cmdVolgende");
+    }
+    return asked;
+}
+
+} // namespace
+
+class TestFilesStated : public QObject {
+    Q_OBJECT
+    // What the calculator reads, which a screen may open beside it: the calculator's own files.
+    QSet<QString> calculatorFiles_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        AppFixture app;
+        FilesRead read;
+        QVERIFY(screens().show(QStringLiteral("frmRekenapparaat")));
+        screens().closeAll();
+        AppFixture::settle();
+        calculatorFiles_ = read.names();
+    }
+
+    void everyFileReadIsStated_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("level");
+        for (const ExerciseScreen& s : exerciseScreens())
+            for (int level = 1; level <= (s.frame.levels ? 2 : 1); ++level)
+                if (level == 1 || LevelTwins::twinOf(QString::fromLatin1(s.entry.name)).isEmpty())
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(s.entry.name).arg(level)))
+                        << QString::fromLatin1(s.entry.name) << level;
+    }
+    void everyFileReadIsStated() {
+        QFETCH(QString, screen);
+        QFETCH(int, level);
+        AppFixture app;
+        app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
+        FilesRead read;
+        auto* form = qobject_cast<ExerciseForm*>(screens().show(screen));
+        QVERIFY(form);
+        if (level == 2) {
+            form->imgInstellen_Click();
+            clickIfThere(form, "opt2");
+            clickIfThere(form, "cmdInstellen");
+        }
+        clickIfThere(form, "cmdStarten");
+        QVERIFY2(form->questionOpen(), "no question opens");
+        QVERIFY(form->checkedBank().faults().empty());
+        const QList<int> asked = walkSeries(form);
+        QCOMPARE(form->questionsAsked(), form->options().seriesLength);
+        const QString bankPath = form->questionBankPath();
+        const QSet<QString> stated = statedFiles(form) + calculatorFiles_;
+        const LineFileRow row = form->bankSpec().lineFiles;
+        screens().closeAll();
+        AppFixture::settle();
+        const QSet<QString> heard = read.names();
+
+        QStringList unstated;
+        for (const QString& name : heard)
+            if (!stated.contains(name) && !everyScreensOwn(name))
+                unstated << name;
+        unstated.sort();
+        QVERIFY2(unstated.isEmpty(), qPrintable(QStringLiteral("read but not stated: ") +
+                                                unstated.join(QStringLiteral(", "))));
+        // And what the row states of a line asked is what the screen read for it.
+        for (const int line : asked)
+            for (const NamedFile& file : LineFiles::namedOn(row, shippedFields(bankPath, line)))
+                QVERIFY2(
+                    heard.contains(file.name),
+                    qPrintable(
+                        QStringLiteral("line %1 names %2, never read").arg(line).arg(file.name)));
+        for (const MessageBoxRequest& box : std::as_const(app.fakes.boxes.shown))
+            QVERIFY2(box.title != QLatin1String("Zorvali"), qPrintable(box.text));
+    }
+};
+
+QTEST_MAIN(TestFilesStated)
+#include "test_files_stated.moc"
