@@ -71,55 +71,10 @@ QString namesThePicture(const QString& said) {
     return QStringLiteral("no box names the picture: ") + said;
 }
 
-const QString kMoneyOnView = QStringLiteral("the money on view: ");
-
-bool isMoneyPicture(const Target& t) {
-    return t.label.startsWith(kMoneyOnView) && !t.text;
-}
-
-bool isMoneyList(const Target& t) {
-    return t.label.startsWith(kMoneyOnView) && t.text;
-}
-
-QByteArray nothing(const QByteArray&, const Target&, uint) {
-    return {};
-}
-
-// Line 15 of the viewer's list, the cent, numbered with a word.
-QByteArray centLineBroken(const QByteArray& original, const Target&, uint) {
-    QList<QByteArray> lines = original.split('\n');
-    if (lines.size() >= 15)
-        lines[14] = "een" + lines[14].mid(lines[14].indexOf('|'));
-    return lines.join('\n');
-}
-
-// What the boxes miss of naming the money taken away and the lines it no longer pays.
-QString namesTheMoneyAndItsLines(const QString& said) {
-    if (const QString picture = namesThePicture(said); !picture.isEmpty())
-        return picture;
-    if (!said.contains(QStringLiteral("met het geld op het scherm niet")) ||
-        !said.contains(QStringLiteral("De oefening slaat")))
-        return QStringLiteral("no box names the lines skipped: ") + said;
-    return {};
-}
-
-// What the boxes miss of naming the list alone, with no line of the bank skipped.
-QString namesTheListAlone(const QString& said) {
-    if (!said.contains(QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt")))
-        return QStringLiteral("no box names the list: ") + said;
-    if (said.contains(QStringLiteral("slaat")))
-        return QStringLiteral("a line of the bank is skipped: ") + said;
-    return {};
-}
-
 // clang-format off
 constexpr Row kRows[] = {
     {Kind::QuestionPictureCut, "cut in half", Set::Breaks, Expect::Named, isQuestionPicture,
      firstHalf, isQuestionPicture, namesThePicture},
-    {Kind::MoneyTakenAway, "taken away", Set::Breaks, Expect::Named, isMoneyPicture, nothing,
-     isMoneyPicture, namesTheMoneyAndItsLines},
-    {Kind::CentLineBroken, "its 1 cent line broken", Set::Breaks, Expect::Named, isMoneyList,
-     centLineBroken, isMoneyList, namesTheListAlone},
 };
 // clang-format on
 
@@ -162,21 +117,6 @@ std::vector<Target> questionPictureTargets() {
                          {QStringLiteral("frmInhoudK5")}),
         questionPictures(QStringLiteral("a figure"), firstLinePicture(QStringLiteral("frmVlakte6")),
                          {QStringLiteral("frmVlakte6")}),
-        // Without the copper the viewer pays whole 5 cents only; without the 50 cent the eight
-        // coins pay many amounts only in more coins than the line says.
-        // A picture is named once in a run: each level in a run of its own.
-        makeTarget(kMoneyOnView + QStringLiteral("the viewer's coins without 1 and 2 cent"),
-                   {QStringLiteral("Beeld/munt1cent.gif"), QStringLiteral("Beeld/munt2cent.gif")},
-                   {{QStringLiteral("frmGeld2"), 1}}),
-        makeTarget(kMoneyOnView +
-                       QStringLiteral("the viewer's notes and coins without 1 and 2 cent"),
-                   {QStringLiteral("Beeld/munt1cent.gif"), QStringLiteral("Beeld/munt2cent.gif")},
-                   {{QStringLiteral("frmGeld2"), 2}}),
-        makeTarget(kMoneyOnView + QStringLiteral("the eight coins without 50 cent"),
-                   {QStringLiteral("Beeld6/50cv.gif")}, {{QStringLiteral("frmGeld1"), 1}}),
-        makeTarget(kMoneyOnView + QStringLiteral("the viewer's list"),
-                   {QStringLiteral("Data/schaal6.txt")},
-                   {{QStringLiteral("frmGeld2"), 1}, {QStringLiteral("frmGeld2"), 2}}, true),
     };
 }
 

@@ -11,8 +11,8 @@ namespace {
 const std::vector<const Row*>& everyRow() {
     static const std::vector<const Row*> rows = [] {
         std::vector<const Row*> all;
-        for (std::span<const Row> table :
-             {fileRows(), encodingRows(), bankFieldRows(), writingRows(), pictureRows()})
+        for (std::span<const Row> table : {fileRows(), encodingRows(), bankFieldRows(),
+                                           writingRows(), pictureRows(), moneyRows()})
             for (const Row& row : table)
                 all.push_back(&row);
         return all;

@@ -12,7 +12,7 @@
 // staged folder, and the screens that read it run through a question each. Each way of damaging
 // is a row: what it does to the bytes, which files it applies to, and what the screens must do.
 // The rows come in tables by what they damage: the file as a whole, its encoding, the fields of
-// a bank, the fields as teachers write them, the pictures.
+// a bank, the fields as teachers write them, the pictures, the money.
 namespace Damage {
 
 enum class Kind {
@@ -87,10 +87,13 @@ std::vector<Target> ladderAndHelpTargets();
 // Every picture of the program, and its sounds: clips and tunes.
 std::vector<Target> pictureTargets();
 // The pictures that are part of a question, a few of each kind of screen, with the screens
-// that show them, and the money that pays: pictures taken away, the viewer's list broken at the
-// cent; and the damages of the picture table that apply to a target.
+// that show them; and the damages of the picture table that apply to a target.
 std::vector<Target> questionPictureTargets();
 std::vector<Kind> pictureDamagesFor(const Target& target);
+// The money that pays: pictures taken away, the viewer's list broken at the cent; and the
+// damages of the money table that apply to a target.
+std::vector<Target> moneyTargets();
+std::vector<Kind> moneyDamagesFor(const Target& target);
 std::vector<Target> soundTargets();
 
 // What the screens that read a damaged file must do, beyond neither crashing nor hanging.
@@ -131,6 +134,7 @@ std::span<const Row> encodingRows();
 std::span<const Row> bankFieldRows();
 std::span<const Row> writingRows();
 std::span<const Row> pictureRows();
+std::span<const Row> moneyRows();
 
 const Row& rowOf(Kind kind);
 QString kindName(Kind kind);
