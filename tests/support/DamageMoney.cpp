@@ -80,6 +80,13 @@ std::vector<Target> moneyTargets() {
                    {{QStringLiteral("frmGeld2"), 2}}),
         makeTarget(kMoneyOnView + QStringLiteral("the eight coins without 50 cent"),
                    {QStringLiteral("Beeld6/50cv.gif")}, {{QStringLiteral("frmGeld1"), 1}}),
+        // Without the 5 euro note many amounts take more pieces than their lines say: 5,00 is
+        // 2 + 2 + 1.
+        makeTarget(kMoneyOnView + QStringLiteral("the viewer's notes and coins without 5 euro"),
+                   {QStringLiteral("Beeld/biljet5.gif")}, {{QStringLiteral("frmGeld2"), 2}}),
+        makeTarget(kMoneyOnView + QStringLiteral("the till's coins without 1 and 2 cent"),
+                   {QStringLiteral("Beeld6/1cv.gif"), QStringLiteral("Beeld6/2cv.gif")},
+                   {{QStringLiteral("frmGeld4"), 1}}),
         makeTarget(kMoneyOnView + QStringLiteral("the viewer's list"),
                    {QStringLiteral("Data/schaal6.txt")},
                    {{QStringLiteral("frmGeld2"), 1}, {QStringLiteral("frmGeld2"), 2}}, true),

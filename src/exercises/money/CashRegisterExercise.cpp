@@ -201,7 +201,7 @@ void CashRegisterExercise::showMoney() {
 
 void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
     showMoney();
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 1, kLineRules);
+    onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 1}, kLineRules);
 }
 
 UnseenPictures CashRegisterExercise::kindUnseenPictures() const {

@@ -156,8 +156,7 @@ void EightCoinPayment::showCoins() {
 // says after the verdict.
 void EightCoinPayment::kindCheckBank(CheckedBank& bank) {
     showCoins();
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
-    onView_.refuseBeyondFewest(bank, bankSpec().lastLine, 0, 1, Money::kExactPaymentRules);
+    onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 0, 1}, Money::kExactPaymentRules);
 }
 
 UnseenPictures EightCoinPayment::kindUnseenPictures() const {

@@ -90,11 +90,13 @@ void FifteenDenominationPayment::countPiecesOnView() {
     }
 }
 
-// At "Starten": a line the money on view cannot pay is skipped.
+// At "Starten": a line the money on view cannot pay, or not in the fewest pieces it names, is
+// skipped.
 void FifteenDenominationPayment::kindCheckBank(CheckedBank& bank) {
     readDenominationList();
     countPiecesOnView();
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
+    if (!listBroken_)
+        onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 0, 1}, Money::kExactPaymentRules);
 }
 
 UnseenPictures FifteenDenominationPayment::kindUnseenPictures() const {
