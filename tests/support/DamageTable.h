@@ -62,9 +62,12 @@ enum class Kind {
     LeadingZeroForms,     // "064": a leading zero before every typed answer that is a number
     RanksAgainstReadable, // ranked against the readable sizes, the rest unreadable: refused
     // The pictures.
-    QuestionPictureCut, // a picture that is part of the question, cut in half: named, unseen
-    MoneyTakenAway,     // pictures of money taken away: named with the lines it no longer pays
-    CentLineBroken,     // the viewer's 1 cent line broken: the list named, every amount still paid
+    QuestionPictureCut,        // a picture that is part of the question, cut in half: named, unseen
+    MoneyTakenAway,            // pictures of money taken away: named with the lines it no
+                               // longer pays
+    CopperLinesBroken,         // the viewer's 1 and 2 cent lines broken: named with the lines
+                               // the money on view no longer pays
+    OneAndFiveCentLinesBroken, // the same with the 1 and 5 cent lines: odd amounts and counts
 };
 
 // Files damaged together (one bank, or every picture of the program) and their readers.
@@ -90,8 +93,8 @@ std::vector<Target> pictureTargets();
 // that show them; and the damages of the picture table that apply to a target.
 std::vector<Target> questionPictureTargets();
 std::vector<Kind> pictureDamagesFor(const Target& target);
-// The money that pays: pictures taken away, the viewer's list broken at the cent; and the
-// damages of the money table that apply to a target.
+// The money that pays: pictures taken away, lines of the viewer's list broken; and the damages
+// of the money table that apply to a target.
 std::vector<Target> moneyTargets();
 std::vector<Kind> moneyDamagesFor(const Target& target);
 std::vector<Target> soundTargets();
