@@ -98,6 +98,17 @@ void breakListLines(DataFolder& folder, const QList<int>& broken) {
     folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
 }
 
+// The bank of the level, its first lines `head` and every further line up to 25 `rest`; gives
+// its name.
+QString writeBank(DataFolder& folder, int level, const QByteArray& head, const QByteArray& rest) {
+    QByteArray bank = head;
+    for (int n = int(head.count('\n')) + 1; n <= 25; ++n)
+        bank += rest;
+    const QString file = level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
+    folder.write(file, bank);
+    return file;
+}
+
 bool arrow(QWidget* form, const char* name) {
     return shows(form, QString::fromLatin1(name)) &&
            control(form, QString::fromLatin1(name))->isEnabled();
@@ -266,10 +277,7 @@ class TestMoneyPieces : public QObject {
         AppFixture app;
         PiecesFolder folder;
         breakListLines(folder, {10}); // 50 cent
-        QByteArray bank;
-        for (int n = 1; n <= 25; ++n)
-            bank += "1,20|2\n";
-        folder.write(QStringLiteral("geld3a.txt"), bank);
+        writeBank(folder, 1, {}, "1,20|2\n");
         FifteenDenominationPayment* s = start(app, 1);
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
@@ -329,12 +337,8 @@ class TestMoneyPieces : public QObject {
         AppFixture app;
         PiecesFolder folder;
         // Lines 2 to 4 cannot be paid; a series starts at line 2.
-        QByteArray bank = "1,05|2\n2,53|4\n0,01|1\n3,99|7\n";
-        for (int n = 5; n <= 25; ++n)
-            bank += "2,55|3\n";
         const QString file =
-            level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
-        folder.write(file, bank);
+            writeBank(folder, level, "1,05|2\n2,53|4\n0,01|1\n3,99|7\n", "2,55|3\n");
         removeBesideData(folder,
                          {QStringLiteral("munt1cent.gif"), QStringLiteral("munt2cent.gif")});
         FifteenDenominationPayment* s = start(app, level);
@@ -402,12 +406,7 @@ class TestMoneyPieces : public QObject {
         breakListLines(folder, broken);
         // A series starts at line 2: 2,53 wants a cent; 0,06 is three 2 cent coins without the
         // 5 and 1 cent, more than the line's 2.
-        QByteArray bank = "2,70|3\n2,53|4\n0,06|2\n";
-        for (int n = 4; n <= 25; ++n)
-            bank += "2,70|3\n";
-        const QString file =
-            level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
-        folder.write(file, bank);
+        const QString file = writeBank(folder, level, "2,70|3\n2,53|4\n0,06|2\n", "2,70|3\n");
         FifteenDenominationPayment* s = start(app, level);
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(

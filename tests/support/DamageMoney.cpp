@@ -115,11 +115,7 @@ std::span<const Row> moneyRows() {
 }
 
 std::vector<Kind> moneyDamagesFor(const Target& target) {
-    std::vector<Kind> kinds;
-    for (const Row& row : kRows)
-        if (row.applies(target))
-            kinds.push_back(row.kind);
-    return kinds;
+    return kindsThatApply(kRows, target);
 }
 
 } // namespace Damage

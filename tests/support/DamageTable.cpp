@@ -37,6 +37,14 @@ const Row& rowOf(Kind kind) {
     std::abort(); // every kind has its row
 }
 
+std::vector<Kind> kindsThatApply(std::span<const Row> rows, const Target& target) {
+    std::vector<Kind> kinds;
+    for (const Row& row : rows)
+        if (row.applies(target))
+            kinds.push_back(row.kind);
+    return kinds;
+}
+
 QString kindName(Kind kind) {
     return QString::fromUtf8(rowOf(kind).name);
 }

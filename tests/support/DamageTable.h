@@ -140,6 +140,8 @@ std::span<const Row> pictureRows();
 std::span<const Row> moneyRows();
 
 const Row& rowOf(Kind kind);
+// The kinds of the rows of one table that apply to a target.
+std::vector<Kind> kindsThatApply(std::span<const Row> rows, const Target& target);
 QString kindName(Kind kind);
 // The damages that break data and apply to a target.
 std::vector<Kind> damagesFor(const Target& target);

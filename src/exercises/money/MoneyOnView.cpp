@@ -7,9 +7,6 @@
 
 #include <algorithm>
 
-const QString MoneyOnView::kPaysNothing =
-    QStringLiteral("Dat geld komt niet op het scherm en je kunt er niet mee betalen.");
-
 void MoneyOnView::clear() {
     pieces_.clear();
 }
@@ -46,12 +43,13 @@ Picture MoneyOnView::picture(int denomination) const {
     return {};
 }
 
-UnseenPictures MoneyOnView::unseen(const QString& consequence) const {
+UnseenPictures MoneyOnView::unseen() const {
     UnseenPictures result;
     for (const Piece& piece : pieces_)
         if (!piece.unseenPicture.isEmpty() && !result.names.contains(piece.unseenPicture))
             result.names << piece.unseenPicture;
-    result.consequence = consequence;
+    result.consequence =
+        QStringLiteral("Dat geld komt niet op het scherm en je kunt er niet mee betalen.");
     return result;
 }
 
@@ -59,7 +57,7 @@ Money::FewestPieces MoneyOnView::payments() const {
     std::vector<int> cents;
     for (const Piece& piece : pieces_)
         if (piece.shown)
-            cents.push_back(Money::centsOf(Money::denominationValue(piece.denomination)));
+            cents.push_back(int(Money::centsOf(Money::denominationValue(piece.denomination))));
     return Money::FewestPieces(cents);
 }
 

@@ -30,7 +30,7 @@ class MoneyOnView {
     // The picture of a piece on view; empty for any other.
     Picture picture(int denomination) const;
     // The pictures that cannot be shown, each once, and what that means to the child.
-    UnseenPictures unseen(const QString& consequence = kPaysNothing) const;
+    UnseenPictures unseen() const;
     // How the money on view pays amounts.
     Money::FewestPieces payments() const;
 
@@ -45,8 +45,6 @@ class MoneyOnView {
     // view cannot pay exactly, or not in as few pieces as the line names.
     void refuseWhatItCannotPay(CheckedBank& bank, const AmountFields& fields,
                                BankFields::Rules rules) const;
-
-    static const QString kPaysNothing;
 
   private:
     struct Piece {
