@@ -410,12 +410,15 @@ class LongFileTextsTest : public QObject {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("a four-digit price on the bill") << "frmGeld4" << 1 << "1234,56" << false;
-        QTest::newRow("a price no bill holds") << "frmGeld4" << 1 << "123456789,5" << true;
-        QTest::newRow("the largest sum to pay in coins")
-            << "frmGeld1" << 0 << "999999999,99" << false;
-        QTest::newRow("the largest sum to pay in notes")
-            << "frmGeld2" << 0 << "999999999,99" << false;
+        QTest::addColumn<QString>("fewest"); // the fewest pieces written beside a sum to pay
+        QTest::newRow("a four-digit price on the bill")
+            << "frmGeld4" << 1 << "1234,56" << false << "";
+        QTest::newRow("a price no bill holds") << "frmGeld4" << 1 << "123456789,5" << true << "";
+        // A sum to pay comes with the fewest coins that pay it, shown beside "Het kon met":
+        // 179,99 is 89 coins of 2 euro and 7 more.
+        QTest::newRow("a sum of 96 coins") << "frmGeld1" << 0 << "179,99" << false << "96";
+        QTest::newRow("a sum of 96 coins in the viewer")
+            << "frmGeld2" << 0 << "179,99" << false << "96";
     }
 
     // Amounts are numbers, yet a long one is as much a text to read whole as a name, clear of
@@ -425,12 +428,15 @@ class LongFileTextsTest : public QObject {
         QFETCH(int, field);
         QFETCH(QString, amount);
         QFETCH(bool, refused);
+        QFETCH(QString, fewest);
         AppFixture app;
         auto* form = qobject_cast<ExerciseForm*>(screens().show(screen));
         QVERIFY(form);
         LongTexts texts(app, form);
         QStringList fields = texts.fieldsOfLine();
         fields[field] = amount;
+        if (!fewest.isEmpty())
+            fields[field + 1] = fewest;
         const Probe p = texts.probe(fields, amount);
         texts.restore();
         QCOMPARE(p.refused, refused);

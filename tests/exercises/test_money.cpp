@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
+#include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/CoinCountExercise.h"
 #include "exercises/money/EightCoinPayment.h"
 #include "screens/ScreenRegistry.h"
@@ -170,6 +171,82 @@ class TestMoney : public QObject {
         click(s, "cmdControle");
         QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
         QCOMPARE(text(s, "lblAntwoord2"), text(s, "lblAntwoord3"));
+    }
+
+    // The fewest coins are read as a number when the line is checked: a count that is no
+    // number, or fewer than any coins pay, is named with its line and skipped; one written with
+    // blanks and leading zeros is shown plain.
+    void fewestReadAsANumber_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("named"); // empty: the line is asked
+        QTest::newRow("a no-break space") << "\u00A0"
+                                          << "is leeg";
+        QTest::newRow("a sign") << "+7"
+                                << "is geen getal";
+        QTest::newRow("no coin") << "0"
+                                 << "moet een getal van 1 tot 999 zijn";
+        QTest::newRow("fewer than can be") << "6"
+                                           << "kan een kind met het geld op het scherm niet halen";
+        QTest::newRow("blanks and zeros") << " 007 "
+                                          << "";
+    }
+    void fewestReadAsANumber() {
+        QFETCH(QString, count);
+        QFETCH(QString, named);
+        AppFixture app;
+        DataFolder folder;
+        // A series starts at line 2: 1,88 is one coin of each but the 2 euro, seven coins.
+        QByteArray bank = "2,00|1\n1,88|" + count.toUtf8() + "\n";
+        for (int n = 3; n <= 25; ++n)
+            bank += "2,00|1\n";
+        folder.write(QStringLiteral("geld1.txt"), bank);
+        EightCoinPayment* s = openGeld1(app);
+        QVERIFY(s && s->questionOpen());
+        if (!named.isEmpty()) {
+            const QString fault = TestHelpers::oneDataWarning(
+                app.fakes.boxes.shown, 0,
+                QStringLiteral("regel 2: het kleinste aantal stukken (gegeven 2) ") + named);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QCOMPARE(s->currentLine(), 3);
+            return;
+        }
+        QVERIFY(app.fakes.boxes.shown.isEmpty());
+        QCOMPARE(s->currentLine(), 2);
+        for (int coin = 2; coin <= 8; ++coin)
+            s->imgGeld_Click(coin);
+        click(s, "cmdControle");
+        QCOMPARE(text(s, "lblScore"), QStringLiteral("1"));
+        QCOMPARE(text(s, "lblAntwoord2"), QStringLiteral("7"));
+    }
+
+    // What we ship is paid by the money on view with every picture whole: no money screen
+    // names or skips a line, at either level.
+    void shippedMoneySkipsNothing_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("level");
+        QTest::newRow("eight coins") << "frmGeld1" << 1;
+        QTest::newRow("fifteen pieces, coins") << "frmGeld2" << 1;
+        QTest::newRow("fifteen pieces, notes and coins") << "frmGeld2" << 2;
+        QTest::newRow("the easy pile") << "frmGeld3" << 1;
+        QTest::newRow("the difficult pile") << "frmGeld3b" << 1;
+        QTest::newRow("the easy till") << "frmGeld4" << 1;
+        QTest::newRow("the difficult till") << "frmGeld4b" << 1;
+    }
+    void shippedMoneySkipsNothing() {
+        QFETCH(QString, screen);
+        QFETCH(int, level);
+        AppFixture app;
+        auto* s = qobject_cast<ExerciseForm*>(screens().show(screen));
+        QVERIFY(s);
+        if (level == 2) {
+            TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+            control<QRadioButton>(s, QStringLiteral("opt2"))->click();
+            click(s, "cmdInstellen");
+        }
+        click(s, "cmdStarten");
+        QVERIFY(s->questionOpen());
+        QCOMPARE(app.fakes.boxes.shown.size(), 0);
+        QVERIFY(s->checkedBank().faults().empty());
     }
 
     // A time-out shows what was paid so far, silently, and leaves the countdown at 0.

@@ -87,6 +87,28 @@ void removeBesideData(const DataFolder& folder, const QStringList& pictures) {
         QFile::remove(beeld.filePath(picture));
 }
 
+// The list we ship with the lines given (from 1) numbered with a word.
+void breakListLines(DataFolder& folder, const QList<int>& broken) {
+    QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        qFatal("cannot read the list");
+    QList<QByteArray> lines = list.readAll().split('\n');
+    for (int line : broken)
+        lines[line - 1] = "een" + lines[line - 1].mid(lines[line - 1].indexOf('|'));
+    folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
+}
+
+// The bank of the level, its first lines `head` and every further line up to 25 `rest`; gives
+// its name.
+QString writeBank(DataFolder& folder, int level, const QByteArray& head, const QByteArray& rest) {
+    QByteArray bank = head;
+    for (int n = int(head.count('\n')) + 1; n <= 25; ++n)
+        bank += rest;
+    const QString file = level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
+    folder.write(file, bank);
+    return file;
+}
+
 bool arrow(QWidget* form, const char* name) {
     return shows(form, QString::fromLatin1(name)) &&
            control(form, QString::fromLatin1(name))->isEnabled();
@@ -249,23 +271,19 @@ class TestMoneyPieces : public QObject {
             QVERIFY2(control(s, QString::fromLatin1(piece))->isEnabled() == open, piece);
     }
 
-    // A line of the list without a valid piece number is named once, when the screen opens,
-    // and pays nothing, not the piece shown before it.
+    // A line of the list without a valid piece number is named at "Starten", in the one box
+    // with the bank, once; the page pays nothing, not the piece shown before it.
     void aBrokenPieceNumberPaysNothing() {
         AppFixture app;
         PiecesFolder folder;
-        QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = list.readAll().split('\n');
-        lines[9] = "abc" + lines[9].mid(lines[9].indexOf('|')); // 50 cent
-        folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
+        breakListLines(folder, {10}); // 50 cent
+        writeBank(folder, 1, {}, "1,20|2\n");
         FifteenDenominationPayment* s = start(app, 1);
-        QVERIFY(s);
+        QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt"));
+            QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt:\n\u2022 regel 10: "));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(app.fakes.boxes.shown.last().text.contains(QStringLiteral("regel 10")));
         s->imgGeld_Click(); // 1 euro
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,00"));
         s->imgVolgende_Click();
@@ -274,7 +292,12 @@ class TestMoneyPieces : public QObject {
         s->imgVolgende_Click(); // 20 cent
         s->imgGeld_Click();
         QCOMPARE(value(s, "txtTotaal"), QStringLiteral("1,20"));
-        QCOMPARE(app.fakes.boxes.shown.size(), 1); // not again midway, nor at "Starten"
+        click(s, "cmdControle");
+        click(s, "cmdVolgende");
+        TestHelpers::clickPicture(s, QStringLiteral("imgInstellen"));
+        click(s, "cmdInstellen");
+        click(s, "cmdStarten");
+        QCOMPARE(app.fakes.boxes.shown.size(), 1); // not midway, nor at the next "Starten"
     }
 
     // A piece whose picture is cut short is named at "Starten" in one box, as the other money
@@ -314,12 +337,8 @@ class TestMoneyPieces : public QObject {
         AppFixture app;
         PiecesFolder folder;
         // Lines 2 to 4 cannot be paid; a series starts at line 2.
-        QByteArray bank = "1,05|2\n2,53|4\n0,01|1\n3,99|7\n";
-        for (int n = 5; n <= 25; ++n)
-            bank += "2,55|3\n";
         const QString file =
-            level == 1 ? QStringLiteral("geld3a.txt") : QStringLiteral("geld3b.txt");
-        folder.write(file, bank);
+            writeBank(folder, level, "1,05|2\n2,53|4\n0,01|1\n3,99|7\n", "2,55|3\n");
         removeBesideData(folder,
                          {QStringLiteral("munt1cent.gif"), QStringLiteral("munt2cent.gif")});
         FifteenDenominationPayment* s = start(app, level);
@@ -359,27 +378,50 @@ class TestMoneyPieces : public QObject {
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // With the 1 cent line of the list broken every amount of 4 cents and more is still paid:
-    // the list's own box is the only one.
-    void aBrokenCentLineLeavesEveryAmountPayable() {
+    // A piece whose line of the list is broken is money away as one whose picture is: the bank
+    // lines the pieces on view cannot pay, or not in the fewest pieces they name, are named with
+    // the list's lines in one box at "Starten" and skipped, at both levels.
+    void brokenListLinesTakeMoneyAway_data() {
+        QTest::addColumn<QList<int>>("broken");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("skipped");
+        const QString unpayable = QStringLiteral(
+            "het bedrag (gegeven 1) kan een kind met het geld op het scherm niet gepast betalen");
+        const QString beyond = QStringLiteral("het kleinste aantal stukken (gegeven 2) kan een "
+                                              "kind met het geld op het scherm niet halen");
+        const QString noCopper = QStringLiteral("\u2022 regels 2 en 3: ") + unpayable;
+        const QString noOddCents = QStringLiteral("\u2022 regel 2: ") + unpayable +
+                                   QStringLiteral("\n\u2022 regel 3: ") + beyond;
+        QTest::newRow("1 and 2 cent, coins") << QList<int>{14, 15} << 1 << noCopper;
+        QTest::newRow("1 and 2 cent, notes and coins") << QList<int>{14, 15} << 2 << noCopper;
+        QTest::newRow("1 and 5 cent, coins") << QList<int>{13, 15} << 1 << noOddCents;
+        QTest::newRow("1 and 5 cent, notes and coins") << QList<int>{13, 15} << 2 << noOddCents;
+    }
+    void brokenListLinesTakeMoneyAway() {
+        QFETCH(QList<int>, broken);
+        QFETCH(int, level);
+        QFETCH(QString, skipped);
         AppFixture app;
         PiecesFolder folder;
-        QFile list(qEnvironmentVariable("ZORVALI_SOURCE") + QStringLiteral("/data/schaal6.txt"));
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = list.readAll().split('\n');
-        lines[14] = "een" + lines[14].mid(lines[14].indexOf('|'));
-        folder.write(QStringLiteral("schaal6.txt"), lines.join('\n'));
-        QByteArray bank;
-        for (int n = 1; n <= 25; ++n)
-            bank += n % 2 ? "2,53|4\n" : "0,06|2\n";
-        folder.write(QStringLiteral("geld3a.txt"), bank);
-        FifteenDenominationPayment* s = start(app, 1);
+        breakListLines(folder, broken);
+        // A series starts at line 2: 2,53 wants a cent; 0,06 is three 2 cent coins without the
+        // 5 and 1 cent, more than the line's 2.
+        const QString file = writeBank(folder, level, "2,70|3\n2,53|4\n0,06|2\n", "2,70|3\n");
+        FifteenDenominationPayment* s = start(app, level);
         QVERIFY(s && s->questionOpen());
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
-            QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt"));
+            QStringLiteral(
+                "Het vragenbestand \"schaal6.txt\" heeft regels die niet kloppen:\n"
+                "\u2022 regels %1 en %2: het nummer van het geldstuk (gegeven 1) is geen "
+                "getal\nHet vragenbestand \"%3\" heeft regels die niet kloppen:\n%4\nDe "
+                "oefening slaat ze over.")
+                .arg(broken[0])
+                .arg(broken[1])
+                .arg(file, skipped));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(s->currentLine(), 2);
+        QCOMPARE(s->currentLine(), 4);
+        QCOMPARE(value(s, "txtWoordA1"), QStringLiteral("2,70"));
     }
 
     // A note on show after a switch to level 1 is refused, silently.

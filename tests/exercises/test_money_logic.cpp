@@ -1,4 +1,5 @@
 // The money arithmetic and the pile draws, apart from any screen.
+#include "exercises/money/FewestPieces.h"
 #include "exercises/money/MoneyAmounts.h"
 #include "exercises/money/PileDraw.h"
 
@@ -166,66 +167,110 @@ class TestMoneyLogic : public QObject {
         QCOMPARE(PileDraw::worth(pile), QStringLiteral("5,00"));
     }
 
-    // What the money on view pays exactly, each piece as often as wanted.
-    void exactPayments_data() {
-        QTest::addColumn<QList<int>>("pieces"); // cents
-        QTest::addColumn<qlonglong>("amount");
-        QTest::addColumn<bool>("pays");
-        const QList<int> all{1, 2, 5, 10, 20, 50, 100, 200};
-        const QList<int> noCent{2, 5, 10, 20, 50, 100, 200};
-        const QList<int> noCopper{5, 10, 20, 50, 100, 200, 500, 50000};
-        const QList<int> twentyAndFifty{20, 50};
-        QTest::newRow("every coin, any amount") << all << 351LL << true;
-        QTest::newRow("without the cent, 1 cent") << noCent << 1LL << false;
-        QTest::newRow("without the cent, 3 cent") << noCent << 3LL << false;
-        QTest::newRow("without the cent, 4 cent") << noCent << 4LL << true;
-        QTest::newRow("without the cent, 3,51") << noCent << 351LL << true;
-        QTest::newRow("without copper, 3,51") << noCopper << 351LL << false;
-        QTest::newRow("without copper, 3,5") << noCopper << 350LL << true;
-        QTest::newRow("20 and 50 cent, 30 cent") << twentyAndFifty << 30LL << false;
-        QTest::newRow("20 and 50 cent, 10 cent") << twentyAndFifty << 10LL << false;
-        QTest::newRow("20 and 50 cent, 1,10") << twentyAndFifty << 110LL << true;
-        QTest::newRow("20 and 50 cent, far beyond") << twentyAndFifty << 98765430LL << true;
-        QTest::newRow("no money, nothing") << QList<int>{} << 0LL << true;
-        QTest::newRow("no money, 5 cent") << QList<int>{} << 5LL << false;
-    }
-    void exactPayments() {
-        QFETCH(QList<int>, pieces);
-        QFETCH(qlonglong, amount);
-        QFETCH(bool, pays);
-        QCOMPARE(Money::ExactPayments({pieces.begin(), pieces.end()}).pays(amount), pays);
-    }
-
-    // The fewest pieces that pay an amount exactly; none where the pieces cannot pay it.
+    // The fewest pieces that pay an amount exactly, counted exactly: where paying the largest
+    // piece first gets stuck or takes too many, and far beyond any table; none where the pieces
+    // cannot pay it.
     void fewestPieces_data() {
         QTest::addColumn<QList<int>>("pieces"); // cents
         QTest::addColumn<qlonglong>("amount");
-        QTest::addColumn<int>("fewest"); // -1: not paid
-        const QList<int> all{1, 2, 5, 10, 20, 50, 100, 200};
+        QTest::addColumn<qlonglong>("fewest"); // -1: not paid
+        const QList<int> all{1,   2,    5,    10,   20,    50,    100,  200,
+                             500, 1000, 2000, 5000, 10000, 20000, 50000};
+        const QList<int> coins{1, 2, 5, 10, 20, 50, 100, 200};
         const QList<int> noFifty{1, 2, 5, 10, 20, 100, 200};
         const QList<int> noCent{2, 5, 10, 20, 50, 100, 200};
+        const QList<int> noCopper{5, 10, 20, 50, 100, 200, 500, 50000};
+        const QList<int> noFive{1,   2,    5,    10,   20,    50,    100,
+                                200, 1000, 2000, 5000, 10000, 20000, 50000};
         const QList<int> twentyAndFifty{20, 50};
-        QTest::newRow("every coin, 3,88") << all << 388LL << 8;
-        QTest::newRow("every coin, nothing") << all << 0LL << 0;
-        QTest::newRow("every coin, far beyond") << all << 1234567LL << 6177;
-        QTest::newRow("without 50 cent, 50 cent") << noFifty << 50LL << 3;
-        QTest::newRow("without 50 cent, 3,88") << noFifty << 388LL << 9;
-        QTest::newRow("without the cent, 6 cent") << noCent << 6LL << 3;
-        QTest::newRow("without the cent, 3 cent") << noCent << 3LL << -1;
-        QTest::newRow("without the cent, far beyond") << noCent << 1234567LL << 6177;
-        // Greedy would take 50 and be stuck at 10; three 20s pay 60.
-        QTest::newRow("20 and 50 cent, 60 cent") << twentyAndFifty << 60LL << 3;
-        QTest::newRow("20 and 50 cent, 30 cent") << twentyAndFifty << 30LL << -1;
-        QTest::newRow("20 and 50 cent, far beyond") << twentyAndFifty << 100000060LL << 2000003;
-        QTest::newRow("no money, 5 cent") << QList<int>{} << 5LL << -1;
+        const QList<int> bigNotes{20000, 50000};
+        QTest::newRow("every piece, nothing") << all << 0LL << 0LL;
+        QTest::newRow("every piece, 3215,75") << all << 321575LL << 12LL;
+        QTest::newRow("every piece, 500 euro") << all << 50000LL << 1LL;
+        QTest::newRow("every piece, 499,99") << all << 49999LL << 14LL;
+        QTest::newRow("every piece, far beyond") << all << 123456789LL << 2479LL;
+        QTest::newRow("coins, 3,88") << coins << 388LL << 8LL;
+        QTest::newRow("coins, far beyond") << coins << 1234567LL << 6177LL;
+        QTest::newRow("without 50 cent, 3,88") << noFifty << 388LL << 9LL;
+        // Largest first takes 5 and is stuck at 1: three 2s pay 6.
+        QTest::newRow("without the cent, 6 cent") << noCent << 6LL << 3LL;
+        QTest::newRow("without the cent, 3 cent") << noCent << 3LL << -1LL;
+        QTest::newRow("without the cent, 2,53") << noCent << 253LL << 8LL;
+        QTest::newRow("without the cent, far beyond") << noCent << 1234567LL << 6177LL;
+        QTest::newRow("without copper, 3,51") << noCopper << 351LL << -1LL;
+        QTest::newRow("without copper, 503,50") << noCopper << 50350LL << 4LL;
+        // 5,00 as 2 + 2 + 1, and what the 5 euro note paid in 14 of the 25 lines.
+        QTest::newRow("without 5 euro, 5 euro") << noFive << 500LL << 3LL;
+        QTest::newRow("without 5 euro, 148,60") << noFive << 14860LL << 9LL;
+        QTest::newRow("without 5 euro, 3215,75") << noFive << 321575LL << 14LL;
+        // Largest first takes 50 and is stuck at 10: three 20s pay 60.
+        QTest::newRow("20 and 50 cent, 60 cent") << twentyAndFifty << 60LL << 3LL;
+        QTest::newRow("20 and 50 cent, 30 cent") << twentyAndFifty << 30LL << -1LL;
+        QTest::newRow("20 and 50 cent, far beyond") << twentyAndFifty << 100000060LL << 2000003LL;
+        QTest::newRow("200 and 500 euro, 600") << bigNotes << 60000LL << 3LL;
+        QTest::newRow("200 and 500 euro, 800") << bigNotes << 80000LL << 4LL;
+        QTest::newRow("200 and 500 euro, 1300") << bigNotes << 130000LL << 5LL;
+        QTest::newRow("200 and 500 euro, 300") << bigNotes << 30000LL << -1LL;
+        QTest::newRow("200 and 500 euro, far beyond") << bigNotes << 10000060000LL << 200003LL;
+        QTest::newRow("no money, nothing") << QList<int>{} << 0LL << 0LL;
+        QTest::newRow("no money, 5 cent") << QList<int>{} << 5LL << -1LL;
+        QTest::newRow("no money, far beyond") << QList<int>{} << 10000000LL << -1LL;
     }
     void fewestPieces() {
         QFETCH(QList<int>, pieces);
         QFETCH(qlonglong, amount);
-        QFETCH(int, fewest);
-        const std::optional<long long> found =
-            Money::FewestPieces({pieces.begin(), pieces.end()}).of(amount);
-        QCOMPARE(found.value_or(-1), (long long)fewest);
+        QFETCH(qlonglong, fewest);
+        const Money::FewestPieces count({pieces.begin(), pieces.end()});
+        QCOMPARE(count.of(amount).value_or(-1), fewest);
+        QCOMPARE(count.pays(amount), fewest >= 0);
+    }
+
+    // With every piece, paying the largest first is the fewest: up to 500 euro each amount, and
+    // beyond in steps that cross every note.
+    void everyPieceCountsAsLargestFirst() {
+        const std::vector<int> values{50000, 20000, 10000, 5000, 2000, 1000, 500, 200,
+                                      100,   50,    20,    10,   5,    2,    1};
+        const auto largestFirst = [&values](long long amount) {
+            long long pieces = 0;
+            for (int v : values) {
+                pieces += amount / v;
+                amount %= v;
+            }
+            return pieces;
+        };
+        const Money::FewestPieces count(values);
+        for (long long amount = 0; amount <= 50000; ++amount)
+            QCOMPARE(count.of(amount).value_or(-1), largestFirst(amount));
+        for (long long amount = 50000; amount <= 10000000; amount += 9973)
+            QCOMPARE(count.of(amount).value_or(-1), largestFirst(amount));
+    }
+
+    // Beyond its table the count goes on as a count of every amount would: set against one
+    // worked out amount by amount, for sets whose largest piece alone cannot reach the rest.
+    void beyondTheTableAsAmountByAmount_data() {
+        QTest::addColumn<QList<int>>("pieces");
+        QTest::newRow("the worst euro set")
+            << QList<int>{1, 2, 5, 20, 50, 200, 500, 2000, 5000, 20000, 50000};
+        QTest::newRow("2 cent and 500 euro") << QList<int>{2, 50000};
+        QTest::newRow("5, 20 cent and 200, 500 euro") << QList<int>{5, 20, 20000, 50000};
+    }
+    void beyondTheTableAsAmountByAmount() {
+        QFETCH(QList<int>, pieces);
+        const int reach = 400000;
+        std::vector<int> plain(size_t(reach) + 1, -1);
+        plain[0] = 0;
+        for (int n = 1; n <= reach; ++n)
+            for (int v : pieces)
+                if (v <= n && plain[size_t(n - v)] >= 0 &&
+                    (plain[size_t(n)] < 0 || plain[size_t(n - v)] + 1 < plain[size_t(n)]))
+                    plain[size_t(n)] = plain[size_t(n - v)] + 1;
+        const Money::FewestPieces count({pieces.begin(), pieces.end()});
+        for (int n = 0; n <= reach; ++n)
+            if (count.of(n).value_or(-1) != plain[size_t(n)])
+                QFAIL(qPrintable(QStringLiteral("%1 cent: %2, not %3")
+                                     .arg(n)
+                                     .arg(count.of(n).value_or(-1))
+                                     .arg(plain[size_t(n)])));
     }
 
     void unseenMessages() {

@@ -29,9 +29,8 @@ void dragBlocksIntoBoxes(ExerciseForm* form, const QStringList& line);
 // The object dragged into the list when the line gives it a content, else into the bin.
 void dragObjectToItsPlace(ExerciseForm* form, const QStringList& line);
 
-// The money screens (ChildPayments.cpp): the line's amount paid exactly: in the fewest pieces
-// on view with the eight coins or through the viewer of fifteen pieces, or dragged onto the
-// till, each time the largest piece on view that still fits.
+// The money screens (ChildPayments.cpp): the line's amount paid exactly in the fewest pieces on
+// view: with the eight coins, through the viewer of fifteen pieces, or dragged onto the till.
 void payWithCoins(ExerciseForm* form, const QStringList& line);
 void payThroughViewer(ExerciseForm* form, const QStringList& line);
 void payAtTheTill(ExerciseForm* form, const QStringList& line);

@@ -4,7 +4,7 @@
 #include "ChildHands.h"
 #include "exercises/choice/ConversionGridExercise.h"
 #include "exercises/frame/ExerciseForm.h"
-#include "exercises/money/EightCoinPayment.h"
+#include "exercises/money/ExactPayment.h"
 #include "exercises/percent/SaleDiscountExercise.h"
 #include "exercises/percent/VatChoiceExercise.h"
 #include "platform/BankFields.h"
@@ -180,13 +180,13 @@ void pressJuist(ExerciseForm* form) {
 }
 
 QString fewerThanOnView(ExerciseForm* form) {
-    if (!qobject_cast<EightCoinPayment*>(form))
+    if (!qobject_cast<ExactPayment*>(form))
         return {};
     const auto* fewest = form->findChild<QLabel*>(QStringLiteral("lblAntwoord2"));
     const auto* used = form->findChild<QLabel*>(QStringLiteral("lblAntwoord3"));
     if (!fewest || !used || fewest->text() == used->text())
         return {};
-    return QStringLiteral("line %1: \"Het kon met %2\", the fewest coins on view %3")
+    return QStringLiteral("line %1: \"Het kon met %2\", the fewest pieces on view %3")
         .arg(form->currentLine())
         .arg(fewest->text(), used->text());
 }

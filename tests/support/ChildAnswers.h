@@ -26,7 +26,7 @@ bool answerRightAsChild(ExerciseForm* form, const ShippedFields& shipped);
 // filling vat run full; on a grid, picks the next question.
 void pressJuist(ExerciseForm* form);
 
-// After the verdict on a question the child paid in the fewest coins on view: what the screen
+// After the verdict on a question the child paid in the fewest pieces on view: what the screen
 // says could have been done with fewer ("Het kon met 1" where the child needed 3); empty where
 // the count is one the child matched, or the screen names none.
 QString fewerThanOnView(ExerciseForm* form);

@@ -106,17 +106,17 @@ void payThroughViewer(ExerciseForm* form, const QStringList& line) {
     }
 }
 
-// Piece n of the till's money is piece 16 - n of the fifteen: piece 1 the cent.
+// Piece n of the till's money is piece 16 - n of the fifteen: piece 1 the cent. The largest
+// pieces go first, so that the till judges only when the price is paid.
 void payAtTheTill(ExerciseForm* form, const QStringList& line) {
     QWidget* till = named(form, QStringLiteral("imgKassa"));
-    int pieces = 0;
-    while (numbered(form, "imgMunt%1", pieces + 1))
-        ++pieces;
-    int left = centsIn(line.value(1));
-    for (int n = pieces; n >= 1; --n)
-        if (usable(numbered(form, "imgMunt%1", n)))
-            for (const int value = pieceCents(16 - n); value > 0 && left >= value; left -= value)
-                dragOnto(numbered(form, "imgMunt%1", n), till);
+    std::vector<int> pieces;
+    while (QWidget* piece = numbered(form, "imgMunt%1", int(pieces.size()) + 1))
+        pieces.push_back(usable(piece) ? pieceCents(15 - int(pieces.size())) : 0);
+    const std::vector<int> used = fewestOf(pieces, centsIn(line.value(1)));
+    for (size_t i = used.size(); i-- > 0;)
+        for (int n = 0; n < used[i]; ++n)
+            dragOnto(numbered(form, "imgMunt%1", int(i) + 1), till);
 }
 
 // Each piece of the pile recognised by its picture as the program ships it, as the child knows

@@ -10,14 +10,6 @@ namespace Damage {
 
 namespace {
 
-QByteArray nothing(const QByteArray&, const Target&, uint) {
-    return {};
-}
-
-QByteArray firstHalf(const QByteArray& original, const Target&, uint) {
-    return original.left(original.size() / 2);
-}
-
 QByteArray randomBytes(const QByteArray&, const Target&, uint seed) {
     std::mt19937 random(seed);
     QByteArray bytes(4096, '\0');

@@ -28,10 +28,6 @@ bool isDecoration(const Target& t) {
     return t.label.startsWith(kDecoration);
 }
 
-QByteArray firstHalf(const QByteArray& original, const Target&, uint) {
-    return original.left(original.size() / 2);
-}
-
 // The middle third of the bytes zeroed, the size kept: the header reads as before.
 QByteArray middleZeroed(const QByteArray& original, const Target&, uint) {
     return TestHelpers::middleThirdZeroed(original);
@@ -43,47 +39,6 @@ QString namesThePicture(const QString& said) {
         said.contains(QStringLiteral("ontbreken of zijn beschadigd")))
         return {};
     return QStringLiteral("no box names the picture: ") + said;
-}
-
-const QString kMoneyOnView = QStringLiteral("the money on view: ");
-
-bool isMoneyPicture(const Target& t) {
-    return t.label.startsWith(kMoneyOnView) && !t.text;
-}
-
-bool isMoneyList(const Target& t) {
-    return t.label.startsWith(kMoneyOnView) && t.text;
-}
-
-QByteArray nothing(const QByteArray&, const Target&, uint) {
-    return {};
-}
-
-// Line 15 of the viewer's list, the cent, numbered with a word.
-QByteArray centLineBroken(const QByteArray& original, const Target&, uint) {
-    QList<QByteArray> lines = original.split('\n');
-    if (lines.size() >= 15)
-        lines[14] = "een" + lines[14].mid(lines[14].indexOf('|'));
-    return lines.join('\n');
-}
-
-// What the boxes miss of naming the money taken away and the lines it no longer pays.
-QString namesTheMoneyAndItsLines(const QString& said) {
-    if (const QString picture = namesThePicture(said); !picture.isEmpty())
-        return picture;
-    if (!said.contains(QStringLiteral("met het geld op het scherm niet")) ||
-        !said.contains(QStringLiteral("De oefening slaat")))
-        return QStringLiteral("no box names the lines skipped: ") + said;
-    return {};
-}
-
-// What the boxes miss of naming the list alone, with no line of the bank skipped.
-QString namesTheListAlone(const QString& said) {
-    if (!said.contains(QStringLiteral("\"schaal6.txt\" heeft een regel die niet klopt")))
-        return QStringLiteral("no box names the list: ") + said;
-    if (said.contains(QStringLiteral("slaat")))
-        return QStringLiteral("a line of the bank is skipped: ") + said;
-    return {};
 }
 
 // clang-format off
@@ -98,10 +53,6 @@ constexpr Row kRows[] = {
     {Kind::DecorationCut, "cut in half", Set::Breaks, Expect::Unseen, isDecoration, firstHalf},
     {Kind::DecorationZeroed, "its middle third zeroed", Set::Breaks, Expect::Unseen,
      isDecoration, middleZeroed},
-    {Kind::MoneyTakenAway, "taken away", Set::Breaks, Expect::Named, isMoneyPicture, nothing,
-     isMoneyPicture, namesTheMoneyAndItsLines},
-    {Kind::CentLineBroken, "its 1 cent line broken", Set::Breaks, Expect::Named, isMoneyList,
-     centLineBroken, isMoneyList, namesTheListAlone},
 };
 // clang-format on
 
@@ -119,7 +70,7 @@ std::vector<Target> questionPictureTargets() {
     return lineFileTargets(LineFile::Part::Question, kQuestionPictures);
 }
 
-// The money counted in a pile or paid with, and the money that pays.
+// The money counted in a pile or paid with.
 std::vector<Target> moneyPictureTargets() {
     const QString till = QStringLiteral("the till's 50 cent");
     return {
@@ -133,21 +84,6 @@ std::vector<Target> moneyPictureTargets() {
             {QStringLiteral("frmGeld1"), QStringLiteral("frmGeld4"), QStringLiteral("frmGeld4b")}),
         questionPictures(QStringLiteral("the viewer's 50 cent"),
                          QStringLiteral("Beeld/munt50cent.gif"), {QStringLiteral("frmGeld2")}),
-        // Without the copper the viewer pays whole 5 cents only; without the 50 cent the eight
-        // coins pay many amounts only in more coins than the line says.
-        // A picture is named once in a run: each level in a run of its own.
-        makeTarget(kMoneyOnView + QStringLiteral("the viewer's coins without 1 and 2 cent"),
-                   {QStringLiteral("Beeld/munt1cent.gif"), QStringLiteral("Beeld/munt2cent.gif")},
-                   {{QStringLiteral("frmGeld2"), 1}}),
-        makeTarget(kMoneyOnView +
-                       QStringLiteral("the viewer's notes and coins without 1 and 2 cent"),
-                   {QStringLiteral("Beeld/munt1cent.gif"), QStringLiteral("Beeld/munt2cent.gif")},
-                   {{QStringLiteral("frmGeld2"), 2}}),
-        makeTarget(kMoneyOnView + QStringLiteral("the eight coins without 50 cent"),
-                   {QStringLiteral("Beeld6/50cv.gif")}, {{QStringLiteral("frmGeld1"), 1}}),
-        makeTarget(kMoneyOnView + QStringLiteral("the viewer's list"),
-                   {QStringLiteral("Data/schaal6.txt")},
-                   {{QStringLiteral("frmGeld2"), 1}, {QStringLiteral("frmGeld2"), 2}}, true),
     };
 }
 

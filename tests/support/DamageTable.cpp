@@ -11,8 +11,8 @@ namespace {
 const std::vector<const Row*>& everyRow() {
     static const std::vector<const Row*> rows = [] {
         std::vector<const Row*> all;
-        for (std::span<const Row> table :
-             {fileRows(), encodingRows(), bankFieldRows(), writingRows(), pictureRows()})
+        for (std::span<const Row> table : {fileRows(), encodingRows(), bankFieldRows(),
+                                           writingRows(), pictureRows(), moneyRows()})
             for (const Row& row : table)
                 all.push_back(&row);
         return all;
@@ -35,6 +35,14 @@ const Row& rowOf(Kind kind) {
         if (row->kind == kind)
             return *row;
     std::abort(); // every kind has its row
+}
+
+std::vector<Kind> kindsThatApply(std::span<const Row> rows, const Target& target) {
+    std::vector<Kind> kinds;
+    for (const Row& row : rows)
+        if (row.applies(target))
+            kinds.push_back(row.kind);
+    return kinds;
 }
 
 QString kindName(Kind kind) {

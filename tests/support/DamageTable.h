@@ -12,7 +12,7 @@
 // staged folder, and the screens that read it run through a question each. Each way of damaging
 // is a row: what it does to the bytes, which files it applies to, and what the screens must do.
 // The rows come in tables by what they damage: the file as a whole, its encoding, the fields of
-// a bank, the fields as teachers write them, the pictures.
+// a bank, the fields as teachers write them, the pictures, the money.
 namespace Damage {
 
 enum class Kind {
@@ -69,8 +69,12 @@ enum class Kind {
     DecorationMissing,      // a picture that only decorates, taken away
     DecorationCut,          // the same, cut in half
     DecorationZeroed,       // the same, its middle third zeroed and its size kept
-    MoneyTakenAway,         // pictures of money taken away: named with the lines it no longer pays
-    CentLineBroken, // the viewer's 1 cent line broken: the list named, every amount still paid
+    // The money that pays.
+    MoneyTakenAway,            // pictures of money taken away: named with the lines it no
+                               // longer pays
+    CopperLinesBroken,         // the viewer's 1 and 2 cent lines broken: named with the lines
+                               // the money on view no longer pays
+    OneAndFiveCentLinesBroken, // the same with the 1 and 5 cent lines: odd amounts and counts
 };
 
 // Files damaged together (one bank, or every picture of the program) and their readers.
@@ -97,13 +101,16 @@ std::vector<Target> pictureTargets();
 // name, the one its first question shows. And the damages of the picture table that apply to a
 // target.
 std::vector<Target> questionPictureTargets();
-// The money counted or paid with, of each kind of screen, and the money that pays: pictures
-// taken away, the viewer's list broken at the cent.
+// The money counted or paid with, of each kind of screen, a piece cut as a question's picture.
 std::vector<Target> moneyPictureTargets();
 // The pictures that only decorate, in every format: those the rows state the bank lines name,
 // and a screen's own decoration of each other format.
 std::vector<Target> decorationTargets();
 std::vector<Kind> pictureDamagesFor(const Target& target);
+// The money that pays: pictures taken away, lines of the viewer's list broken; and the damages
+// of the money table that apply to a target.
+std::vector<Target> moneyTargets();
+std::vector<Kind> moneyDamagesFor(const Target& target);
 std::vector<Target> soundTargets();
 
 // What the screens that read a damaged file must do, beyond neither crashing nor hanging.
@@ -148,8 +155,11 @@ std::span<const Row> encodingRows();
 std::span<const Row> bankFieldRows();
 std::span<const Row> writingRows();
 std::span<const Row> pictureRows();
+std::span<const Row> moneyRows();
 
 const Row& rowOf(Kind kind);
+// The kinds of the rows of one table that apply to a target.
+std::vector<Kind> kindsThatApply(std::span<const Row> rows, const Target& target);
 QString kindName(Kind kind);
 // The damages that break data and apply to a target.
 std::vector<Kind> damagesFor(const Target& target);

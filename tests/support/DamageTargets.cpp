@@ -181,4 +181,12 @@ std::vector<Target> soundTargets() {
                        {{QStringLiteral("frmMenu"), 1}, {exerciseScreenNames().first(), 1}})};
 }
 
+QByteArray nothing(const QByteArray&, const Target&, uint) {
+    return {};
+}
+
+QByteArray firstHalf(const QByteArray& original, const Target&, uint) {
+    return original.left(original.size() / 2);
+}
+
 } // namespace Damage

@@ -30,4 +30,8 @@ std::vector<Target> lineFileTargets(LineFile::Part part, const QString& prefix);
 // Of the screen's fixed files, the one ending in `suffix` that it reads by its first question.
 QString shownOwnFile(const Reader& reader, const QString& suffix);
 
+// Damages that fit any file: none of its bytes (taken away or emptied), and its first half.
+QByteArray nothing(const QByteArray& original, const Target& target, uint seed);
+QByteArray firstHalf(const QByteArray& original, const Target& target, uint seed);
+
 } // namespace Damage

@@ -112,8 +112,12 @@ void CheckedBank::refuse(const LineFault& fault) {
         lines_[size_t(fault.line - 1)].fault = fault;
 }
 
+void CheckedBank::nameBeside(const LineFault& fault) {
+    beside_.push_back(fault);
+}
+
 std::vector<LineFault> CheckedBank::faults() const {
-    std::vector<LineFault> result;
+    std::vector<LineFault> result = beside_;
     for (const Line& line : lines_)
         if (line.fault)
             result.push_back(*line.fault);

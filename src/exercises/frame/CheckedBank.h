@@ -76,7 +76,10 @@ class CheckedBank {
     QStringList fields(int line) const;
     // Marks a good line broken, for what a screen reads beside the bank at the same line.
     void refuse(const LineFault& fault);
-    // Every broken line's fault, by line.
+    // Names a broken line of a file the screen reads beside the bank, one that is no line of the
+    // bank (a line of the list of money): it is named with the bank's, and refuses none of them.
+    void nameBeside(const LineFault& fault);
+    // Every fault named beside the bank, then every broken line's fault, by line.
     std::vector<LineFault> faults() const;
 
     // `line` itself when it is good, else the next good line after it, after W line 1 again;
@@ -99,4 +102,5 @@ class CheckedBank {
     bool notText_ = false;
     bool empty_ = false;
     std::vector<Line> lines_; // line n at n - 1
+    std::vector<LineFault> beside_;
 };

@@ -204,7 +204,7 @@ void CashRegisterExercise::showMoney() {
 
 void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
     showMoney();
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 1, kLineRules);
+    onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 1}, kLineRules);
 }
 
 // The till and the cart, the articles' pictures, and the money the child pays with.

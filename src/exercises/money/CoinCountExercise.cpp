@@ -1,6 +1,7 @@
 #include "exercises/money/CoinCountExercise.h"
 
 #include "exercises/money/LevelTwins.h"
+#include "exercises/money/MoneyAmounts.h"
 #include "exercises/money/MoneyScreenParts.h"
 #include "exercises/money/PileDraw.h"
 #include "platform/RandomSource.h"
@@ -114,8 +115,8 @@ int CoinCountExercise::drawSlot(const PileTable& table, QLineEdit* drawBox) {
     return draw;
 }
 
-// A piece whose picture cannot be shown leaves its slot blank and counts for nothing: the
-// total is what the child sees.
+// A piece not on view leaves its slot blank and counts for nothing: the total is what the
+// child sees.
 void CoinCountExercise::DealMoney() {
     txtAntwoord->clear();
     std::vector<PileDraw::SlotDraw> draws;
@@ -127,10 +128,11 @@ void CoinCountExercise::DealMoney() {
         for (size_t i = 0; i < imgGeld2.size(); ++i)
             draws.push_back({screen_.notes, drawSlot(*screen_.notes, txtBeeld2)});
     }
+    const auto pieceOf = [](const PilePiece& piece) { return Money::denominationOf(piece.value); };
     const std::vector<const PilePiece*> pile = PileDraw::dealShown(
-        draws, [this](const PilePiece& piece) { return !pictureOf(piece).isNull(); });
+        draws, [&](const PilePiece& piece) { return onView_.onView(pieceOf(piece)); });
     for (size_t i = 0; i < slots.size(); ++i)
-        slots[i]->setPicture(pile[i] ? pictureOf(*pile[i]) : Picture());
+        slots[i]->setPicture(pile[i] ? onView_.picture(pieceOf(*pile[i])) : Picture());
     txtTotaal->setText(PileDraw::worth(pile));
     // The coin of slot 6 stands 120 twips right of the third note, however wide it is.
     if (screen_.notes && imgGeld.size() > 6 && imgGeld2.size() > 2) {
@@ -149,34 +151,23 @@ std::vector<const PilePiece*> CoinCountExercise::pieces() const {
     return all;
 }
 
-// The pieces' pictures, read afresh whenever the screen is made ready and a series starts.
+// The pieces' pictures, read afresh whenever the screen is made ready and a series starts: a
+// piece is on view when its picture decodes whole.
 void CoinCountExercise::loadPictures() {
-    pictures_.clear();
+    onView_.clear();
     for (const PilePiece* piece : pieces())
-        pictures_[piece] =
-            Pictures::fromBeeld(QString::fromLatin1(piece->picture), QStringLiteral("Beeld6"));
-}
-
-Picture CoinCountExercise::pictureOf(const PilePiece& piece) const {
-    const auto found = pictures_.find(&piece);
-    return found == pictures_.end() ? Picture() : found->second;
+        onView_.load(Money::denominationOf(piece->value), QString::fromLatin1(piece->picture));
 }
 
 // The pieces whose pictures cannot be shown are named once in a run, when a series starts;
 // without any piece to show there is nothing to count, and the screen stays ready.
 bool CoinCountExercise::kindCanAsk() {
     loadPictures();
-    QStringList unseen;
+    const QStringList unseen = onView_.unseen().names;
     QStringList unnamed;
-    for (const PilePiece* piece : pieces()) {
-        if (!pictureOf(*piece).isNull())
-            continue;
-        const QString name =
-            Pictures::inBeeld(QString::fromLatin1(piece->picture), QStringLiteral("Beeld6"));
-        unseen << name;
+    for (const QString& name : unseen)
         if (DataWarning::firstTime(name, QStringLiteral("plaatje")))
             unnamed << name;
-    }
     if (unseen.size() == qsizetype(pieces().size())) {
         DataWarning::show(PileDraw::unseenMessage(unseen, true));
         return false;

@@ -1,10 +1,9 @@
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
-#include "platform/Picture.h"
+#include "exercises/money/MoneyOnView.h"
 
 #include <QColor>
 #include <QPoint>
-#include <map>
 #include <vector>
 
 class ImageControl;
@@ -63,12 +62,11 @@ class CoinCountExercise : public ExerciseForm {
     int drawSlot(const PileTable& table, QLineEdit* drawBox);
     std::vector<const PilePiece*> pieces() const;
     void loadPictures();
-    Picture pictureOf(const PilePiece& piece) const;
 
     const CoinCountScreen& screen_;
     std::vector<ImageControl*> imgGeld;
     std::vector<ImageControl*> imgGeld2;
-    std::map<const PilePiece*, Picture> pictures_;
+    MoneyOnView onView_; // the pieces the screen deals, with their pictures
     QLineEdit* txtAntwoord;
     QLineEdit* txtTotaal;
     QLineEdit* txtBeeld;

@@ -158,8 +158,7 @@ void EightCoinPayment::showCoins() {
 // says after the verdict.
 void EightCoinPayment::kindCheckBank(CheckedBank& bank) {
     showCoins();
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
-    onView_.refuseBeyondFewest(bank, bankSpec().lastLine, 0, 1, Money::kExactPaymentRules);
+    onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 0, 1}, Money::kExactPaymentRules);
 }
 
 // The coins the child pays with, and the coin that turns beside them.

@@ -1,15 +1,13 @@
 // Screen code: frmGeld2
 // The list of money of the fifteen-piece payment screen: the list that names each denomination,
-// the page on show, and the money a series pays with, checked against the bank when it starts.
+// the page on show, and the money a series pays with, checked with the bank when it starts.
 #include "exercises/money/FifteenDenominationPayment.h"
 
-#include "exercises/frame/BankReport.h"
 #include "exercises/money/MoneyAmounts.h"
-#include "info/LadderFile.h"
 #include "platform/DutchNumbers.h"
 #include "platform/Paths.h"
-#include "services/DataWarning.h"
 #include "ui/ImageControl.h"
+#include "ui/Pictures.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -20,26 +18,13 @@ void FifteenDenominationPayment::OpenDenominationList() {
     readDenominationList();
 }
 
-// The list of pieces is read and checked whole: its broken lines are named once in a run, and
-// the viewer shows them empty.
+// The list of pieces, read afresh and checked whole. A line whose picture cannot be shown is
+// broken as any other: the viewer shows it empty and nothing pays it.
 void FifteenDenominationPayment::readDenominationList() {
     listPath = Paths::underCurrent(QStringLiteral("Data/") + QString::fromLatin1(kList));
     list_ =
         CheckedBank::read(listPath, 15, CheckedBank::byRules(Money::kDenominationRules, listPath));
-    // A piece whose picture cannot be shown is shown empty, as a broken line is: nothing pays it.
     refuseLinesWithoutFiles(list_, kList);
-    // A list broken beyond its pictures is named whole when it is read, pictures and all;
-    // pictures alone are the money's, named at "Starten" with the lines no money on view pays.
-    const std::vector<LineFault> faults = list_.faults();
-    listBroken_ = list_.missing() || list_.notText() ||
-                  std::any_of(faults.begin(), faults.end(), [](const LineFault& fault) {
-                      return fault.what != LineFault::What::NoPicture;
-                  });
-    if (list_.missing())
-        DataWarning::showOnce(listPath, LadderFile::missingText(listPath));
-    else if (listBroken_)
-        DataWarning::showOnce(listPath,
-                              BankReport::message(faults, BankReport::Outcome::ShownEmpty));
 }
 
 int FifteenDenominationPayment::pieceOnPage(int page) const {
@@ -53,32 +38,42 @@ int FifteenDenominationPayment::pieceOnPage(int page) const {
 }
 
 // The money of a series: the pieces of the pages the level reaches (the coins at level 1, all
-// fifteen at level 2), each on view where its page shows it to pay with. A list broken beyond
-// its pictures was named when it was read: the bank is not named again for it.
-void FifteenDenominationPayment::countPiecesOnView() {
+// fifteen at level 2), each on view where its line is whole and its picture decodes whole.
+// Gives the list's broken lines but those whose pictures cannot be shown, which are the money's
+// own and count only on the pages the level reaches.
+std::vector<LineFault> FifteenDenominationPayment::countPiecesOnView() {
     onView_.clear();
-    if (listBroken_)
-        return;
-    const std::vector<LineFault> faults = list_.faults();
-    for (int page = levelTwo() ? 1 : 8; page <= 15; ++page) {
-        if (!list_.good(page)) {
-            for (const LineFault& fault : faults)
-                if (fault.line == page && fault.what == LineFault::What::NoPicture)
-                    onView_.add(page, false, fault.detail);
-            continue;
-        }
-        const int piece = pieceOnPage(page);
-        onView_.add(page, piece == page);
-        if (piece != 0 && piece != page)
-            onView_.add(piece, true); // a list that numbers its pages otherwise pays as it says
+    const int firstPage = levelTwo() ? 1 : 8;
+    std::vector<LineFault> broken;
+    for (const LineFault& fault : list_.faults()) {
+        if (fault.what != LineFault::What::NoPicture)
+            broken.push_back(fault);
+        else if (fault.line >= firstPage)
+            onView_.add(fault.line, false, fault.detail);
     }
+    for (int page = firstPage; page <= 15; ++page)
+        if (const int piece = pieceOnPage(page))
+            onView_.add(piece, true); // a list that numbers its pages otherwise pays as it says
+    return broken;
 }
 
-// At "Starten": a line the money on view cannot pay is skipped.
+// At "Starten": the list's broken lines are named with the bank's, and a line of the bank that
+// the money on view cannot pay, or not in the fewest pieces it names, is skipped.
 void FifteenDenominationPayment::kindCheckBank(CheckedBank& bank) {
     readDenominationList();
-    countPiecesOnView();
-    onView_.refuseUnpayable(bank, bankSpec().lastLine, 0, Money::kExactPaymentRules);
+    if (list_.missing() || list_.notText() || list_.empty()) {
+        // Without a line of the list there is no money to pay with: named as a whole, it leaves
+        // no line of the bank.
+        onView_.clear();
+        const LineFault::What what =
+            list_.notText() ? LineFault::What::NotText : LineFault::What::Missing;
+        for (int line = 1; line <= bankSpec().lastLine; ++line)
+            bank.refuse({list_.fileName(), line, what});
+        return;
+    }
+    for (const LineFault& fault : countPiecesOnView())
+        bank.nameBeside(fault);
+    onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 0, 1}, Money::kExactPaymentRules);
 }
 
 UnseenPictures FifteenDenominationPayment::kindUnseenPictures() const {

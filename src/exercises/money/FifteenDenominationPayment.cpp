@@ -87,10 +87,7 @@ void FifteenDenominationPayment::imgGeld_Click() {
     // A piece whose line could not be read has no value: nothing is paid with it.
     const int shown = int(DutchNumbers::leadingValue(txtNummer->text()));
     PieceValue = shown >= 1 && shown <= 15 ? Money::denominationValue(shown) : 0;
-    int k = 0;
-    for (const Money::Denomination& d : Money::EuroDenominations())
-        if (d.value == PieceValue)
-            k = d.number;
+    const int k = Money::denominationOf(PieceValue);
     if (k == 0)
         return; // nothing paid yet and no piece on show
     if (Money::isNote(k) && !levelTwo())

@@ -70,7 +70,7 @@ class FifteenDenominationPayment : public ExactPayment {
     void readDenominationList();
     // The piece a page of the list pays with in a series at this level; 0 for none.
     int pieceOnPage(int page) const;
-    void countPiecesOnView();
+    std::vector<LineFault> countPiecesOnView();
 
     ImageControl* imgVorige;
     ImageControl* imgVolgende;
@@ -92,7 +92,6 @@ class FifteenDenominationPayment : public ExactPayment {
     int DenominationIndex = 9;
     QString listPath;
     CheckedBank list_;          // the pieces, read and checked whenever the list is opened
-    bool listBroken_ = false;   // broken beyond its pictures, and named so when it was read
     MoneyOnView onView_;        // the pieces of the level's pages, as the bank check found them
     bool countdownShown = true; // as a call at level 2 last left the countdown
     double PieceValue = 0;

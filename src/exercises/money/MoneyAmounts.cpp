@@ -2,9 +2,7 @@
 
 #include "platform/DutchNumbers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace Money {
 
@@ -35,6 +33,13 @@ double denominationValue(int k) {
     return EuroDenominations()[static_cast<size_t>(k - 1)].value;
 }
 
+int denominationOf(double value) {
+    for (const Denomination& d : EuroDenominations())
+        if (d.value == value)
+            return d.number;
+    return 0;
+}
+
 bool isNote(int k) {
     return k >= 1 && k <= 7;
 }
@@ -49,6 +54,10 @@ double roundCents(double amount) {
 
 double StepAmount(const QString& amount, double step) {
     return roundCents(parseAmount(amount) + step);
+}
+
+long long centsOf(double amount) {
+    return std::llround(amount * 100);
 }
 
 QString FormatAmount(double amount) {
@@ -72,82 +81,6 @@ QString RowPieceCount(const QString& rowText, double value) {
     if (value == 0)
         return QStringLiteral("0");
     return shortestText(parseAmount(rowText) / value);
-}
-
-// With pieces of s to L steps that share no divisor, every amount from (s - 1)(L - 1) steps on
-// is paid exactly; the amounts below are worked out once.
-ExactPayments::ExactPayments(const std::vector<int>& pieceCents) {
-    long long smallest = 0, largest = 0;
-    for (const int piece : pieceCents) {
-        if (piece <= 0)
-            continue;
-        step_ = std::gcd(step_, (long long)piece);
-        smallest = smallest == 0 ? piece : std::min<long long>(smallest, piece);
-        largest = std::max<long long>(largest, piece);
-    }
-    if (step_ == 0)
-        return;
-    const long long bound = (smallest / step_ - 1) * (largest / step_ - 1);
-    below_.assign(std::size_t(bound), false);
-    for (long long n = 0; n < bound; ++n) {
-        bool paid = n == 0;
-        for (const int piece : pieceCents) {
-            const long long p = piece > 0 ? piece / step_ : 0;
-            paid = paid || (p > 0 && p <= n && below_[std::size_t(n - p)]);
-        }
-        below_[std::size_t(n)] = paid;
-    }
-}
-
-bool ExactPayments::pays(long long cents) const {
-    if (cents < 0 || step_ == 0)
-        return cents == 0;
-    if (cents % step_ != 0)
-        return false;
-    const long long n = cents / step_;
-    return n >= (long long)below_.size() || below_[std::size_t(n)];
-}
-
-// Fewer than L pieces below the largest, L, in steps: any L of them hold some that add up to a
-// whole number of largest pieces, and fewer of those would pay the same. From L * L steps on,
-// the fewest therefore take one more largest piece than the amount L steps below.
-FewestPieces::FewestPieces(const std::vector<int>& pieceCents) {
-    for (const int piece : pieceCents)
-        if (piece > 0) {
-            step_ = std::gcd(step_, (long long)piece);
-            largest_ = std::max<long long>(largest_, piece);
-        }
-    if (step_ == 0)
-        return;
-    largest_ /= step_;
-    fewest_.assign(std::size_t((largest_ + 1) * largest_), -1);
-    fewest_[0] = 0;
-    for (std::size_t n = 1; n < fewest_.size(); ++n)
-        for (const int piece : pieceCents) {
-            const long long p = piece > 0 ? piece / step_ : 0;
-            if (p == 0 || p > (long long)n || fewest_[n - std::size_t(p)] < 0)
-                continue;
-            const int count = fewest_[n - std::size_t(p)] + 1;
-            if (fewest_[n] < 0 || count < fewest_[n])
-                fewest_[n] = count;
-        }
-}
-
-std::optional<long long> FewestPieces::of(long long cents) const {
-    if (cents == 0)
-        return 0;
-    if (cents < 0 || step_ == 0 || cents % step_ != 0)
-        return std::nullopt;
-    long long n = cents / step_;
-    long long largest = 0;
-    if (n >= (long long)fewest_.size()) {
-        largest = (n - largest_ * largest_) / largest_;
-        n -= largest * largest_;
-    }
-    const int rest = fewest_[std::size_t(n)];
-    if (rest < 0)
-        return std::nullopt;
-    return largest + rest;
 }
 
 } // namespace Money

@@ -1,5 +1,7 @@
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/money/FewestPieces.h"
+#include "platform/Picture.h"
 
 #include <QString>
 #include <vector>
@@ -7,38 +9,49 @@
 class CheckedBank;
 class ImageControl;
 
-// The money a screen pays with, as the child sees it: each piece (a denomination, 1 for 500 euro
-// to 15 for 1 cent) with its picture, shown or not. A piece whose picture cannot be shown is not
-// on the screen and pays nothing: "Starten" names its picture, and a bank line whose amount the
-// money on view cannot pay exactly is one no child can answer.
+// The money a screen pays with or counts, as the child sees it: each piece (a denomination, 1
+// for 500 euro to 15 for 1 cent) is on view only when what names it is whole (on the
+// fifteen-piece screen its line of the list) and its picture decodes whole. Nothing else pays or
+// counts: whether an amount can be paid, and in how many pieces at fewest, is asked of the money
+// on view alone, on every money screen.
 class MoneyOnView {
   public:
     void clear();
-    // Shows a piece in `control` with its picture `file` of Beeld6, read afresh; a piece whose
-    // picture cannot be shown is hidden, and counted as not on view.
+    // Reads the picture `file` of Beeld6 for a piece, afresh: the piece is on view when it
+    // decodes whole. Gives the picture, empty when it cannot be shown.
+    Picture load(int denomination, const QString& file);
+    // The same, shown in `control`, which is hidden when the picture cannot be shown.
     void show(ImageControl* control, int denomination, const QString& file);
     // Counts a piece the screen shows elsewhere; one not on view names `unseenPicture` when its
     // picture is why (empty when something else keeps it away).
     void add(int denomination, bool shown, const QString& unseenPicture = {});
-    // The pictures that cannot be shown, and what that means to the child.
+
+    bool onView(int denomination) const;
+    // The picture of a piece on view; empty for any other.
+    Picture picture(int denomination) const;
+    // The pictures that cannot be shown, each once, and what that means to the child.
     UnseenPictures unseen() const;
-    // Refuses in `bank` every good line whose amount, in field `field` as `rules` read it, the
-    // money on view cannot pay exactly.
-    void refuseUnpayable(CheckedBank& bank, int lastLine, int field, BankFields::Rules rules) const;
-    // Refuses in `bank` every good line whose amount, in field `amountField`, the money on view
-    // pays only with more pieces than all the screen's money would: the fewest pieces the line
-    // names in `countField` are then more than a child can match.
-    void refuseBeyondFewest(CheckedBank& bank, int lastLine, int amountField, int countField,
-                            BankFields::Rules rules) const;
+    // How the money on view pays amounts.
+    Money::FewestPieces payments() const;
+
+    // Where a bank writes its amounts: the amount to pay, and the fewest pieces that pay it
+    // (-1: the line names no count).
+    struct AmountFields {
+        int lastLine;
+        int amount;
+        int fewest = -1;
+    };
+    // Refuses in `bank` every good line whose amount, as `rules` read the fields, the money on
+    // view cannot pay exactly, or not in as few pieces as the line names.
+    void refuseWhatItCannotPay(CheckedBank& bank, const AmountFields& fields,
+                               BankFields::Rules rules) const;
 
   private:
     struct Piece {
         int denomination;
-        QString picture;
+        Picture picture;
+        QString unseenPicture; // named when the piece is not on view for its picture
         bool shown;
     };
-    bool allShown() const;
-    // The values in cents of the pieces, of those on view only or of all.
-    std::vector<int> centsOf(bool onViewOnly) const;
     std::vector<Piece> pieces_;
 };
