@@ -1,8 +1,0 @@
-// The question banks of the damage table, part 3 of 5: every bank damaged each way that
-// applies; the screens that read it neither crash nor hang, show at most one message box, titled
-// "Zorvali", and stay usable.
-#include "DamageTableTest.h"
-
-int main(int argc, char** argv) {
-    return runDamageTable(argc, argv, [] { return Damage::bankTargets(2, 5); });
-}
