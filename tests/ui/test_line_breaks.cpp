@@ -38,6 +38,15 @@ class TestLineBreaks : public QObject {
             {"(= 1 cm) lang", "(= 1~cm) lang"},
             {"om 12:30 u", "om 12:30~u"},
             {"3 euro 5 cent 2 uur", "3~euro 5~cent 2~uur"},
+            // Units written out, singular and plural alike.
+            {"en duurt 50 minuten.", "en duurt 50~minuten."},
+            {"1 minuut en 30 seconden", "1~minuut en 30~seconden"},
+            {"om 13.45 uur, 2 uren", "om 13.45~uur, 2~uren"},
+            {"1 week of 3 dagen", "1~week of 3~dagen"},
+            {"1 maand, 2 jaar of 4 weken", "1~maand, 2~jaar of 4~weken"},
+            {"12 graden en 30 procent", "12~graden en 30~procent"},
+            {"5 kilometer, 2 liters, 300 grammen", "5~kilometer, 2~liters, 300~grammen"},
+            {"2 euro's en 5 centen", "2~euro's en 5~centen"},
             {"is 4,67  km²", "is 4,67~~km²"},
             // A lone sign stays with its number, and with the unit after it.
             {"het is - 9", "het is ‑~9"},
@@ -53,8 +62,8 @@ class TestLineBreaks : public QObject {
             {" - 9 °C ", " ‑~9 °C "},
             {"1.000 hm³ en 2 m³", "1.000~hm³ en 2~m³"},
             // Words that are no units wrap as usual, as do numbers without one.
-            {"3 appels en 10 minuten", "3 appels en 10 minuten"},
-            {"3 dagen of 2 weken", "3 dagen of 2 weken"},
+            {"3 appels en 10 peren", "3 appels en 10 peren"},
+            {"4 meterkasten en 2 uilen", "4 meterkasten en 2 uilen"},
             {"2 x 100 = 200", "2 x 100 = 200"},
             {"De 3 apen", "De 3 apen"},
             {"nr. 4 aan de 2de", "nr. 4 aan de 2de"},
