@@ -173,6 +173,36 @@ bool standsAlone(const QString& text, const QList<Quantity>& quantities) {
     return onlyBlanks(QStringView(text).left(q.start)) && onlyBlanks(QStringView(text).mid(q.end));
 }
 
+// An opening "(=" never ends a line: it holds on to the word after it, or to the whole of what
+// is kept together there ("(= 10 cm"). The stretches it makes, in order.
+QList<Stretch> withOpenEquals(const QString& text, const QList<Stretch>& stretches) {
+    static const QString kOpenEquals = QStringLiteral("(=");
+    QList<Stretch> joined;
+    qsizetype next = 0; // the first of `stretches` not yet taken
+    for (qsizetype at = text.indexOf(kOpenEquals); at >= 0;
+         at = text.indexOf(kOpenEquals, at + kOpenEquals.size())) {
+        const qsizetype word = skipBlanks(text, at + kOpenEquals.size());
+        if (word >= text.size())
+            break;
+        qsizetype start = at;
+        qsizetype end = word;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+        for (; next < stretches.size() && stretches[next].start < end; ++next) {
+            if (stretches[next].end <= at) {
+                joined << stretches[next];
+                continue;
+            }
+            start = std::min(start, stretches[next].start);
+            end = std::max(end, stretches[next].end);
+        }
+        joined << Stretch{start, end};
+        at = end - kOpenEquals.size();
+    }
+    joined << stretches.mid(next);
+    return joined;
+}
+
 } // namespace
 
 QList<Stretch> keptTogether(const QString& text) {
@@ -186,7 +216,7 @@ QList<Stretch> keptTogether(const QString& text) {
     QList<Stretch> stretches;
     for (const Quantity& q : quantities)
         stretches << Stretch{q.start, caption ? q.numberEnd : q.end};
-    return stretches;
+    return withOpenEquals(text, stretches);
 }
 
 bool mayBeginLineAt(const QString& text, qsizetype position) {
