@@ -50,6 +50,7 @@ FrameCover::FrameCover(QWidget* screen) : QObject(screen), screen_(screen) {}
 
 void FrameCover::open(const std::vector<QWidget*>& frames) {
     close();
+    focusBefore_ = screen_->focusWidget();
     for (QWidget* frame : frames)
         if (frame) {
             frame->show();
@@ -68,6 +69,7 @@ void FrameCover::open(const std::vector<QWidget*>& frames) {
 }
 
 void FrameCover::close() {
+    giveFocusBack();
     for (const QPointer<QWidget>& frame : frames_)
         if (frame)
             frame->hide();
@@ -80,6 +82,20 @@ void FrameCover::close() {
     watched_.clear();
     phrases_.clear();
     keptWhenDrawn_.clear();
+}
+
+void FrameCover::giveFocusBack() {
+    QWidget* focus = screen_->focusWidget();
+    if (!focus || !insideFrame(focus))
+        return;
+    // Hiding the frame would pass the focus on as a Tab does, and a box that gets it so selects
+    // its whole text, ready to be typed over. The control that had it before the frames opened
+    // gets it back as it was, its caret where it stood; else no control has it.
+    QWidget* before = focusBefore_;
+    if (before && !insideFrame(before) && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
 }
 
 bool FrameCover::keepsFromView(const QWidget* control) const {

@@ -22,7 +22,8 @@ class FrameCover : public QObject {
 
     // Shows the frames (those that exist) over the screen and covers what they reach.
     void open(const std::vector<QWidget*>& frames);
-    // Hides the frames again and shows what they kept from view.
+    // Hides the frames again and shows what they kept from view; the control that had the focus
+    // before they opened has it again.
     void close();
     // Whether an open frame reaches the control's text or another text of its phrase, so that
     // it is kept from view.
@@ -48,9 +49,12 @@ class FrameCover : public QObject {
     std::vector<QWidget*> phraseMates(const QWidget* control) const;
     // Draws again the other texts of the control's phrase that show what they no longer should.
     void refreshMates(const QWidget* control);
+    // Takes the focus out of the frames before they hide.
+    void giveFocusBack();
 
     QWidget* screen_;
     std::vector<QPointer<QWidget>> frames_;
+    QPointer<QWidget> focusBefore_;
     std::vector<QPointer<QWidget>> watched_;
     std::vector<std::vector<QPointer<QWidget>>> phrases_;
     QHash<const QWidget*, bool> keptWhenDrawn_;
