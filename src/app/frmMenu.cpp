@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
+#include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -57,8 +58,9 @@ frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"), 15630, 11175) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("Klik op een ballon om met een oefening te beginnen"),
               {960, 5640, 4695, 975}, {18, true}, {QColor(0, 0, 0xFF)});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Vul hier even je naam in :"),
-              {960, 6720, 4935, 495}, {18, true}, {kNavy}, Qt::AlignRight | Qt::AlignTop);
+    QLabel* Label4 =
+        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Vul hier even je naam in :"),
+                  {960, 6720, 4935, 495}, {18, true}, {kNavy}, Qt::AlignRight | Qt::AlignTop);
     // The girl stands behind the name box and the balloons, which keep their clicks where she
     // reaches under them.
     imgMenu = new ImageControl(this, QStringLiteral("imgMenu"));
@@ -66,6 +68,8 @@ frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"), 15630, 11175) {
     connect(imgMenu, &ImageControl::MouseMove, this, &frmMenu::imgMenu_MouseMove);
     txtNaam = makeTextBox(this, QStringLiteral("txtNaam"), {6000, 6720, 2655, 495}, {18, true},
                           {QColor(0, 0, 0xC0), QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
+    // The name box is read with the words that ask for it: the one never shows without the other.
+    declarePhrase({Label4, txtNaam});
     buildBalloons();
 
     buildToolBar();

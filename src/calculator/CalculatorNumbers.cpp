@@ -100,22 +100,34 @@ QString TextFromNumber(double number) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    // Written piece by piece onto the end of `out`.
     std::string out(1, number < 0 ? '-' : ' ');
     if (exponent >= 15 || exponent < -4) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
+        out += digits.front();
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         const std::string power = std::to_string(std::abs(exponent));
-        out +=
-            std::string("E") + (exponent < 0 ? "-" : "+") + (power.size() < 2 ? "0" : "") + power;
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        if (power.size() < 2)
+            out += '0';
+        out += power;
     } else if (exponent < 0) {
-        out += "." + std::string(size_t(-exponent - 1), '0') + digits;
+        out += '.';
+        out.append(size_t(-exponent - 1), '0');
+        out += digits;
     } else {
         const size_t whole = size_t(exponent) + 1;
-        if (digits.size() <= whole)
-            out += digits + std::string(whole - digits.size(), '0');
-        else
-            out += digits.substr(0, whole) + "." + digits.substr(whole);
+        if (digits.size() <= whole) {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        } else {
+            out.append(digits, 0, whole);
+            out += '.';
+            out.append(digits, whole);
+        }
     }
     return QString::fromLatin1(out);
 }

@@ -7,6 +7,7 @@
 #include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
+#include "ui/WindowGrey.h"
 
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -16,6 +17,9 @@ namespace {
 // Every information screen is designed on the background picture's 850 x 580 pixels.
 constexpr int kDesignWidth = 850 * Twips::perPixel;
 constexpr int kDesignHeight = 580 * Twips::perPixel;
+// The pixels before the background's right and bottom edges in which it fades into the grey
+// beyond it, as the exercise screens' background does.
+constexpr int kFadeBand = 160;
 
 ImageControl* panelIcon(QWidget* parent, const QString& name, int left, int top,
                         const QString& toolTip, const QString& picture) {
@@ -35,6 +39,8 @@ QImage InfoForm::backgroundImage() {
         fill.setColorAt(0, QColor(0x35, 0xC6, 0xA4));
         fill.setColorAt(1, QColor(0xB5, 0xF1, 0xDD));
         p.fillRect(gradient.rect(), fill);
+        p.end();
+        fadeIntoWindowGrey(gradient, kFadeBand);
         return gradient;
     }();
     return image;

@@ -26,7 +26,8 @@ class InfoForm : public Form {
     // Goes back (or on) as the navigation says for this screen and its code.
     virtual void imgVerder_Click();
 
-    // The shared gradient, 850 x 580 pixels, from #35C6A4 at the top to #B5F1DD at the bottom.
+    // The shared gradient, 850 x 580 pixels, from #35C6A4 at the top to #B5F1DD at the bottom,
+    // its right and bottom edges fading into the window's grey beyond it.
     static QImage backgroundImage();
 
   protected:

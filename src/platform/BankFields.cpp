@@ -97,6 +97,27 @@ std::optional<Problem> clockTimeProblem(const QString& value, const Rule& rule) 
     return std::nullopt;
 }
 
+// Whether fields of the kind hold a number the screen reads.
+bool holdsNumbers(Kind kind) {
+    return kind == Kind::Integer || kind == Kind::SizeRanks || kind == Kind::Amount ||
+           kind == Kind::FixedAmount || kind == Kind::Digits || kind == Kind::ClockTime;
+}
+
+// A sign in front of a number in a field that holds its numbers without one: "+53" anywhere,
+// "-3" where no number below zero can stand (a whole number reads its "-" and holds the number to
+// its range, as a temperature of -5). Nothing where no sign stands before a number.
+std::optional<Problem> signProblem(const QString& value, const Rule& rule) {
+    const QString text = value.trimmed();
+    if (text.size() < 2 || (text.front() != QLatin1Char('+') && text.front() != QLatin1Char('-')))
+        return std::nullopt;
+    if (!isDigit(text.mid(1).trimmed().front()))
+        return std::nullopt;
+    if (text.front() == QLatin1Char('+'))
+        return Problem::PlusSign;
+    const bool wholeNumber = rule.kind == Kind::Integer || rule.kind == Kind::SizeRanks;
+    return wholeNumber ? std::nullopt : std::optional(Problem::MinusSign);
+}
+
 // Why an answer, as the line reads it, cannot be typed into its box, or nothing.
 std::optional<Problem> typingProblem(const QString& answer, KeyFilter filter, int boxLength) {
     if (answer.isEmpty())
@@ -336,6 +357,9 @@ bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
 }
 
 std::optional<Problem> problemOf(const QString& value, const Rule& rule) {
+    if (holdsNumbers(rule.kind))
+        if (const std::optional<Problem> sign = signProblem(value, rule))
+            return sign;
     switch (rule.kind) {
     case Kind::Text:
     case Kind::ShownNumber:

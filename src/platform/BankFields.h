@@ -37,22 +37,24 @@ enum class Kind {
 
 // What is wrong with a field, in the terms a teacher is told.
 enum class Problem {
-    Empty,             // nothing written
-    NotANumber,        // not a whole number
-    OutOfRange,        // a number outside [low, high], or off its grid of `step`
-    Repeated,          // a number that must come once comes twice
-    NotAnAmount,       // not written as a paid sum prints (3,5 or 12 or 0,05)
-    NotAFixedAmount,   // not written with two decimals (15,75)
-    NotDigits,         // not low to high digits
-    NotAClockTime,     // not a time the clock can show
-    NotTypable,        // a character the answer box does not take
-    BlankNotTypable,   // a blank inside, which the answer box does not take
-    TooLongForBox,     // more characters than the answer box takes
-    NotAChoice,        // none of the choices the line shows
-    RanksAgainstSizes, // ranks against the sizes of what they rank
-    EqualSizes,        // two of what ranks rank are of one size: no order is the right one
-    NotComposable,     // a text the screen's buttons cannot give
-    NotPayable,        // an amount the money on the screen cannot pay exactly
+    Empty,              // nothing written
+    NotANumber,         // not a whole number
+    PlusSign,           // a number with a "+" in front, which the screen does not read
+    MinusSign,          // a number with a "-" in front where none below zero can stand
+    OutOfRange,         // a number outside [low, high], or off its grid of `step`
+    Repeated,           // a number that must come once comes twice
+    NotAnAmount,        // not written as a paid sum prints (3,5 or 12 or 0,05)
+    NotAFixedAmount,    // not written with two decimals (15,75)
+    NotDigits,          // not low to high digits
+    NotAClockTime,      // not a time the clock can show
+    NotTypable,         // a character the answer box does not take
+    BlankNotTypable,    // a blank inside, which the answer box does not take
+    TooLongForBox,      // more characters than the answer box takes
+    NotAChoice,         // none of the choices the line shows
+    RanksAgainstSizes,  // ranks against the sizes of what they rank
+    EqualSizes,         // two of what ranks rank are of one size: no order is the right one
+    NotComposable,      // a text the screen's buttons cannot give
+    NotPayable,         // an amount the money on the screen cannot pay exactly
     FewestNotReachable, // the fewest pieces that pay an amount, more with the money on the screen
 };
 

@@ -66,9 +66,10 @@ Utf8Scan scan(const QByteArray& bytes) {
     return line;
 }
 
-// Whether a byte is a Windows-1252 letter that Dutch and French words end in: é è ë ï ü ö á ó.
+// Whether a byte is a Windows-1252 letter that Dutch and French words end in: é è ë ï ü ö á ó à.
 bool isEndingLetter(char byte) {
-    static constexpr unsigned char kLetters[] = {0xE9, 0xE8, 0xEB, 0xEF, 0xFC, 0xF6, 0xE1, 0xF3};
+    static constexpr unsigned char kLetters[] = {0xE9, 0xE8, 0xEB, 0xEF, 0xFC,
+                                                 0xF6, 0xE1, 0xF3, 0xE0};
     return std::find(std::begin(kLetters), std::end(kLetters), static_cast<unsigned char>(byte)) !=
            std::end(kLetters);
 }

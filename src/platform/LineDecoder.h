@@ -10,7 +10,7 @@
 // character, the lines before decide what its last bytes are: after a good character of two or
 // more bytes anywhere they are a character cut off (damaged); after other bytes that are not
 // UTF-8, and no such character, the file is Windows-1252 throughout, its last byte included; in
-// plain ASCII, a last byte that is a letter Dutch and French words end in (é è ë ï ü ö á ó) is
+// plain ASCII, a last byte that is a letter Dutch and French words end in (é è ë ï ü ö á ó à) is
 // that letter, and anything else a character cut off.
 class LineDecoder {
   public:

@@ -7,8 +7,10 @@
 
 #include <QEvent>
 #include <QGraphicsEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 // A text this close to a frame's edge counts as reaching it: a font drawn a pixel wider on
@@ -32,12 +34,23 @@ class Veil : public QGraphicsEffect {
     FrameCover* cover_;
     const QWidget* control_;
 };
+// Whether the event would type into a box: a key that is not Tab, which still moves on to
+// the next control, or text from an input method.
+bool typesIntoBox(const QEvent* event) {
+    if (event->type() == QEvent::InputMethod)
+        return true;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+}
 } // namespace
 
 FrameCover::FrameCover(QWidget* screen) : QObject(screen), screen_(screen) {}
 
 void FrameCover::open(const std::vector<QWidget*>& frames) {
     close();
+    focusBefore_ = screen_->focusWidget();
     for (QWidget* frame : frames)
         if (frame) {
             frame->show();
@@ -56,6 +69,7 @@ void FrameCover::open(const std::vector<QWidget*>& frames) {
 }
 
 void FrameCover::close() {
+    giveFocusBack();
     for (const QPointer<QWidget>& frame : frames_)
         if (frame)
             frame->hide();
@@ -68,6 +82,20 @@ void FrameCover::close() {
     watched_.clear();
     phrases_.clear();
     keptWhenDrawn_.clear();
+}
+
+void FrameCover::giveFocusBack() {
+    QWidget* focus = screen_->focusWidget();
+    if (!focus || !insideFrame(focus))
+        return;
+    // Hiding the frame would pass the focus on as a Tab does, and a box that gets it so selects
+    // its whole text, ready to be typed over. The control that had it before the frames opened
+    // gets it back as it was, its caret where it stood; else no control has it.
+    QWidget* before = focusBefore_;
+    if (before && !insideFrame(before) && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
 }
 
 bool FrameCover::keepsFromView(const QWidget* control) const {
@@ -89,7 +117,7 @@ bool FrameCover::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const auto* control = static_cast<QWidget*>(watched);
     const bool pointer = isPointerEvent(event->type()) || event->type() == QEvent::ToolTip;
-    if (pointer && keepsFromView(control))
+    if ((pointer || typesIntoBox(event)) && keepsFromView(control))
         return true;
     // A text that leaves the screen no longer keeps its phrase from view.
     if (event->type() == QEvent::Hide)
@@ -133,9 +161,15 @@ QRect FrameCover::inkOnScreen(const QWidget* control) const {
 std::vector<QWidget*> FrameCover::texts() const {
     std::vector<QWidget*> found;
     for (QWidget* w : screen_->findChildren<QWidget*>())
-        if (w->window() == screen_ && !insideFrame(w) && textRoomOf(w))
+        if (w->window() == screen_ && !insideFrame(w) && (textRoomOf(w) || inAPhrase(w)))
             found.push_back(w);
     return found;
+}
+
+bool FrameCover::inAPhrase(const QWidget* control) const {
+    return std::any_of(phrases_.begin(), phrases_.end(), [control](const auto& phrase) {
+        return std::find(phrase.begin(), phrase.end(), control) != phrase.end();
+    });
 }
 
 std::vector<QWidget*> FrameCover::phraseMates(const QWidget* control) const {

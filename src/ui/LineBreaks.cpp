@@ -9,19 +9,34 @@ namespace {
 
 // The units and signs that a number holds on to, on every topic: lengths, masses, contents and
 // cubic units, areas and land measures (also as "m2" and "dm3" where a keyboard has no ² or ³),
-// money, temperature, percentages and time. The names a number is written with unchanged, as
-// with a symbol ("3 euro", "5 cent", "2 uur"), count as units; words in the plural ("3 dagen",
-// "10 minuten") wrap as any other word.
+// money, temperature, percentages and time.
 // clang-format off
 constexpr const char16_t* kUnits[] = {
     u"mg", u"cg", u"dg", u"g", u"dag", u"hg", u"kg", u"ton",
     u"ml", u"cl", u"dl", u"l", u"dal", u"hl", u"kl",
     u"ca", u"a", u"ha",
-    u"€", u"ct", u"cent", u"euro",
+    u"€", u"ct",
     u"°C", u"°",
     u"%",
-    u"u", u"uur", u"min", u"s", u"sec", u"ms",
+    u"u", u"min", u"s", u"sec", u"ms",
 };
+// The units written out as words, singular and plural alike ("1 minuut", "50 minuten", "3 euro");
+// "dag" and "ton" stand among the symbols already.
+constexpr const char16_t* kUnitWords[] = {
+    u"seconde", u"seconden", u"minuut", u"minuten", u"uur", u"uren", u"dagen",
+    u"week", u"weken", u"maand", u"maanden", u"jaar", u"jaren", u"eeuw", u"eeuwen",
+    u"euro", u"euro's", u"cent", u"centen", u"eurocent",
+    u"tonnen", u"kilo", u"kilo's", u"are", u"centiare", u"hectare",
+    u"graad", u"graden", u"procent",
+};
+// The metric units named in full, each with its prefixes and its plural: "kilometers",
+// "deciliter", "grammen".
+constexpr const char16_t* kPrefixes[] = {u"", u"milli", u"centi", u"deci", u"deca", u"deka",
+                                         u"hecto", u"kilo"};
+constexpr struct {
+    const char16_t* name;
+    const char16_t* plural;
+} kMetricWords[] = {{u"meter", u"meters"}, {u"liter", u"liters"}, {u"gram", u"grammen"}};
 // clang-format on
 constexpr const char16_t* kLengths[] = {u"mm", u"cm", u"dm", u"m", u"dam", u"hm", u"km"};
 
@@ -31,6 +46,12 @@ const QStringList& units() {
         QStringList symbols;
         for (const char16_t* unit : kUnits)
             symbols << QString::fromUtf16(unit);
+        for (const char16_t* word : kUnitWords)
+            symbols << QString::fromUtf16(word);
+        for (const char16_t* prefix : kPrefixes)
+            for (const auto& metric : kMetricWords)
+                symbols << QString::fromUtf16(prefix) + QString::fromUtf16(metric.name)
+                        << QString::fromUtf16(prefix) + QString::fromUtf16(metric.plural);
         for (const char16_t* length : kLengths)
             for (const char16_t* power : {u"", u"²", u"2", u"³", u"3"})
                 symbols << QString::fromUtf16(length) + QString::fromUtf16(power);
@@ -152,6 +173,36 @@ bool standsAlone(const QString& text, const QList<Quantity>& quantities) {
     return onlyBlanks(QStringView(text).left(q.start)) && onlyBlanks(QStringView(text).mid(q.end));
 }
 
+// An opening "(=" never ends a line: it holds on to the word after it, or to the whole of what
+// is kept together there ("(= 10 cm"). The stretches it makes, in order.
+QList<Stretch> withOpenEquals(const QString& text, const QList<Stretch>& stretches) {
+    static const QString kOpenEquals = QStringLiteral("(=");
+    QList<Stretch> joined;
+    qsizetype next = 0; // the first of `stretches` not yet taken
+    for (qsizetype at = text.indexOf(kOpenEquals); at >= 0;
+         at = text.indexOf(kOpenEquals, at + kOpenEquals.size())) {
+        const qsizetype word = skipBlanks(text, at + kOpenEquals.size());
+        if (word >= text.size())
+            break;
+        qsizetype start = at;
+        qsizetype end = word;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+        for (; next < stretches.size() && stretches[next].start < end; ++next) {
+            if (stretches[next].end <= at) {
+                joined << stretches[next];
+                continue;
+            }
+            start = std::min(start, stretches[next].start);
+            end = std::max(end, stretches[next].end);
+        }
+        joined << Stretch{start, end};
+        at = end - kOpenEquals.size();
+    }
+    joined << stretches.mid(next);
+    return joined;
+}
+
 } // namespace
 
 QList<Stretch> keptTogether(const QString& text) {
@@ -165,7 +216,7 @@ QList<Stretch> keptTogether(const QString& text) {
     QList<Stretch> stretches;
     for (const Quantity& q : quantities)
         stretches << Stretch{q.start, caption ? q.numberEnd : q.end};
-    return stretches;
+    return withOpenEquals(text, stretches);
 }
 
 bool mayBeginLineAt(const QString& text, qsizetype position) {

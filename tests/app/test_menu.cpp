@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,34 @@ class TestMenu : public QObject {
         menu->imgGeluid2_Click();
         QVERIFY(SoundSetting::isOn());
         QVERIFY(!child<QWidget>(menu, "imgGeluid")->isHidden());
+    }
+
+    // The menu comes back from the tune panel and from a topic with the child's name as it was
+    // typed: nothing selected, the caret where it was, so that a stray key adds a letter rather
+    // than replacing the name.
+    void menuComesBackWithTheNameUnselected() {
+        AppFixture app;
+        frmMenu* menu = app.openMenu();
+        QApplication::setActiveWindow(menu);
+        auto* name = child<QLineEdit>(menu, "txtNaam");
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(name, QStringLiteral("Lotte"));
+        name->setCursorPosition(3);
+        auto unselected = [name] {
+            return !name->hasSelectedText() && name->cursorPosition() == 3;
+        };
+
+        menu->imgMuziek2_Click();
+        auto* ok = child<QPushButton>(menu, "cmdMuziekKeuze");
+        QTest::mouseClick(child<QRadioButton>(menu, "Option8"), Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(unselected());
+
+        menu->imgOefening_Click(4);
+        screens().find(QStringLiteral("frmLengte1"))->closeScreen();
+        screens().show(QStringLiteral("frmMenu"));
+        QApplication::setActiveWindow(menu);
+        QVERIFY(unselected());
     }
 
     void balloonOpensTopicAndMenuComesBackAsItWas() {

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -68,6 +69,11 @@ bool inAFrame(const QWidget* control, const QList<QWidget*>& frames) {
 
 bool showsText(const QWidget* control) {
     return textRoomOf(control) && !shownTextOf(control).trimmed().isEmpty();
+}
+
+// A text of a phrase, or a box the child types in, which shows its body even when empty.
+bool showsPhrasePart(const QWidget* control) {
+    return showsText(control) || qobject_cast<const QLineEdit*>(control);
 }
 
 // Every text on view that an open frame, drawn over it, cuts: part of it under the frame and
@@ -132,7 +138,7 @@ QStringList phrasesInPart(QWidget* screen, const QString& state) {
     for (const std::vector<QWidget*>& phrase : phrasesOf(screen)) {
         QStringList onView, offView;
         for (QWidget* member : phrase)
-            if (member->isVisible() && showsText(member))
+            if (member->isVisible() && showsPhrasePart(member))
                 (seen(member) ? onView : offView) << shownTextOf(member);
         if (!onView.isEmpty() && !offView.isEmpty())
             inPart << QStringLiteral("%1 %2 zonder %3 (%4)")
@@ -242,19 +248,26 @@ class TestSettingsCover : public QObject {
         AppFixture app;
         frmMenu* menu = app.openMenu();
         QVERIFY(menu);
+        auto* name = menu->findChild<QLineEdit*>(QStringLiteral("txtNaam"));
+        name->setText(QStringLiteral("Lotte"));
+        name->setFocus();
         menu->imgMuziek2_Click();
         QVERIFY(!openFrames(menu).isEmpty());
         QStringList faults = faultsWhileOpen(menu, QStringLiteral("muziekkeuze"));
         menu->imgOefening_MouseMove(1);
         faults += faultsWhileOpen(menu, QStringLiteral("muziekkeuze, over een ballon"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The name box is kept from view with its label, and takes no typing meanwhile.
+        QVERIFY(inkOf(ScreenLayers(menu), name).isEmpty());
+        QTest::keyClick(name, Qt::Key_X);
+        QCOMPARE(name->text(), QStringLiteral("Lotte"));
 
         menu->findChild<QPushButton*>(QStringLiteral("cmdMuziekKeuze"))->click();
         QVERIFY(openFrames(menu).isEmpty());
         const ScreenLayers layers(menu);
-        for (const char* name : {"lblInfo", "Label1", "Label4"})
-            QVERIFY2(!inkOf(layers, menu->findChild<QWidget*>(QLatin1String(name))).isEmpty(),
-                     name);
+        for (const char* control : {"lblInfo", "Label1", "Label4", "txtNaam"})
+            QVERIFY2(!inkOf(layers, menu->findChild<QWidget*>(QLatin1String(control))).isEmpty(),
+                     control);
     }
 };
 

@@ -128,6 +128,14 @@ class TestFrameLogic : public QObject {
                            "Het vragenbestand \"procent5a2.txt\" heeft een regel die niet klopt:\n"
                            "\u2022 regel 3: ontbreekt\n"
                            "De oefening slaat ze over. Vraag je juf of meester om hulp."));
+        // A number named for its sign, not as no number at all.
+        QCOMPARE(BankReport::faultWords(
+                     {bank, 5, What::BadField, 5, Role::Value, nullptr, Problem::PlusSign}),
+                 QStringLiteral("gegeven 6 heeft een plusteken: schrijf het getal zonder +"));
+        QCOMPARE(BankReport::faultWords(
+                     {bank, 5, What::BadField, 2, Role::Answer, nullptr, Problem::MinusSign}),
+                 QStringLiteral("het antwoord (gegeven 3) heeft een minteken, en een getal onder "
+                                "nul kan hier niet"));
         // A field as the teacher knows it, and a form refused for its blank.
         QCOMPARE(BankReport::faultWords({bank, 3, What::Unanswerable, 5, Role::Rank, nullptr,
                                          Problem::RanksAgainstSizes}),

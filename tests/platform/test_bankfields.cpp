@@ -360,6 +360,17 @@ class TestBankFields : public QObject {
             {3, "3,5", Problem::NotAFixedAmount},
             {4, "1", Problem::NotDigits},
             {5, "2400", Problem::NotAClockTime},
+            // A sign before a number is named, where the screen cannot read the number with it;
+            // a whole number reads its "-" and is held to its range.
+            {1, "+53", Problem::PlusSign},
+            {1, " + 3 ", Problem::PlusSign},
+            {1, "-5", Problem::OutOfRange},
+            {1, "+x", Problem::NotANumber},
+            {2, "+3,5", Problem::PlusSign},
+            {2, "-3,5", Problem::MinusSign},
+            {3, "-15,75", Problem::MinusSign},
+            {4, "-12", Problem::MinusSign},
+            {5, "+0705", Problem::PlusSign},
             {6, "", Problem::Empty},
             {6, "1/2", Problem::NotTypable},
             {6, "4 500", Problem::BlankNotTypable},
@@ -389,6 +400,13 @@ class TestBankFields : public QObject {
         const std::optional<Problem> found = problemOf(value, kRules[rule]);
         QVERIFY(found);
         QCOMPARE(int(*found), problem);
+    }
+
+    // Where numbers below zero can stand (a temperature), "-5" is read as one.
+    void aMinusReadsWhereANumberBelowZeroCanStand() {
+        static const Rule kTemperature[] = {integer(0, -30, 50)};
+        QVERIFY(!check({QStringLiteral(" -05")}, kTemperature));
+        QCOMPARE(asRead({QStringLiteral(" -05")}, kTemperature), QStringList{QStringLiteral("-5")});
     }
 
     // A line that the choices or ranks cannot hold is short before it is unanswerable.

@@ -77,9 +77,9 @@ void TestTextFile::decodeLine_data() {
         << QByteArray("\xe9t\xe9") << true << QStringLiteral("été");
     QTest::newRow("cut inside an e with an accent at the file's end")
         << QByteArray("caf\xc3") << true << damaged;
-    QTest::newRow("ASCII ending in a grave a, no letter words end in")
-        << QByteArray("voil\xe0") << true << damaged;
-    const QString letters = QStringLiteral("éèëïüöáó");
+    QTest::newRow("ASCII ending in a circumflex a, no letter words end in")
+        << QByteArray("ga\xe2") << true << damaged;
+    const QString letters = QStringLiteral("éèëïüöáóà");
     for (const QChar letter : letters)
         QTest::newRow(qPrintable(QStringLiteral("ASCII ending in ") + letter))
             << QByteArray("caf") + char(letter.unicode()) << true << QStringLiteral("caf") + letter;

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -79,6 +81,29 @@ class TestFrameCover : public QObject {
         QCOMPARE(phrasesOn(&s.window).front().size(), size_t(3));
         s.cover.open({s.frame});
         QVERIFY(s.kept(s.last));
+    }
+
+    // Closing the frame gives the focus back to the control that had it, as it was; with none
+    // before, no box gets it as by Tab, with its text selected to be typed over.
+    void theFocusComesBackAsItWas() {
+        for (const bool boxHadFocus : {true, false}) {
+            Screen s;
+            auto* box = new QLineEdit(QStringLiteral("Lotte"), &s.window);
+            box->setCursorPosition(2);
+            auto* ok = new QPushButton(QStringLiteral("O.K."), s.frame);
+            box->show();
+            QApplication::setActiveWindow(&s.window);
+            if (boxHadFocus)
+                box->setFocus(Qt::MouseFocusReason);
+            else
+                box->clearFocus(); // the window gave it to its first control
+            s.cover.open({s.frame});
+            ok->setFocus(Qt::MouseFocusReason);
+            s.cover.close();
+            QCOMPARE(box->hasFocus(), boxHadFocus);
+            QVERIFY(!box->hasSelectedText());
+            QCOMPARE(box->cursorPosition(), 2);
+        }
     }
 
     void aTextOfNoPhraseIsKeptAlone() {

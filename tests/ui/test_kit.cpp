@@ -227,7 +227,10 @@ class TestKit : public QObject {
         for (const char* control : controls)
             for (double points : {6.0, 16.0})
                 for (const auto& [name, unit] : units)
-                    QTest::addRow("%s %g %s", control, points, name)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3")
+                                                 .arg(QLatin1String(control))
+                                                 .arg(points)
+                                                 .arg(QLatin1String(name))))
                         << QString::fromLatin1(control) << points << unit;
     }
 

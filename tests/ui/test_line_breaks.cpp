@@ -1,7 +1,9 @@
-// Where a line may break: a number stays whole and with the unit, sign or "%" after it; other
-// words still wrap.
+// Where a line may break: a number stays whole and with the unit, sign, "%" or unit word after
+// it, "(=" with what follows it; other words still wrap.
 #include "ui/LineBreaks.h"
+#include "ui/TextMeasure.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -35,9 +37,18 @@ class TestLineBreaks : public QObject {
             {"Nog 30 % en", "Nog 30~% en"},
             {"8 dam3 of 2 m2", "8~dam3 of 2~m2"},
             {"3 hl en 4 cl en 5 kg", "3~hl en 4~cl en 5~kg"},
-            {"(= 1 cm) lang", "(= 1~cm) lang"},
+            {"(= 1 cm) lang", "(=~1~cm) lang"},
             {"om 12:30 u", "om 12:30~u"},
             {"3 euro 5 cent 2 uur", "3~euro 5~cent 2~uur"},
+            // Units written out, singular and plural alike.
+            {"en duurt 50 minuten.", "en duurt 50~minuten."},
+            {"1 minuut en 30 seconden", "1~minuut en 30~seconden"},
+            {"om 13.45 uur, 2 uren", "om 13.45~uur, 2~uren"},
+            {"1 week of 3 dagen", "1~week of 3~dagen"},
+            {"1 maand, 2 jaar of 4 weken", "1~maand, 2~jaar of 4~weken"},
+            {"12 graden en 30 procent", "12~graden en 30~procent"},
+            {"5 kilometer, 2 liters, 300 grammen", "5~kilometer, 2~liters, 300~grammen"},
+            {"2 euro's en 5 centen", "2~euro's en 5~centen"},
             {"is 4,67  km²", "is 4,67~~km²"},
             // A lone sign stays with its number, and with the unit after it.
             {"het is - 9", "het is ‑~9"},
@@ -48,13 +59,19 @@ class TestLineBreaks : public QObject {
             {"ongeveer 0,1 ….. lang", "ongeveer 0,1~….. lang"},
             {"3 km = … m", "3~km = …~m"},
             {"= ….. €  ?", "= …..~€  ?"},
+            // "(=" holds on to what follows it, never ending a line.
+            {"is 1 dm² (= 10 cm op 10 cm) groot.", "is 1~dm² (=~10~cm op 10~cm) groot."},
+            {"40 hm² (=  40 ha) groot.", "40~hm² (=~~40~ha) groot."},
+            {"een are (= honderd m²)", "een are (=~honderd m²)"},
+            {"(=5 m) of (= … m)", "(=5~m) of (=~…~m)"},
+            {"het eind (=", "het eind (="},
             // A quantity alone is a caption: its unit may stand under its number.
             {"5000 dam²", "5000 dam²"},
             {" - 9 °C ", " ‑~9 °C "},
             {"1.000 hm³ en 2 m³", "1.000~hm³ en 2~m³"},
             // Words that are no units wrap as usual, as do numbers without one.
-            {"3 appels en 10 minuten", "3 appels en 10 minuten"},
-            {"3 dagen of 2 weken", "3 dagen of 2 weken"},
+            {"3 appels en 10 peren", "3 appels en 10 peren"},
+            {"4 meterkasten en 2 uilen", "4 meterkasten en 2 uilen"},
             {"2 x 100 = 200", "2 x 100 = 200"},
             {"De 3 apen", "De 3 apen"},
             {"nr. 4 aan de 2de", "nr. 4 aan de 2de"},
@@ -88,8 +105,38 @@ class TestLineBreaks : public QObject {
         QCOMPARE(LineBreaks::wordsBetweenBreaks(QStringLiteral(" dus 1,5 ha  is - 9 °C")),
                  (QStringList{QStringLiteral("dus"), QStringLiteral("1,5 ha"), QStringLiteral("is"),
                               QStringLiteral("- 9 °C")}));
+        QCOMPARE(LineBreaks::wordsBetweenBreaks(QStringLiteral("1 dm² (= 10 cm op")),
+                 (QStringList{QStringLiteral("1 dm²"), QStringLiteral("(= 10 cm"),
+                              QStringLiteral("op")}));
+    }
+
+    // Laid out in a room just wide enough for the text up to `tooFar`, the second line begins
+    // at `secondLine`: a line that would end inside what is kept together ends before it.
+    void aTextWrapsBeforeWhatIsKeptTogether_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tooFar");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("number and unit word")
+            << QStringLiteral("De zwemles begint om 10.20 uur en duurt 50 minuten.")
+            << QStringLiteral("De zwemles begint om 10.20 uur en duurt 50")
+            << QStringLiteral("50 minuten.");
+        QTest::newRow("opening bracket with equals")
+            << QStringLiteral("Een vierkante decimeter is 1 dm² (= 10 cm op 10 cm) groot.")
+            << QStringLiteral("Een vierkante decimeter is 1 dm² (=")
+            << QStringLiteral("(= 10 cm op 10 cm) groot.");
+    }
+    void aTextWrapsBeforeWhatIsKeptTogether() {
+        QFETCH(QString, text);
+        QFETCH(QString, tooFar);
+        QFETCH(QString, secondLine);
+        const QFont font(QStringLiteral("Arial"), 12);
+        const int width = QFontMetrics(font).horizontalAdvance(tooFar) + 2;
+        const TextFit fit = measureText(font, QRect(0, 0, width, 400),
+                                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        QCOMPARE(fit.lineStarts.size(), 2);
+        QCOMPARE(text.mid(fit.lineStarts.at(1)), secondLine);
     }
 };
 
-QTEST_APPLESS_MAIN(TestLineBreaks)
+QTEST_MAIN(TestLineBreaks)
 #include "test_line_breaks.moc"

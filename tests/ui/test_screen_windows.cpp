@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmMenu.h"
+#include "info/InfoForm.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 #include "ui/Form.h"
@@ -141,16 +142,19 @@ class TestScreenWindows : public QObject {
                                           << "oefening_achtergrond_lengte.png";
         QTest::newRow("quantity order") << "frmLengte3"
                                         << "oefening_achtergrond.png";
+        QTest::newRow("information screen") << "frmSchaal1" << QString();
     }
     // On a window larger than the picture, the picture lies unscaled from the top-left corner
-    // and the window's grey shows beyond it; the picture's own edges meet that grey.
+    // and the window's grey shows beyond it; the picture's own edges meet that grey. The
+    // information screens draw theirs themselves (no picture named).
     void backgroundKeepsItsSize() {
         QFETCH(QString, screen);
         QFETCH(QString, picture);
         AppFixture app;
         Form* form = screens().show(screen);
         QVERIFY(form);
-        const QImage background = Pictures::design(picture).toImage();
+        const QImage background =
+            picture.isEmpty() ? InfoForm::backgroundImage() : Pictures::design(picture).toImage();
         QCOMPARE(background.size(), QSize(850, 580));
         const QImage shown = grabAt(form, QSize(1280, 1000));
         int inside = 0;

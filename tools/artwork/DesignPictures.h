@@ -23,9 +23,6 @@ bool writeDesignPictures(const QString& folder);
 constexpr int kExerciseBackgroundWidth = 850;
 constexpr int kExerciseBackgroundHeight = 580;
 QImage drawExerciseBackground();
-// Blends the last `band` pixels before the right and bottom edges smoothly into #E0E0E0, which
-// the last column and row reach.
-void fadeIntoWindowGrey(QImage& image, int band);
 
 // The exercise screens' tool bar icons, 42 x 42.
 QImage drawHelpIcon();         // help.png: an open book

@@ -4,14 +4,13 @@
 // and show their grey beyond it, so its right and bottom edges fade into that same grey.
 #include "DesignPictures.h"
 #include "PaintKit.h"
+#include "ui/WindowGrey.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <algorithm>
 
 namespace {
 const QColor kSkyTop(0xE4, 0xF1, 0xFB);
-const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
 void drawBubbles(QPainter& p, const QSize& area) {
     uint32_t seed = 11;
@@ -31,27 +30,7 @@ void drawBubbles(QPainter& p, const QSize& area) {
         p.drawEllipse(at, r, r);
     }
 }
-
-// 0 inside, rising smoothly to 1 on the last of `band` pixels before `end`.
-double edgeWeight(int at, int end, int band) {
-    const double t = std::clamp(double(at - (end - band)) / (band - 1), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 } // namespace
-
-void fadeIntoWindowGrey(QImage& image, int band) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double down = edgeWeight(y, image.height(), band);
-        for (int x = 0; x < image.width(); ++x) {
-            const double w = std::max(down, edgeWeight(x, image.width(), band));
-            auto mix = [w](int from, int to) { return int(from + (to - from) * w + 0.5); };
-            const QRgb c = line[x];
-            line[x] = qRgb(mix(qRed(c), kWindowGrey.red()), mix(qGreen(c), kWindowGrey.green()),
-                           mix(qBlue(c), kWindowGrey.blue()));
-        }
-    }
-}
 
 QImage drawExerciseBackground() {
     QImage image(kExerciseBackgroundWidth, kExerciseBackgroundHeight, QImage::Format_RGB32);
@@ -60,8 +39,8 @@ QImage drawExerciseBackground() {
         smoothPainting(p);
         QLinearGradient sky(0, 0, 0, image.height());
         sky.setColorAt(0, kSkyTop);
-        sky.setColorAt(0.75, kWindowGrey);
-        sky.setColorAt(1, kWindowGrey);
+        sky.setColorAt(0.75, windowGrey());
+        sky.setColorAt(1, windowGrey());
         p.fillRect(image.rect(), sky);
         drawBubbles(p, image.size());
     }

@@ -59,6 +59,10 @@ QString problemWords(const LineFault& fault) {
         return QStringLiteral("is leeg");
     case Problem::NotANumber:
         return QStringLiteral("is geen getal");
+    case Problem::PlusSign:
+        return QStringLiteral("heeft een plusteken: schrijf het getal zonder +");
+    case Problem::MinusSign:
+        return QStringLiteral("heeft een minteken, en een getal onder nul kan hier niet");
     case Problem::OutOfRange:
         if (fault.step > 1)
             return QStringLiteral("moet een getal van %1 tot %2 zijn, in stappen van %3")
