@@ -182,7 +182,7 @@ class TestMoney : public QObject {
         QTest::newRow("a no-break space") << "\u00A0"
                                           << "is leeg";
         QTest::newRow("a sign") << "+7"
-                                << "is geen getal";
+                                << "heeft een plusteken";
         QTest::newRow("no coin") << "0"
                                  << "moet een getal van 1 tot 999 zijn";
         QTest::newRow("fewer than can be") << "6"
