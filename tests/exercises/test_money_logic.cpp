@@ -1,5 +1,5 @@
 // The money arithmetic and the pile draws, apart from any screen.
-#include "exercises/money/FewestPieces.h"
+#include "exercises/money/FewestCount.h"
 #include "exercises/money/MoneyAmounts.h"
 #include "exercises/money/PileDraw.h"
 
@@ -220,7 +220,7 @@ class TestMoneyLogic : public QObject {
         QFETCH(QList<int>, pieces);
         QFETCH(qlonglong, amount);
         QFETCH(qlonglong, fewest);
-        const Money::FewestPieces count({pieces.begin(), pieces.end()});
+        const Money::FewestCount count({pieces.begin(), pieces.end()});
         QCOMPARE(count.of(amount).value_or(-1), fewest);
         QCOMPARE(count.pays(amount), fewest >= 0);
     }
@@ -238,7 +238,7 @@ class TestMoneyLogic : public QObject {
             }
             return pieces;
         };
-        const Money::FewestPieces count(values);
+        const Money::FewestCount count(values);
         for (long long amount = 0; amount <= 50000; ++amount)
             QCOMPARE(count.of(amount).value_or(-1), largestFirst(amount));
         for (long long amount = 50000; amount <= 10000000; amount += 9973)
@@ -264,7 +264,7 @@ class TestMoneyLogic : public QObject {
                 if (v <= n && plain[size_t(n - v)] >= 0 &&
                     (plain[size_t(n)] < 0 || plain[size_t(n - v)] + 1 < plain[size_t(n)]))
                     plain[size_t(n)] = plain[size_t(n - v)] + 1;
-        const Money::FewestPieces count({pieces.begin(), pieces.end()});
+        const Money::FewestCount count({pieces.begin(), pieces.end()});
         for (int n = 0; n <= reach; ++n)
             if (count.of(n).value_or(-1) != plain[size_t(n)])
                 QFAIL(qPrintable(QStringLiteral("%1 cent: %2, not %3")

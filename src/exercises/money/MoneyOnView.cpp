@@ -53,17 +53,17 @@ UnseenPictures MoneyOnView::unseen() const {
     return result;
 }
 
-Money::FewestPieces MoneyOnView::payments() const {
+Money::FewestCount MoneyOnView::payments() const {
     std::vector<int> cents;
     for (const Piece& piece : pieces_)
         if (piece.shown)
             cents.push_back(int(Money::centsOf(Money::denominationValue(piece.denomination))));
-    return Money::FewestPieces(cents);
+    return Money::FewestCount(cents);
 }
 
 void MoneyOnView::refuseWhatItCannotPay(CheckedBank& bank, const AmountFields& fields,
                                         BankFields::Rules rules) const {
-    const Money::FewestPieces pays = payments();
+    const Money::FewestCount pays = payments();
     using Fault = BankFields::Fault;
     const Fault unpayable{Fault::Kind::Unanswerable, fields.amount,
                           BankFields::Problem::NotPayable};

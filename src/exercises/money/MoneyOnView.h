@@ -1,6 +1,6 @@
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
-#include "exercises/money/FewestPieces.h"
+#include "exercises/money/FewestCount.h"
 #include "platform/Picture.h"
 
 #include <QString>
@@ -32,7 +32,7 @@ class MoneyOnView {
     // The pictures that cannot be shown, each once, and what that means to the child.
     UnseenPictures unseen() const;
     // How the money on view pays amounts.
-    Money::FewestPieces payments() const;
+    Money::FewestCount payments() const;
 
     // Where a bank writes its amounts: the amount to pay, and the fewest pieces that pay it
     // (-1: the line names no count).

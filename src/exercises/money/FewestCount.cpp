@@ -1,4 +1,4 @@
-#include "exercises/money/FewestPieces.h"
+#include "exercises/money/FewestCount.h"
 
 #include <algorithm>
 #include <numeric>
@@ -28,7 +28,7 @@ long long smallPiecesBound(const std::vector<long long>& pieces) {
 
 } // namespace
 
-FewestPieces::FewestPieces(const std::vector<int>& pieceCents) {
+FewestCount::FewestCount(const std::vector<int>& pieceCents) {
     for (const int piece : pieceCents)
         if (piece > 0)
             pieces_.push_back(piece);
@@ -48,7 +48,7 @@ FewestPieces::FewestPieces(const std::vector<int>& pieceCents) {
 
 // Above the bound the fewest pieces hold the largest piece: each step of the largest down
 // takes one piece away, until the amount lies in the table.
-std::optional<long long> FewestPieces::of(long long cents) const {
+std::optional<long long> FewestCount::of(long long cents) const {
     if (cents < 0)
         return std::nullopt;
     const long long bound = (long long)fewest_.size() - 1;
