@@ -8,6 +8,8 @@
 namespace Pictures {
 
 Picture fromBeeld(const QString& name, const QString& folder) {
+    if (name.isEmpty())
+        return Picture(); // no picture named, rather than the folder itself
     return Picture::load(Paths::underApp(inBeeld(name, folder)));
 }
 

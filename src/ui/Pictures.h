@@ -6,6 +6,7 @@
 // Pictures below the application folder: named pictures in a Beeld folder, and the screens'
 // own design pictures (icons, backgrounds, logo).
 namespace Pictures {
+// A picture of a Beeld folder; empty where it cannot be shown or no name is given.
 Picture fromBeeld(const QString& name, const QString& folder = QStringLiteral("Beeld"));
 Picture design(const QString& name);
 // Whether the file at `path` is there and holds a picture we can show: where a picture is part

@@ -53,9 +53,7 @@ void ExerciseForm::ResetExercise(bool keepScore) {
     if (eyes)
         eyes->computeGeometry();
     imgControle->setPicture(Picture());
-    img1->setPicture(layout_.decorationPicture.isEmpty()
-                         ? Picture()
-                         : Pictures::fromBeeld(layout_.decorationPicture));
+    img1->setPicture(Pictures::fromBeeld(layout_.decorationPicture));
     txtAantalOef->setText(QString::number(options_.seriesLength));
     if (!keepScore) {
         QuestionsAsked = 0;
