@@ -88,7 +88,8 @@ class TestPercentBanks : public QObject {
             const QString where = QStringLiteral("%1 line %2").arg(file).arg(i + 1);
             QVERIFY2(f.size() == 5, qPrintable(where));
             const std::optional<int> picture = wholeNumber(f[0]);
-            QVERIFY2(picture && fieldPicture(*picture), qPrintable(where));
+            // one of the 50 field pictures
+            QVERIFY2(picture && *picture >= 1 && *picture <= 50, qPrintable(where));
             QCOMPARE(f[1], QStringLiteral("%1 %").arg(2 * *picture));
             QVERIFY2((2 * *picture) % step == 0, qPrintable(where));
             for (int c = 1; c <= 4; ++c) {

@@ -33,23 +33,6 @@ class TestPercentLogic : public QObject {
         QCOMPARE(shown[rightLabel - 1], QStringLiteral("A"));
     }
 
-    void fieldPictures_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("picture");
-        QTest::newRow("5") << 5 << "procentA05.gif";
-        QTest::newRow("7 by the same rule") << 7 << "procentA07.gif";
-        QTest::newRow("10") << 10 << "procentA10.gif";
-        QTest::newRow("50") << 50 << "procentA50.gif";
-        QTest::newRow("0 has none") << 0 << "";
-        QTest::newRow("51 has none") << 51 << "";
-        QTest::newRow("negative") << -3 << "";
-    }
-    void fieldPictures() {
-        QFETCH(int, count);
-        QFETCH(QString, picture);
-        QCOMPARE(fieldPicture(count).value_or(QString()), picture);
-    }
-
     void grid_data() {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QPoint>("place");

@@ -21,12 +21,6 @@ std::array<QString, 4> rotatedChoices(const std::array<QString, 4>& texts, int r
     return labels;
 }
 
-std::optional<QString> fieldPicture(int count) {
-    if (count < 1 || count > 50)
-        return std::nullopt;
-    return QStringLiteral("procentA%1.gif").arg(count, 2, 10, QLatin1Char('0'));
-}
-
 int visibleCells(int level) {
     return level == 1 ? 20 : kGridCells;
 }

@@ -15,9 +15,6 @@ namespace PercentLogic {
 int choiceRotation(double random); // Int(Rnd * 4 + 1)
 std::array<QString, 4> rotatedChoices(const std::array<QString, 4>& texts, int rotation);
 
-// The field picture for a count: "procentA05.gif" for 5; none outside 1 to 50.
-std::optional<QString> fieldPicture(int count);
-
 // The grid of the second percent screen: 25 cells, 20 at level 1.
 constexpr int kGridCells = 25;
 int visibleCells(int level);
