@@ -49,7 +49,6 @@ QImage InfoForm::backgroundImage() {
 InfoForm::InfoForm(const QString& name, const QString& caption, BackLook look, int panelRaise)
     : Form(name, kDesignWidth, kDesignHeight) {
     setCaption(caption);
-    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     setBackgroundPicture(Picture(backgroundImage()));
     txtKeuze = makeHiddenValue(this, QStringLiteral("txtKeuze"), QStringLiteral("0"));
 

@@ -2,6 +2,7 @@
 
 #include "ui/DisabledControls.h"
 #include "ui/Twips.h"
+#include "ui/WindowGrey.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -29,7 +30,7 @@ Form::Form(const QString& name, int designWidthTwips, int designHeightTwips, Pla
     // maximise and no resize, and nothing it lays outside its edges comes on view.
     if (placement_ == Placement::Centred)
         setFixedSize(designSize_);
-    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
+    setBackgroundColour(windowGrey());
 }
 
 void Form::setBackgroundColour(const QColor& colour) {

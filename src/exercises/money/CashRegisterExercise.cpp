@@ -63,7 +63,6 @@ CashRegisterExercise::CashRegisterExercise(const ExerciseEntry& entry, const Fra
                                            const CashRegisterScreen& screen)
     : ExerciseForm(entry, options, cashLayout(screen), cashBank(screen)), screen_(screen),
       drag_(new ManualDrag(this)) {
-    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     place(lbl1, {5040, 5640, 2175, 375});
     placeScoreNumber(5040, 6000);
     place(lbl2, {5640, 6000, 975, 615});

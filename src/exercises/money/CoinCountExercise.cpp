@@ -37,7 +37,6 @@ FrameLayout coinCountLayout(const CoinCountScreen& s) {
 CoinCountExercise::CoinCountExercise(const ExerciseEntry& entry, const FrameOptions& options,
                                      const CoinCountScreen& screen)
     : ExerciseForm(entry, options, coinCountLayout(screen), BankSpec{}), screen_(screen) {
-    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     txtTotaal = makeHiddenValue(this, QStringLiteral("txtTotaal"), QStringLiteral("0"));
     txtBeeld = makeHiddenValue(this, QStringLiteral("txtBeeld"), QString());
     if (screen_.notes)

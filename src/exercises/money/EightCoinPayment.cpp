@@ -68,7 +68,6 @@ void setGrowingText(QLabel* label, const QString& text) {
 
 EightCoinPayment::EightCoinPayment(const ExerciseEntry& entry, const FrameOptions& options)
     : ExactPayment(entry, options, geld1Layout(), geld1Bank(), kAmountRoom) {
-    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     place(lblTijd3, {7080, 4560, 1935, 495});
     place(lblTijd, {9000, 4440, 495, 495});
     place(lblTijd2, {9600, 4560, 2415, 495});

@@ -85,7 +85,6 @@ void FifteenDenominationPayment::showArrowHint(bool shown) {
 FifteenDenominationPayment::FifteenDenominationPayment(const ExerciseEntry& entry,
                                                        const FrameOptions& options)
     : ExactPayment(entry, options, geld2Layout(), geld2Bank(), kAmountRoom) {
-    setBackgroundColour(QColor(0xE0, 0xE0, 0xE0));
     img1->hide();
     chkTijd->setText(QStringLiteral("40 seconden"));
     place(lbl1, {3720, 4920, 2175, 375});
