@@ -5,31 +5,10 @@
 #include "ChildAnswers.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/LevelTwins.h"
-#include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
-#include <QFile>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
-
-namespace {
-
-QStringList shippedFields(const QString& path, int line) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TextFile::splitFields(TextFile::linesOf(file.readAll()).value(line - 1));
-}
-
-void clickIfThere(ExerciseForm* form, const char* name) {
-    auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (button && button->isVisible() && button->isEnabled())
-        button->click();
-}
-
-} // namespace
 
 class TestChildAnswers : public QObject {
     Q_OBJECT
@@ -54,12 +33,7 @@ class TestChildAnswers : public QObject {
             QSKIP("the screen makes its own questions");
         if (level == 2 && !LevelTwins::twinOf(screen).isEmpty())
             QSKIP("its other level is a screen of its own");
-        if (level == 2) {
-            form->imgInstellen_Click();
-            clickIfThere(form, "opt2");
-            clickIfThere(form, "cmdInstellen");
-        }
-        clickIfThere(form, "cmdStarten");
+        startAtLevel(form, level);
         for (int n = 0; n < 3 && form->questionOpen(); ++n) {
             QVERIFY2(answerRightAsChild(form, shippedFields), "the kind is not answered");
             pressJuist(form);

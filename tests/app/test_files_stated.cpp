@@ -11,20 +11,9 @@
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
-#include <QPushButton>
 #include <QTest>
 
 namespace {
-
-QStringList shippedFields(const QString& path, int line) {
-    return TextFile::splitFields(TextFile::readLines(path).value_or(QStringList()).value(line - 1));
-}
-
-void clickIfThere(ExerciseForm* form, const char* name) {
-    auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
-    if (button && button->isVisible() && button->isEnabled())
-        button->click();
-}
 
 // The design pictures and the clips are every screen's look and sound: no line names them.
 bool everyScreensOwn(const QString& name) {
@@ -107,12 +96,7 @@ class TestFilesStated : public QObject {
         FilesRead read;
         auto* form = qobject_cast<ExerciseForm*>(screens().show(screen));
         QVERIFY(form);
-        if (level == 2) {
-            form->imgInstellen_Click();
-            clickIfThere(form, "opt2");
-            clickIfThere(form, "cmdInstellen");
-        }
-        clickIfThere(form, "cmdStarten");
+        startAtLevel(form, level);
         QVERIFY2(form->questionOpen(), "no question opens");
         QVERIFY(form->checkedBank().faults().empty());
         const QList<int> asked = walkSeries(form);

@@ -8,7 +8,9 @@
 #include "exercises/percent/SaleDiscountExercise.h"
 #include "exercises/percent/VatChoiceExercise.h"
 #include "platform/BankFields.h"
+#include "platform/TextFile.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -168,6 +170,25 @@ bool chooseAsChild(ExerciseForm* form, int n) {
             click(form->findChild<QWidget*>(name));
     }
     return true;
+}
+
+QStringList shippedFields(const QString& path, int line) {
+    return TextFile::splitFields(TextFile::readLines(path).value_or(QStringList()).value(line - 1));
+}
+
+void clickIfThere(ExerciseForm* form, const char* name) {
+    auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+void startAtLevel(ExerciseForm* form, int level) {
+    if (level == 2) {
+        form->imgInstellen_Click();
+        clickIfThere(form, "opt2");
+        clickIfThere(form, "cmdInstellen");
+    }
+    clickIfThere(form, "cmdStarten");
 }
 
 void pressJuist(ExerciseForm* form) {

@@ -15,6 +15,14 @@ bool chooseAsChild(ExerciseForm* form, int n);
 // The fields of line `line` (from 1) of the data file at `path` as it ships.
 using ShippedFields = std::function<QStringList(const QString& path, int line)>;
 
+// The fields of a line of a data file as it lies in the staged folder.
+QStringList shippedFields(const QString& path, int line);
+
+// Clicks the button of that name on the screen where it is shown and enabled.
+void clickIfThere(ExerciseForm* form, const char* name);
+// Chooses the level in the settings as a child does (nothing to do for level 1), then "Starten".
+void startAtLevel(ExerciseForm* form, int level);
+
 // Answers the open question right as a child does, with the mouse and the keyboard on the real
 // controls: clicks the choice that shows the answer or bears its number, types the answers into
 // their boxes as the line writes them, drags, steps, holds or pays as the kind asks (see
