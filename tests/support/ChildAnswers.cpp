@@ -182,12 +182,16 @@ void clickIfThere(ExerciseForm* form, const char* name) {
         button->click();
 }
 
+void chooseLevel(ExerciseForm* form, int level) {
+    if (level != 2)
+        return;
+    form->imgInstellen_Click();
+    clickIfThere(form, "opt2");
+    clickIfThere(form, "cmdInstellen");
+}
+
 void startAtLevel(ExerciseForm* form, int level) {
-    if (level == 2) {
-        form->imgInstellen_Click();
-        clickIfThere(form, "opt2");
-        clickIfThere(form, "cmdInstellen");
-    }
+    chooseLevel(form, level);
     clickIfThere(form, "cmdStarten");
 }
 

@@ -20,7 +20,9 @@ QStringList shippedFields(const QString& path, int line);
 
 // Clicks the button of that name on the screen where it is shown and enabled.
 void clickIfThere(ExerciseForm* form, const char* name);
-// Chooses the level in the settings as a child does (nothing to do for level 1), then "Starten".
+// Chooses the level in the settings as a child does: nothing to do for level 1.
+void chooseLevel(ExerciseForm* form, int level);
+// Chooses the level, then presses "Starten".
 void startAtLevel(ExerciseForm* form, int level);
 
 // Answers the open question right as a child does, with the mouse and the keyboard on the real

@@ -1,14 +1,13 @@
 // The damage table's pictures taken from what the screens state: every file a screen's row says
 // its bank lines name, as the first question of its series shows it.
 #include "AppFixture.h"
+#include "ChildAnswers.h"
 #include "DamageTargets.h"
 #include "FilesRead.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
-
-#include <QPushButton>
 
 namespace Damage {
 
@@ -31,10 +30,7 @@ FirstQuestion firstQuestion(const Reader& reader, bool onlyWithLineFiles) {
     auto* form = qobject_cast<ExerciseForm*>(screens().show(reader.screen));
     // A screen whose row states no file is not started: nothing of it is asked after.
     if (form && (!form->bankSpec().lineFiles.empty() || !onlyWithLineFiles)) {
-        chooseLevel(form, reader.level);
-        auto* start = form->findChild<QPushButton*>(QStringLiteral("cmdStarten"));
-        if (start && start->isVisible() && start->isEnabled())
-            start->click();
+        startAtLevel(form, reader.level);
         if (form->questionOpen() && !form->bankSpec().level1File.isEmpty()) {
             first.line = form->currentLine();
             first.fields = form->checkedBank().fields(first.line);

@@ -147,17 +147,6 @@ void copyFile(const QString& from, const QString& to) {
 
 } // namespace
 
-void chooseLevel(ExerciseForm* form, int level) {
-    if (level != 2)
-        return;
-    form->imgInstellen_Click();
-    if (auto* o = form->findChild<QRadioButton*>(QStringLiteral("opt2")))
-        o->click();
-    auto* set = form->findChild<QPushButton*>(QStringLiteral("cmdInstellen"));
-    if (usable(set))
-        set->click();
-}
-
 StageCopy::StageCopy()
     : stage_(qEnvironmentVariable("ZORVALI_STAGE")), saved_(QDir::currentPath()) {
     const QDir stage(stage_);

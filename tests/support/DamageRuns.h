@@ -64,8 +64,6 @@ struct Run {
 };
 // Whether the damage wrote line `line` (from 1) otherwise than it ships.
 using WrittenOtherwise = std::function<bool(int line)>;
-// Chooses level 2 in the settings where `level` is 2.
-void chooseLevel(ExerciseForm* form, int level);
 // Opens the screen, chooses its level, presses "Starten", answers one question and leaves. With
 // `shipped`, the child answers the first questions right instead, as the shipped lines say, and
 // on where `written` is given, until it has answered a line the damage wrote otherwise. With
