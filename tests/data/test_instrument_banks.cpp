@@ -64,9 +64,13 @@ class TestInstrumentBanks : public QObject {
             QVERIFY(f[4] == QLatin1String("1") || f[4] == QLatin1String("2") ||
                     f[4] == QLatin1String("3"));
             for (int k = 1; k <= 3; ++k) {
-                const std::optional<int> picture = Thermometers::choicePicture(f[k]);
-                QVERIFY2(picture && QString::number(*picture) == f[k], qPrintable(line));
-                const int shown = ThermometerTable::kChoiceDegrees[*picture - 1];
+                // One of the thermometers, written plain.
+                bool isNumber = false;
+                const int picture = f[k].toInt(&isNumber);
+                QVERIFY2(isNumber && QString::number(picture) == f[k] && picture >= 1 &&
+                             picture <= ThermometerTable::kChoicePictures,
+                         qPrintable(line));
+                const int shown = ThermometerTable::kChoiceDegrees[picture - 1];
                 if (QString::number(k) == f[4])
                     QCOMPARE(shown, asked);
                 else

@@ -29,28 +29,25 @@ class TestInstrumentsLogic : public QObject {
         QCOMPARE(Thermometers::stepIndex(index, step), after);
     }
 
-    void picturesOnlyForWholeNumbersInRange_data() {
+    void settingIndexOnlyForWholeNumbersInRange_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<OptInt>("setting");
-        QTest::addColumn<OptInt>("choice");
-        QTest::newRow("0") << "0" << OptInt(0) << OptInt();
-        QTest::newRow("1") << "1" << OptInt(1) << OptInt(1);
-        QTest::newRow("27") << "27" << OptInt(27) << OptInt(27);
-        QTest::newRow("28") << "28" << OptInt(28) << OptInt();
-        QTest::newRow("63") << "63" << OptInt(63) << OptInt();
-        QTest::newRow("64") << "64" << OptInt() << OptInt();
-        QTest::newRow("-1") << "-1" << OptInt() << OptInt();
-        QTest::newRow("fraction") << "3,5" << OptInt() << OptInt();
-        QTest::newRow("blank before") << " 5" << OptInt(5) << OptInt(5);
-        QTest::newRow("no number") << "x" << OptInt() << OptInt();
-        QTest::newRow("empty") << "" << OptInt() << OptInt();
+        QTest::newRow("0") << "0" << OptInt(0);
+        QTest::newRow("1") << "1" << OptInt(1);
+        QTest::newRow("27") << "27" << OptInt(27);
+        QTest::newRow("28") << "28" << OptInt(28);
+        QTest::newRow("63") << "63" << OptInt(63);
+        QTest::newRow("64") << "64" << OptInt();
+        QTest::newRow("-1") << "-1" << OptInt();
+        QTest::newRow("fraction") << "3,5" << OptInt();
+        QTest::newRow("blank before") << " 5" << OptInt(5);
+        QTest::newRow("no number") << "x" << OptInt();
+        QTest::newRow("empty") << "" << OptInt();
     }
-    void picturesOnlyForWholeNumbersInRange() {
+    void settingIndexOnlyForWholeNumbersInRange() {
         QFETCH(QString, text);
         QFETCH(OptInt, setting);
-        QFETCH(OptInt, choice);
         QCOMPARE(Thermometers::settingIndex(text), setting);
-        QCOMPARE(Thermometers::choicePicture(text), choice);
     }
 
     void pictureFileNames() {

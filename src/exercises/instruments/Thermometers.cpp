@@ -31,10 +31,6 @@ QString settingPicture(int index) {
     return QStringLiteral("thermom%1.gif").arg(index, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<int> choicePicture(const QString& field) {
-    return wholeWithin(field, 1, ThermometerTable::kChoicePictures);
-}
-
 QString choicePictureFile(int number) {
     return QStringLiteral("thermo%1.gif").arg(number, 2, 10, QLatin1Char('0'));
 }

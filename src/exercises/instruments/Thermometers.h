@@ -3,8 +3,7 @@
 #include <optional>
 
 // What the two thermometer screens make of the texts they hold: the index of the thermometer
-// that the arrows move, the picture numbers of the three thermometers to choose from, and the
-// file names of the pictures.
+// that the arrows move, the thermometer that takes the mark, and the file names of the pictures.
 namespace Thermometers {
 
 // The index text after one step up (+1) or down (-1), kept within 0 to 63.
@@ -14,8 +13,6 @@ std::optional<int> settingIndex(const QString& indexText);
 // "thermom07.gif".
 QString settingPicture(int index);
 
-// The picture number a bank field names when it is a whole number from 1 to 27.
-std::optional<int> choicePicture(const QString& field);
 // "thermo05.gif"; picture 0 is the empty thermometer.
 QString choicePictureFile(int number);
 // The thermometer (1 to 3) that takes the green mark: the right thermometer's field read as a
