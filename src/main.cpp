@@ -9,6 +9,7 @@
 #include "platform/SdlMidiPlayer.h"
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
+#include "ui/PressGuard.h"
 #include "ui/WindowKeeper.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     // No window can be lost to a window manager's minimise, whatever window it is.
     WindowKeeper::install();
+    // A quick second press counts only on what the child saw.
+    PressGuard::install();
 
     QTranslator dutch;
     if (dutch.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

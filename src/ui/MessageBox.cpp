@@ -1,9 +1,13 @@
 #include "ui/MessageBox.h"
 
 #include "platform/Seams.h"
+#include "ui/PressGuard.h"
 
 BoxAnswer showMessage(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons) {
     if (!seams().messageBoxes)
         return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
-    return seams().messageBoxes->show({text, title, icon, buttons});
+    const BoxAnswer answer = seams().messageBoxes->show({text, title, icon, buttons});
+    // The box has gone from before the windows it covered.
+    PressGuard::windowsUncovered();
+    return answer;
 }

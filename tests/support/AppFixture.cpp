@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "services/DataWarning.h"
+#include "ui/PressGuard.h"
 #include "ui/WindowKeeper.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ AppFixture::AppFixture() {
         Paths::setAppFolder(stage);
     registerScreens();
     WindowKeeper::install();
+    PressGuard::install();
     newRun();
 }
 

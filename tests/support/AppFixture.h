@@ -6,8 +6,9 @@
 class Form;
 class frmMenu;
 
-// A whole program in a test: fake seams, every screen registered, the windows kept on view,
-// pictures from the stage folder. Closes every screen again at the end.
+// A whole program in a test: fake seams, every screen registered, the windows kept on view and
+// quick second presses guarded as in the program, pictures from the stage folder. Closes every
+// screen again at the end.
 class AppFixture {
   public:
     AppFixture();

@@ -1,0 +1,400 @@
+// A press counts on what the child saw, on every screen. At every moment where a press makes
+// something else stand where it landed (a button in its place, a screen, a box, the menu), the
+// child presses again as quickly as a double click or Enter pressed twice, as a window system
+// delivers it: the program must stand as after one press, with the same score, the same focus
+// and the same windows on view.
+#include "AppFixture.h"
+#include "ChildAnswers.h"
+#include "SeenState.h"
+#include "TestHelpers.h"
+#include "TestSlice.h"
+#include "WindowSystem.h"
+#include "app/frmMenu.h"
+#include "exercises/frame/ExerciseForm.h"
+#include "platform/MessageBoxes.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <tuple>
+
+namespace {
+
+enum class Again { Click, Enter };
+
+// One run of the program, from a screen opened from the menu, with real message boxes that the
+// child answers with Enter.
+struct Run {
+    explicit Run(const QString& screen) {
+        app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
+        seams().messageBoxes = &boxes;
+        menu = app.openMenu();
+        if (!screen.isEmpty()) {
+            menu->hide();
+            form = qobject_cast<ExerciseForm*>(screens().show(screen));
+        }
+        hands.answerBoxesWithEnter();
+    }
+    ~Run() { seams().messageBoxes = &app.fakes.boxes; }
+
+    QString state() const {
+        return seenState(app.fakes) + QStringLiteral("\nboxes answered: ") +
+               hands.boxesAnswered.join(QStringLiteral(", "));
+    }
+    // Clicks a control of the screen on view, where it can be pressed.
+    bool click(const char* name) {
+        Form* screen = TestHelpers::shownScreen();
+        QWidget* control =
+            screen ? screen->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+        if (!control || !control->isVisible() || !control->isEnabled())
+            return false;
+        hands.click(WindowSystem::middleOf(control));
+        AppFixture::settle();
+        return true;
+    }
+    bool start() {
+        startAtLevel(form, 1);
+        return form->questionOpen();
+    }
+    void answer() { answerRightAsChild(form, shippedFields); }
+
+    AppFixture app;
+    QtMessageBoxes boxes;
+    WindowSystem hands;
+    frmMenu* menu = nullptr;
+    ExerciseForm* form = nullptr;
+};
+
+QWidget* inWindow(const char* window, const char* name) {
+    Form* screen = screens().find(QString::fromLatin1(window));
+    return screen ? screen->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Brings the program to a moment (false where the screen has no such moment), or makes the
+// first press there (false where there is nothing to press).
+using Step = std::function<bool(Run&)>;
+using Applies = bool (*)(const ExerciseScreen&);
+
+struct Moment {
+    const char* name;
+    Applies applies; // whether the screen can have the moment, told from its table row
+    Step reach;
+    Step press;
+    Again again;
+};
+
+bool always(const ExerciseScreen&) {
+    return true;
+}
+bool judges(const ExerciseScreen& s) {
+    return s.frame.juist;
+}
+bool judgesOnEnter(const ExerciseScreen& s) {
+    return s.frame.juist && s.frame.defaultButton == DefaultAction::Juist;
+}
+bool offersNext(const ExerciseScreen& s) {
+    return s.frame.volgende;
+}
+bool warnsOnLeaving(const ExerciseScreen& s) {
+    return s.entry.warning != LeaveWarning::None;
+}
+bool hasCalculator(const ExerciseScreen& s) {
+    return s.frame.calculator;
+}
+bool hasInformation(const ExerciseScreen& s) {
+    return s.frame.information;
+}
+bool hasCheatSheet(const ExerciseScreen& s) {
+    return s.frame.cheatSheetCode != 0;
+}
+
+Step clicking(const char* control) {
+    return [control](Run& r) { return r.click(control); };
+}
+bool enter(Run& r) {
+    r.hands.key(Qt::Key_Return);
+    return true;
+}
+bool nothing(Run&) {
+    return true;
+}
+
+// A question open and answered, waiting for "Juist ?".
+bool answered(Run& r) {
+    if (!r.start())
+        return false;
+    r.answer();
+    return true;
+}
+
+// A question judged, "Volgende" waiting.
+bool judged(Run& r) {
+    if (!answered(r))
+        return false;
+    pressJuist(r.form);
+    return true;
+}
+
+// The series up to its last question, answered and waiting for "Juist ?".
+bool lastAnswered(Run& r) {
+    if (!r.start())
+        return false;
+    const int last = r.form->options().seriesLength;
+    for (int n = 1; n < last && r.form->questionOpen(); ++n) {
+        r.answer();
+        pressJuist(r.form);
+        clickIfThere(r.form, "cmdVolgende");
+    }
+    if (r.form->questionsAsked() != last - 1 || !r.form->questionOpen())
+        return false;
+    r.answer();
+    return true;
+}
+
+// The box the child types into, with the focus and the keys.
+QLineEdit* answerBox(Run& r) {
+    for (QLineEdit* box : r.form->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            return box;
+    return nullptr;
+}
+
+// A question open, with "4" typed where the child types.
+bool fourTyped(Run& r) {
+    if (!r.start())
+        return false;
+    if (QLineEdit* box = answerBox(r)) {
+        box->setFocus();
+        r.hands.key(Qt::Key_4, QStringLiteral("4"));
+    }
+    return true;
+}
+
+// A question open, and an information screen opened from it.
+Step openedWith(const char* opener) {
+    return [opener](Run& r) { return r.start() && r.click(opener); };
+}
+
+const Moment kExerciseMoments[] = {
+    {"Starten", always, nothing, clicking("cmdStarten"), Again::Click},
+    {"Juist ?", judges, answered, clicking("cmdControle"), Again::Click},
+    {"Enter on a question", judgesOnEnter, answered, enter, Again::Enter},
+    {"Volgende", offersNext, judged, clicking("cmdVolgende"), Again::Click},
+    {"the last Juist ?", judges, lastAnswered, clicking("cmdControle"), Again::Click},
+    {"Enter on the last question", judgesOnEnter, lastAnswered, enter, Again::Enter},
+    {"the next arrow", always, nothing, clicking("imgVerder"), Again::Click},
+    {"the next arrow, its box answered", warnsOnLeaving, nothing, clicking("imgVerder"),
+     Again::Enter},
+    {"the calculator closed with Enter", hasCalculator,
+     [](Run& r) { return fourTyped(r) && r.click("imgRekenen"); }, enter, Again::Enter},
+    {"a refused key's box answered", always, [](Run& r) { return fourTyped(r) && answerBox(r); },
+     [](Run& r) {
+         r.hands.key(Qt::Key_A, QStringLiteral("a"));
+         return !r.hands.boxesAnswered.isEmpty();
+     },
+     Again::Enter},
+    {"back from the information", hasInformation, openedWith("imgInfo"), clicking("imgVerder"),
+     Again::Click},
+    {"back from the cheat sheet", hasCheatSheet, openedWith("imgSpieken"), clicking("imgVerder"),
+     Again::Click},
+};
+
+// The first explanation page, opened from the ladder of the length screens.
+bool toExplanationPages(Run& r) {
+    return r.click("imgInfo") && r.click("cmdInfo");
+}
+
+// Moments between the screens: the balloons, the about page, the way out, the explanation pages.
+// The program runs from the menu where no screen is named.
+struct WayMoment {
+    const char* name;
+    const char* screen;
+    Step reach;
+    Step press;
+};
+
+const WayMoment kWayMoments[] = {
+    {"the about page closed on its left part", "",
+     [](Run& r) {
+         r.menu->ShowMenuTips();
+         r.menu->imgInfo_Click();
+         return true;
+     },
+     [](Run& r) {
+         // Where the menu's blinking tips icon lies beneath.
+         QWidget* button = inWindow("frmGebruik", "cmdSluit");
+         r.hands.click(button->mapToGlobal(QPoint(8, button->height() / 2)));
+         AppFixture::settle();
+         return true;
+     }},
+    {"the exit door", "", nothing, clicking("imgSluiten")},
+    {"the score board closed", "",
+     [](Run& r) {
+         r.menu->hide();
+         return screens().show(QStringLiteral("frmScore")) != nullptr;
+     },
+     clicking("cmdSluiten")},
+    {"VERDER on the first explanation page", "frmLengte1", toExplanationPages,
+     clicking("imgVerder")},
+    {"back on the last explanation page", "frmLengte1",
+     [](Run& r) { return toExplanationPages(r) && r.click("imgVerder"); }, clicking("imgVerder")},
+};
+
+// The program after the first press, and after the first and a quick second one.
+void compareOnceAndTwice(const QString& screen, const Moment& moment) {
+    QString once;
+    {
+        Run r(screen);
+        if (!moment.reach(r) || !moment.press(r))
+            QSKIP("the screen has no such moment");
+        once = r.state();
+    }
+    Run r(screen);
+    QVERIFY(moment.reach(r));
+    // A box the first press brings up is on view when the second press comes.
+    bool againWhileBoxUp = false;
+    if (moment.again == Again::Click)
+        r.hands.whileNextBoxIsUp([&r, &againWhileBoxUp] {
+            againWhileBoxUp = true;
+            r.hands.clickAgain();
+        });
+    QVERIFY(moment.press(r));
+    r.hands.whileNextBoxIsUp(nullptr);
+    if (moment.again == Again::Enter)
+        r.hands.keyAgain(Qt::Key_Return);
+    else if (!againWhileBoxUp)
+        r.hands.clickAgain();
+    AppFixture::settle();
+    QCOMPARE(r.state(), once);
+}
+
+// The first screen of a kind in the screen table.
+QString firstOfKind(ExerciseKind kind) {
+    for (const ExerciseScreen& s : exerciseScreens())
+        if (s.kind == kind)
+            return QString::fromLatin1(s.entry.name);
+    return {};
+}
+
+// Brings the program to a control that means something each time it is pressed.
+using ToControl = std::function<QWidget*(Run&)>;
+
+QWidget* onScreenAfterStart(Run& r, const char* name) {
+    return r.start() ? r.form->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ToControl)
+
+class TestQuickPressesEverywhere : public QObject {
+    Q_OBJECT
+    static constexpr int kInFirstSlice = 1000;
+
+  private Q_SLOTS:
+    void onEveryExerciseScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("moment");
+        int row = 0;
+        for (const ExerciseScreen& s : exerciseScreens())
+            for (int m = 0; m < int(std::size(kExerciseMoments)); ++m)
+                if (kExerciseMoments[m].applies(s) && inThisSlice(row++))
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2").arg(s.entry.name, kExerciseMoments[m].name)))
+                        << QString::fromLatin1(s.entry.name) << m;
+    }
+    void onEveryExerciseScreen() {
+        QFETCH(QString, screen);
+        QFETCH(int, moment);
+        compareOnceAndTwice(screen, kExerciseMoments[moment]);
+    }
+
+    // The short tables run in the first slice.
+    void betweenScreens_data() {
+        QTest::addColumn<int>("moment");
+        if (!inThisSlice(0)) {
+            QTest::newRow("in the first slice") << kInFirstSlice;
+            return;
+        }
+        for (int b = 1; b <= frmMenu::kBalloons; ++b)
+            QTest::addRow("balloon %d", b) << -b;
+        for (int m = 0; m < int(std::size(kWayMoments)); ++m)
+            QTest::newRow(kWayMoments[m].name) << m;
+    }
+    void betweenScreens() {
+        QFETCH(int, moment);
+        if (moment == kInFirstSlice)
+            QSKIP("runs in the first slice");
+        if (moment < 0) {
+            const QByteArray balloon = "imgOefening" + QByteArray::number(-moment);
+            compareOnceAndTwice({}, {"", always, nothing,
+                                     [balloon](Run& r) { return r.click(balloon.constData()); },
+                                     Again::Click});
+            return;
+        }
+        const WayMoment& m = kWayMoments[moment];
+        compareOnceAndTwice(QString::fromLatin1(m.screen),
+                            {m.name, always, m.reach, m.press, Again::Click});
+    }
+
+    // A control that means something each time it is pressed takes both presses of a double
+    // click, as it takes two presses a second apart.
+    void bothPressesOfWhatStayedCount_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ToControl>("control");
+        const QList<std::tuple<const char*, QString, ToControl>> rows{
+            {"a calculator digit", QStringLiteral("frmLengte5"),
+             [](Run& r) {
+                 return r.click("imgRekenen") ? inWindow("frmRekenapparaat", "cmdCijfer_5")
+                                              : nullptr;
+             }},
+            {"the arrow that moves a unit block", firstOfKind(ExerciseKind::UnitOrder),
+             [](Run& r) -> QWidget* {
+                 QWidget* block = onScreenAfterStart(r, "lblBlokje_6");
+                 if (!block)
+                     return nullptr;
+                 r.hands.click(WindowSystem::middleOf(block));
+                 return r.form->findChild<QWidget*>(QStringLiteral("imgLinks"));
+             }},
+            {"a clock digit", firstOfKind(ExerciseKind::ClockPhrase),
+             [](Run& r) { return onScreenAfterStart(r, "cmdTijd1_0"); }},
+            {"the calendar's next month", firstOfKind(ExerciseKind::WeekdayCalendar),
+             [](Run& r) { return onScreenAfterStart(r, "imgVolgendM"); }},
+            {"a ladder's arrow", QStringLiteral("frmLengte1"),
+             [](Run& r) { return r.click("imgInfo") ? inWindow("frmSchaal1", "imgO1") : nullptr; }},
+        };
+        if (!inThisSlice(0)) {
+            QTest::newRow("in the first slice") << QString() << ToControl();
+            return;
+        }
+        for (const auto& [name, screen, control] : rows)
+            QTest::newRow(name) << screen << control;
+    }
+    void bothPressesOfWhatStayedCount() {
+        QFETCH(QString, screen);
+        QFETCH(ToControl, control);
+        if (!control)
+            QSKIP("runs in the first slice");
+        QString apart;
+        {
+            Run r(screen);
+            QWidget* pressed = control(r);
+            QVERIFY(pressed && pressed->isVisible());
+            r.hands.click(WindowSystem::middleOf(pressed));
+            const QString once = r.state();
+            r.hands.click(WindowSystem::middleOf(pressed));
+            apart = r.state();
+            QVERIFY2(apart != once, "the second press a second later does nothing here");
+        }
+        Run r(screen);
+        QWidget* pressed = control(r);
+        QVERIFY(pressed);
+        r.hands.clicks(WindowSystem::middleOf(pressed));
+        QCOMPARE(r.state(), apart);
+    }
+};
+
+QTEST_MAIN(TestQuickPressesEverywhere)
+#include "test_quick_presses_everywhere.moc"

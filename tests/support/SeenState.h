@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+class FakeSeams;
+
+// What the child has before it, told as text so that two moments can be compared: the windows on
+// view with what their buttons, labels and boxes say and which of them are there to press, the
+// hidden values of the screens (a series running, its level), the score and the question open on
+// each exercise screen, the focus, and what the seams were asked (boxes, help, music, the end).
+// Countdowns and other texts that change with the clock alone are left out.
+QString seenState(const FakeSeams& fakes);
