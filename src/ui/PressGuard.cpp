@@ -22,11 +22,9 @@ bool isWorkWindow(const QWidget* window) {
     return type != Qt::ToolTip && type != Qt::Popup;
 }
 
-QWidget* widgetOf(const QWindow* window) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowHandle() == window)
-            return top;
-    return nullptr;
+QWidget* widgetOf(QWindow* window) {
+    QWidget* top = QWidget::find(window->winId());
+    return top && top->windowHandle() == window ? top : nullptr;
 }
 
 // The button that Enter presses in a window: a screen's default button while it takes it, or a
@@ -45,6 +43,21 @@ QWidget* enterButton(QWidget* window) {
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A key held with others, which presses nothing itself.
+bool isModifier(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -85,23 +98,22 @@ bool PressGuard::holdBack(QWindow* window, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-        if (QWidget* top = widgetOf(window))
-            return holdBackMouse(top, static_cast<QMouseEvent*>(event));
-        return false;
+        return holdBackMouse(window, static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (QWidget* top = widgetOf(window))
-            return holdBackKey(top, static_cast<QKeyEvent*>(event));
-        return false;
+        return holdBackKey(window, static_cast<QKeyEvent*>(event));
     default:
         return false;
     }
 }
 
-bool PressGuard::holdBackMouse(QWidget* window, QMouseEvent* event) {
+bool PressGuard::holdBackMouse(QWindow* handle, QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        QWidget* window = widgetOf(handle);
+        if (!window)
+            return false;
         QWidget* target = window->childAt(event->position().toPoint());
         if (takes(event->timestamp(), {target ? target : window}, window, event->globalPosition()))
             return false;
@@ -120,10 +132,15 @@ bool PressGuard::holdBackMouse(QWidget* window, QMouseEvent* event) {
     }
 }
 
-bool PressGuard::holdBackKey(QWidget* window, QKeyEvent* event) {
+bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     const int key = event->key();
+    if (isModifier(key))
+        return false;
     if (event->type() == QEvent::KeyRelease)
         return keysAway_.remove(key);
+    QWidget* window = widgetOf(handle);
+    if (!window)
+        return false;
     QWidget* focus = window->focusWidget();
     QList<QWidget*> targets{focus ? focus : window};
     // Enter lands on the button it presses, wherever the focus is.

@@ -48,8 +48,8 @@ class PressGuard : public QObject {
 
     // True when the input event goes nowhere.
     bool holdBack(QWindow* window, QEvent* event);
-    bool holdBackMouse(QWidget* window, QMouseEvent* event);
-    bool holdBackKey(QWidget* window, QKeyEvent* event);
+    bool holdBackMouse(QWindow* window, QMouseEvent* event);
+    bool holdBackKey(QWindow* window, QKeyEvent* event);
     // Whether a press at `time` onto these controls is taken, and if so remembers it as the press
     // the next one is measured against.
     bool takes(quint64 time, const QList<QWidget*>& targets, QWidget* window,
