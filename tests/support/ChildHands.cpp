@@ -1,6 +1,7 @@
 #include "ChildHands.h"
 
 #include "TestHelpers.h"
+#include "WindowSystem.h"
 
 #include "exercises/frame/ExerciseForm.h"
 
@@ -33,7 +34,7 @@ bool usable(const QWidget* control) {
 
 void click(QWidget* control) {
     if (usable(control))
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+        WindowSystem::clickOn(control);
 }
 
 void typeInto(ExerciseForm* form, const char* box, const QString& text) {
@@ -49,12 +50,12 @@ void dragOnto(QWidget* from, QWidget* onto) {
 
 void pressOn(QWidget* control) {
     if (usable(control))
-        QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+        WindowSystem::pressOn(control);
 }
 
 void letGo(QWidget* control) {
     if (control)
-        QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().center());
+        WindowSystem::releaseOn(control);
 }
 
 } // namespace ChildHands

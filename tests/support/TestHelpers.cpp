@@ -1,4 +1,5 @@
 #include "TestHelpers.h"
+#include "WindowSystem.h"
 
 #include "AppFixture.h"
 #include "platform/MessageBoxes.h"
@@ -39,7 +40,7 @@ QRect onScreen(QWidget* form, const QString& name) {
 }
 
 void clickPicture(QWidget* form, const QString& name) {
-    QTest::mouseClick(control<ImageControl>(form, name), Qt::LeftButton);
+    WindowSystem::clickOn(control<ImageControl>(form, name));
     AppFixture::settle();
 }
 

@@ -65,6 +65,38 @@ QPoint WindowSystem::middleOf(const QWidget* control) {
     return control->mapToGlobal(control->rect().center());
 }
 
+namespace {
+
+// The left button pressed or let go at the middle of a control, told to its window.
+void atMiddleOf(const QWidget* control, QEvent::Type type, unsigned long time) {
+    const QWidget* window = control->window();
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    const QPoint middle = control->rect().center();
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(handle, control->mapTo(window, middle), control->mapToGlobal(middle),
+                        press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type, Qt::NoModifier,
+                        int(time));
+}
+
+} // namespace
+
+void WindowSystem::pressOn(const QWidget* control) {
+    now_ += kApart;
+    atMiddleOf(control, QEvent::MouseButtonPress, now_);
+}
+
+void WindowSystem::releaseOn(const QWidget* control) {
+    now_ += kHeld;
+    atMiddleOf(control, QEvent::MouseButtonRelease, now_);
+}
+
+void WindowSystem::clickOn(const QWidget* control) {
+    pressOn(control);
+    releaseOn(control);
+}
+
 void WindowSystem::mouse(QWidget* window, QPoint global, int type, Qt::MouseButtons buttons) {
     if (!window || !window->windowHandle())
         return;

@@ -50,6 +50,13 @@ class WindowSystem : public QObject {
 
     // The middle of a control, on the screen.
     static QPoint middleOf(const QWidget* control);
+
+    // The left button pressed (and let go) on a control, a second after the press before, and
+    // delivered to the control's window where the control lies: whatever stands there in the
+    // window takes it, as when a child clicks. For tests that need no other window on top.
+    static void clickOn(const QWidget* control);
+    static void pressOn(const QWidget* control);
+    static void releaseOn(const QWidget* control);
     // The window on top at a place on the screen, and the window that has the keys: a modal box
     // while one is up, else the window on top.
     QWidget* windowAt(QPoint global) const;
