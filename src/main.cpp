@@ -9,6 +9,7 @@
 #include "platform/SdlMidiPlayer.h"
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
+#include "ui/LineBreaks.h"
 #include "ui/PressGuard.h"
 #include "ui/WindowKeeper.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     SystemRandom random(clock);
     SystemCursor cursor;
-    QtMessageBoxes messageBoxes;
+    QtMessageBoxes messageBoxes(LineBreaks::keptWhole);
     QtHelpViewer help;
     std::unique_ptr<SdlAudio> audio;
 

@@ -59,6 +59,19 @@ void LadderScreen::Form_Load() {
     // The arrows are left as designed: both show until the first step.
 }
 
+namespace {
+// The lines as the message names them: a broken line that a reader of the file named before in
+// this run (this screen, or a screen that pays with the money of the file) is left out of it;
+// from now on the others are named.
+std::vector<LadderFile::Line> notYetNamed(const QString& file,
+                                          std::vector<LadderFile::Line> lines) {
+    for (LadderFile::Line& line : lines)
+        if (!line.good() && !DataWarning::lineFirstTime(file, line.number))
+            line.faults.clear();
+    return lines;
+}
+} // namespace
+
 void LadderScreen::checkLadderFile() {
     const LadderFile::File file =
         LadderFile::readAll(ladderFile_, ladder_.lines, ladder_.fields,
@@ -66,10 +79,11 @@ void LadderScreen::checkLadderFile() {
     const std::vector<LadderFile::Line>& lines = file.lines;
     if (file.outcome != TextFile::Read::Outcome::Lines)
         DataWarning::show(LadderFile::unreadableText(ladderFile_, file.outcome));
-    else if (std::any_of(lines.begin(), lines.end(), [](auto& l) { return !l.good(); }))
-        DataWarning::showOnce(ladderFile_, LadderFile::brokenLinesText(
-                                               ladderFile_, lines, ladder_.fields,
-                                               [this](int field) { return fieldWords(field); }));
+    else if (const QString text = LadderFile::brokenLinesText(
+                 ladderFile_, notYetNamed(ladderFile_, lines), ladder_.fields,
+                 [this](int field) { return fieldWords(field); });
+             !text.isEmpty())
+        DataWarning::show(text);
 }
 
 QList<int> LadderScreen::misfits(const QStringList& fields) const {

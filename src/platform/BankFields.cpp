@@ -284,18 +284,19 @@ QString asTyped(const QString& answer, KeyFilter filter) {
 }
 
 // A typed text with blanks around it dropped and, where it is a number after its sign and the
-// blanks behind that, the number read by `read`; the sign and those blanks as written, any other
-// text as written.
+// blanks behind that, the number read by `read` right behind its sign: a blank between a sign
+// and its digits is no part of the answer ("+ 27" is "+27"). Any other text as written.
 QString withNumberRead(const QString& text, std::optional<QString> (*read)(const QString&)) {
     const QString written = text.trimmed();
+    qsizetype sign = 0;   // 1 where a sign leads
     qsizetype number = 0; // where the number starts, after a sign and the blanks behind it
     if (written.startsWith(QLatin1Char('-')) || written.startsWith(QLatin1Char('+'))) {
-        number = 1;
+        sign = number = 1;
         while (number < written.size() && written.at(number).isSpace())
             ++number;
     }
     const std::optional<QString> value = read(written.mid(number));
-    return value ? written.left(number) + *value : written;
+    return value ? written.left(sign) + *value : written;
 }
 
 // One field as its screen uses it.

@@ -234,14 +234,16 @@ std::optional<Problem> problemOf(const QString& value, const Rule& rule);
 // Whether one text meets one kind of value (has no problem).
 bool meets(const QString& value, const Rule& rule);
 // An accepted form of a typed answer as a Dutch teacher writes it: blanks around it dropped, and
-// a number, after its sign and the blanks behind that, in its plain form (DutchNumbers::
-// plainNumber: "40.000" is 40000, "3.50" is 3,50, "064" is 64); any other text as written.
+// a number, after its sign, in its plain form (DutchNumbers::plainNumber: "40.000" is 40000,
+// "3.50" is 3,50, "064" is 64) right behind the sign ("+ 27" is "+27", "- 9" is "-9"); any other
+// text as written.
 QString teachersForm(const QString& form);
 // A child's answer as it is judged against the forms. Through a key filter (not null) the box
 // already shows it as the forms are read ("." typed as ","): as typed. In a box without one it is
-// read with the forms' point rule: blanks around it dropped, and a number, after its sign and the
-// blanks behind that, with its points read (DutchNumbers::withPointsRead: "2.5" is 2,5, "40.000"
-// is 40000); its sign, the blanks behind it and its leading zeros stay as typed.
+// read with the forms' point rule: blanks around it dropped, and a number, after its sign, with
+// its points read (DutchNumbers::withPointsRead: "2.5" is 2,5, "40.000" is 40000) right behind
+// the sign, as the forms are ("+ 27" is "+27"); its sign and its leading zeros stay as typed, so
+// whether a sign is right is the forms' business.
 QString answerAsJudged(const QString& typed, KeyFilter filter);
 // Whether a text shows nothing: empty, or only blanks and characters that show nothing (a
 // zero-width space, other format and control characters).

@@ -28,6 +28,18 @@ void onMessage(j_common_ptr info, int level) {
 
 void silent(j_common_ptr) {}
 
+// The most scans a JPEG may have. A progressive picture as encoders write it has 6 (grey) or 10
+// (colour) scans in the library's own script, and optimising encoders stay well below 64. Every
+// scan costs a pass over the whole picture however few bytes it holds (a run of empty blocks
+// covers it), so a small file with thousands of scans would keep the decoder busy for minutes.
+constexpr int kMostScans = 64;
+
+// Called by the library as it reads the scans, row by row: gives up once there are too many.
+void onProgress(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans)
+        giveUp(info);
+}
+
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
 constexpr J_COLOR_SPACE kRgb32 = JCS_EXT_BGRX;
 #else
@@ -46,20 +58,24 @@ void cmykToRgb(uchar* row, int width) {
 
 // The decode itself. Nothing here with a destructor lives across the jump: `image` belongs to
 // the caller, so whatever was written to it is kept in memory when a fault jumps back.
-bool decodeInto(jpeg_decompress_struct& info, Errors& errors, const std::uint8_t* data,
-                std::size_t size, qint64 largestBytes, QImage& image) {
+bool decodeInto(jpeg_decompress_struct& info, Errors& errors, jpeg_progress_mgr& progress,
+                const std::uint8_t* data, std::size_t size, qint64 largestBytes, QImage& image) {
     if (setjmp(errors.fault))
         return false;
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : kRgb32;
-    jpeg_start_decompress(&info);
+    // The size the header gives, checked before any scan is read: a progressive picture is read
+    // whole, every scan of it, when the decode starts.
+    jpeg_calc_output_dimensions(&info);
     const qint64 width = info.output_width, height = info.output_height;
     if (height <= 0 || width > largestBytes / 4 / height)
         return false;
+    jpeg_start_decompress(&info);
     image =
         QImage(int(width), int(height), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
@@ -83,8 +99,10 @@ QImage decodeWhole(const std::uint8_t* data, std::size_t size, qint64 largestByt
     errors.manager.error_exit = giveUp;
     errors.manager.emit_message = onMessage;
     errors.manager.output_message = silent;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = onProgress;
     QImage image;
-    const bool whole = decodeInto(info, errors, data, size, largestBytes, image);
+    const bool whole = decodeInto(info, errors, progress, data, size, largestBytes, image);
     jpeg_destroy_decompress(&info);
     return whole ? image : QImage();
 }

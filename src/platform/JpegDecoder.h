@@ -9,8 +9,9 @@
 // grey and coloured blocks where the data was damaged.
 namespace JpegDecoder {
 
-// The image as 32-bit RGB, or 8-bit grey for a grey JPEG; null when the data is not whole or the
-// image is larger than `largestBytes` once decoded.
+// The image as 32-bit RGB, or 8-bit grey for a grey JPEG; null when the data is not whole, when
+// the image its header gives is larger than `largestBytes` once decoded (refused before any of
+// its data is read), or when it has more scans than any picture an encoder writes.
 QImage decodeWhole(const std::uint8_t* data, std::size_t size, qint64 largestBytes);
 
 } // namespace JpegDecoder

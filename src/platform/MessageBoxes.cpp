@@ -8,11 +8,16 @@ namespace {
 
 QMessageBox::Icon qtIcon(BoxIcon icon) {
     switch (icon) {
-    case BoxIcon::Information: return QMessageBox::Information;
-    case BoxIcon::Warning: return QMessageBox::Warning;
-    case BoxIcon::Error: return QMessageBox::Critical;
-    case BoxIcon::Question: return QMessageBox::Question;
-    case BoxIcon::None: break;
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Error:
+        return QMessageBox::Critical;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,7 +37,7 @@ QWidget* activeVisibleWindow() {
 BoxAnswer QtMessageBoxes::show(const MessageBoxRequest& request) {
     QMessageBox box(activeVisibleWindow());
     box.setWindowTitle(request.title);
-    box.setText(request.text);
+    box.setText(laidOut_ ? laidOut_(request.text) : request.text);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(qtIcon(request.icon));
     QPushButton* yes = nullptr;

@@ -14,14 +14,21 @@ struct MessageBoxRequest {
 };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows the box modally and waits for the child's answer.
     virtual BoxAnswer show(const MessageBoxRequest& request) = 0;
 };
 
-// Real boxes: Dutch buttons, the active visible window as parent, plain text only.
+// Real boxes: Dutch buttons, the active visible window as parent, plain text only. The box breaks
+// its text into lines itself: `laidOut` gives the text as it is laid out, with no-break blanks
+// where no line may break (a number and its unit, a sign quoted alone); null shows it as it is.
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
+    using LaidOut = QString (*)(const QString& text);
+    explicit QtMessageBoxes(LaidOut laidOut = nullptr) : laidOut_(laidOut) {}
     BoxAnswer show(const MessageBoxRequest& request) override;
+
+  private:
+    LaidOut laidOut_;
 };

@@ -1,5 +1,6 @@
 #include "services/DataWarning.h"
 
+#include "platform/Paths.h"
 #include "ui/MessageBox.h"
 
 #include <QSet>
@@ -10,6 +11,11 @@ namespace {
 QSet<QString>& shown() {
     static QSet<QString> messages;
     return messages;
+}
+// The lines named in this run: each as its file's name and its number.
+QSet<QString>& namedLines() {
+    static QSet<QString> lines;
+    return lines;
 }
 } // namespace
 
@@ -25,13 +31,17 @@ bool firstTime(const QString& file, const QString& what) {
     return true;
 }
 
-void showOnce(const QString& file, const QString& text) {
-    if (firstTime(file, text))
-        show(text);
+bool lineFirstTime(const QString& file, int line) {
+    const QString key = Paths::fileNameOf(file) + QLatin1Char('\n') + QString::number(line);
+    if (namedLines().contains(key))
+        return false;
+    namedLines().insert(key);
+    return true;
 }
 
 void forgetShown() {
     shown().clear();
+    namedLines().clear();
 }
 
 QString notTextWords(const QString& noun, const QString& file) {

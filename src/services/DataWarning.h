@@ -6,10 +6,12 @@
 namespace DataWarning {
 
 void show(const QString& text);
-// Shows the message unless the same one, for the same file, was shown before in this run.
-void showOnce(const QString& file, const QString& text);
 // Whether nothing was yet said of `what` for this file in this run; from now on it was.
 bool firstTime(const QString& file, const QString& what);
+// Whether line `line` (from 1) of the data file `file` (its path or its name) was not yet named
+// in this run, by whichever reader met it; from now on it was. Every reader of a file asks this
+// before it names a line, so a line is named once however many screens read the file.
+bool lineFirstTime(const QString& file, int line);
 // Forgets what was shown, as a new run of the program would.
 void forgetShown();
 

@@ -173,6 +173,68 @@ bool standsAlone(const QString& text, const QList<Quantity>& quantities) {
     return onlyBlanks(QStringView(text).left(q.start)) && onlyBlanks(QStringView(text).mid(q.end));
 }
 
+// The signs a sentence may quote alone ("schrijf het getal zonder +").
+constexpr QStringView kSigns = u"+-\u2212\u00b1";
+
+// The end of a sign quoted alone that begins at `at`: one sign or a few ("+/-"), in quote marks
+// or brackets or not, as a word of its own that only closing marks may follow ("zonder +.",
+// "de '-'"); `at` when none begins there.
+qsizetype quotedSignEnd(const QString& text, qsizetype at) {
+    qsizetype end = at;
+    while (end < text.size() && QStringView(u"\"'(\u2018\u201c").contains(text[end]))
+        ++end;
+    const qsizetype sign = end;
+    while (end < text.size() && (kSigns.contains(text[end]) ||
+                                 (end > sign && text[end] == u'/' && end + 1 < text.size() &&
+                                  kSigns.contains(text[end + 1]))))
+        ++end;
+    if (end == sign)
+        return at;
+    while (end < text.size() && QStringView(u".,;:!?)]}\"'\u2019\u201d").contains(text[end]))
+        ++end;
+    return end >= text.size() || isBlank(text[end]) ? end : at;
+}
+
+// A sign quoted alone stays with the word before it: "zonder +" never ends a line at its blank.
+// The stretches from that word to each such sign, in order; a sign that begins a number ("- 9")
+// is the number's, and `numbers` holds it already.
+QList<Stretch> quotedSigns(const QString& text, const QList<Stretch>& numbers) {
+    QList<Stretch> signs;
+    const auto inNumber = [&numbers](qsizetype at) {
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [at](const Stretch& s) { return s.start <= at && at < s.end; });
+    };
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        if (!isBlank(text[at - 1]) || isBlank(text[at]) || inNumber(at))
+            continue;
+        const qsizetype end = quotedSignEnd(text, at);
+        qsizetype word = at;
+        while (word > 0 && isBlank(text[word - 1]))
+            --word;
+        if (end == at || word == 0)
+            continue;
+        while (word > 0 && !isBlank(text[word - 1]))
+            --word;
+        signs << Stretch{word, end};
+        at = end - 1;
+    }
+    return signs;
+}
+
+// The stretches joined where they overlap, in order.
+QList<Stretch> joined(QList<Stretch> stretches) {
+    std::sort(stretches.begin(), stretches.end(),
+              [](const Stretch& a, const Stretch& b) { return a.start < b.start; });
+    QList<Stretch> whole;
+    for (const Stretch& s : stretches) {
+        if (!whole.isEmpty() && s.start < whole.last().end)
+            whole.last().end = std::max(whole.last().end, s.end);
+        else
+            whole << s;
+    }
+    return whole;
+}
+
 // An opening "(=" never ends a line: it holds on to the word after it, or to the whole of what
 // is kept together there ("(= 10 cm"). The stretches it makes, in order.
 QList<Stretch> withOpenEquals(const QString& text, const QList<Stretch>& stretches) {
@@ -216,7 +278,7 @@ QList<Stretch> keptTogether(const QString& text) {
     QList<Stretch> stretches;
     for (const Quantity& q : quantities)
         stretches << Stretch{q.start, caption ? q.numberEnd : q.end};
-    return withOpenEquals(text, stretches);
+    return withOpenEquals(text, joined(stretches + quotedSigns(text, stretches)));
 }
 
 bool mayBeginLineAt(const QString& text, qsizetype position) {

@@ -6,9 +6,10 @@
 // Where a line of text may break. A number stays whole ("1.000", "- 9", "-7") and stays with
 // the unit, sign, "%" or unit word that follows it ("2,5 m", "6 °C", "0,15 €", "80 %",
 // "50 minuten", "1 week"); dots that stand in for a number or a unit the child is to give hold
-// like one ("= … m", "0,1 ….. lang"). Anywhere else a line breaks as usual, at a blank. A text
-// that is one quantity and nothing else, the caption of a block, may stand its unit under its
-// number where it cannot take one line.
+// like one ("= … m", "0,1 ….. lang"); a sign quoted alone stays with the word before it
+// ("zonder +"). Anywhere else a line breaks as usual, at a blank. A text that is one quantity
+// and nothing else, the caption of a block, may stand its unit under its number where it cannot
+// take one line.
 namespace LineBreaks {
 
 // A stretch of a text that no line break may fall inside: from `start` up to, not including,

@@ -13,6 +13,7 @@
 #include "platform/MessageBoxes.h"
 #include "screens/ScreenRegistry.h"
 #include "ui/Form.h"
+#include "ui/LineBreaks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,7 +113,7 @@ struct RealWindows {
         seams().messageBoxes = nullptr;
         seams().helpViewer = nullptr;
     }
-    QtMessageBoxes boxes;
+    QtMessageBoxes boxes{LineBreaks::keptWhole};
     QtHelpViewer help;
 };
 

@@ -210,8 +210,9 @@ class TestTyped : public QObject {
     }
 
     // The box without a key filter reads the child's point as the forms' point: "2.5" and
-    // " 2,5 " are the forms 2.5 and 2,5 alike. The sign, the blank behind it and leading zeros
-    // are not loosened: the line's own forms decide them.
+    // " 2,5 " are the forms 2.5 and 2,5 alike. A blank between a sign and its digits is no part
+    // of the answer, typed or in the forms; whether a sign is right and leading zeros are not
+    // loosened: the line's own forms decide them.
     void aPointTypedWithoutAKeyFilterIsTheDecimalComma_data() {
         QTest::addColumn<QString>("forms"); // the two accepted forms as the line writes them
         QTest::addColumn<QString>("typed");
@@ -221,11 +222,12 @@ class TestTyped : public QObject {
             const char* typed;
             bool right;
         } cases[] = {
-            {"2.5|", "2.5", true},   {"2,5|", "2.5", true},     {"2.5|2,5", "2.5", true},
-            {"2.5|", " 2,5 ", true}, {"2,5|", " 2,5 ", true},   {"2.5|2,5", " 2,5 ", true},
-            {"-2.5|", "-2.5", true}, {"- 2,5|", "- 2.5", true}, {"-2,5|", "- 2.5", false},
-            {"+ 9|", "+9", false},   {"2,5|", "02.5", false},   {"2,50|", "2.5", false},
-            {"12|", "12.", false},
+            {"2.5|", "2.5", true},    {"2,5|", "2.5", true},     {"2.5|2,5", "2.5", true},
+            {"2.5|", " 2,5 ", true},  {"2,5|", " 2,5 ", true},   {"2.5|2,5", " 2,5 ", true},
+            {"-2.5|", "-2.5", true},  {"- 2,5|", "- 2.5", true}, {"-2,5|", "- 2.5", true},
+            {"- 2,5|", "-2.5", true}, {"+ 9|", "+9", true},      {"+9|", " + 9 ", true},
+            {"9|", "+9", false},      {"9|", "+ 9", false},      {"-9|", "9", false},
+            {"2,5|", "02.5", false},  {"2,50|", "2.5", false},   {"12|", "12.", false},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QStringLiteral("'%1' against %2").arg(c.typed, c.forms)))

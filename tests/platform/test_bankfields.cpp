@@ -116,7 +116,8 @@ class TestBankFields : public QObject {
             {"typed: too long for the box", 0, "vraag|12345,67", 1},
             {"typed: empty", 0, "vraag|", 1},
             {"typed without a filter: signs and blanks", 1, "vraag|+ 3", -1},
-            {"typed without a filter: too long", 1, "vraag|- 123456", 1},
+            {"typed without a filter: no blank after the sign counts", 1, "vraag|- 123456", -1},
+            {"typed without a filter: too long", 1, "vraag|- 1234567", 1},
             {"typed without a filter: a control character", 1, "vraag|3\t3", 1},
             {"chosen: one of the choices", 2, "km|m|cm|mm|m", -1},
             {"chosen: a trailing blank", 2, "km|m|cm|mm|m ", 4},
@@ -277,8 +278,10 @@ class TestBankFields : public QObject {
             const char* unfiltered;
         } cases[] = {
             {" 9 ", "9", "9"},
-            {"+ 9", "+ 9", "+ 9"},
-            {" - 09 ", "- 9", "- 9"},
+            {"+ 9", "+9", "+9"},
+            {" - 09 ", "-9", "-9"},
+            {"-\u00a0 1.000", "-1000", "-1000"},
+            {"- 9 graden", "- 9 graden", "- 9 graden"},
             {"40.000", "40000", "40000"},
             {"12.345.600", "12345600", "12345600"},
             {"1.000,5", "1000,5", "1000,5"},
@@ -309,14 +312,16 @@ class TestBankFields : public QObject {
     }
 
     // A child's answer as it is judged: in a box without a key filter with the forms' point
-    // rule, its sign, the blank behind it and leading zeros as typed; through a filter as typed.
+    // rule and no blank behind its sign, its sign and leading zeros as typed; through a filter as
+    // typed.
     void aChildsAnswerIsReadWithTheFormsPointRule_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("judged");
         const char* const cases[][2] = {
-            {"2.5", "2,5"},     {" 2,5 ", "2,5"}, {" 2.5", "2,5"},    {"40.000", "40000"},
-            {"0.034", "0,034"}, {"-2.5", "-2,5"}, {"- 2.5", "- 2,5"}, {"+ 9", "+ 9"},
-            {"02.5", "02,5"},   {"064", "064"},   {"2.5 C", "2.5 C"}, {"12.", "12."},
+            {"2.5", "2,5"},     {" 2,5 ", "2,5"},   {" 2.5", "2,5"},    {"40.000", "40000"},
+            {"0.034", "0,034"}, {"-2.5", "-2,5"},   {"- 2.5", "-2,5"},  {"+ 9", "+9"},
+            {" +27 ", "+27"},   {"+ 027", "+027"},  {"- 2 C", "- 2 C"}, {"02.5", "02,5"},
+            {"064", "064"},     {"2.5 C", "2.5 C"}, {"12.", "12."},
         };
         for (const auto& c : cases)
             QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);

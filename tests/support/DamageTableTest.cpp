@@ -91,7 +91,6 @@ void DamageTableTest::damagedFile() {
             QSKIP("no line with a letter outside ASCII besides the one shown");
     }
     copy_->damage(t, Kind(kind));
-    AppFixture::newRun(); // each damaged file is told about as in a run of its own
     const ShippedFields shipped = linesOf(row.answersAsWritten);
     // The lines as bytes, before the reader reads look-alikes as the keyboard's own.
     const QList<QByteArray> shippedBytes = copy_->original(t.files.first()).split('\n');
@@ -104,6 +103,9 @@ void DamageTableTest::damagedFile() {
     bool reached = false; // a line written otherwise was answered, where the child answers
     for (const Reader& reader : t.readers) {
         const Run& whole = wholeRun(reader, answering ? &original : nullptr, pictures);
+        // Each reader meets the damaged file as in a run of its own: a line or a picture is
+        // named once in a run, by whichever reader meets it first.
+        AppFixture::newRun();
         const Run damaged = runReader(reader, app_->fakes, answering ? &shipped : nullptr,
                                       lineDamage ? writtenOtherwise : WrittenOtherwise(), pictures);
         reported = reported || reports(whole, damaged);

@@ -1,10 +1,15 @@
 // Where a line may break: a number stays whole and with the unit, sign, "%" or unit word after
 // it, "(=" with what follows it; other words still wrap.
+#include "platform/MessageBoxes.h"
 #include "ui/LineBreaks.h"
 #include "ui/TextMeasure.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // The text as laid out, with "~" for each blank that holds and "‑" for a sign that holds.
@@ -55,6 +60,13 @@ class TestLineBreaks : public QObject {
             {"stijgt + 3 °C", "stijgt +~3~°C"},
             {"5 € - 1 € = 4 €", "5~€ ‑~1~€ = 4~€"},
             {"het is -7 °C", "het is -7~°C"},
+            // A sign quoted alone stays with the word before it, not with a number's sign.
+            {"schrijf het getal zonder +", "schrijf het getal zonder~+"},
+            {"zonder + of -.", "zonder~+ of~-."},
+            {"de knop '+/-' keert", "de knop~'+/-' keert"},
+            {"na 6 °C + nog", "na 6~°C~+ nog"},
+            {"+ vooraan", "+ vooraan"},
+            {"een +9 en een -", "een +9 en een~-"},
             // Dots that stand in for a unit or a number hold like one.
             {"ongeveer 0,1 ….. lang", "ongeveer 0,1~….. lang"},
             {"3 km = … m", "3~km = …~m"},
@@ -124,6 +136,10 @@ class TestLineBreaks : public QObject {
             << QStringLiteral("Een vierkante decimeter is 1 dm² (= 10 cm op 10 cm) groot.")
             << QStringLiteral("Een vierkante decimeter is 1 dm² (=")
             << QStringLiteral("(= 10 cm op 10 cm) groot.");
+        QTest::newRow("a sign quoted alone")
+            << QStringLiteral("heeft een plusteken: schrijf het getal zonder +")
+            << QStringLiteral("heeft een plusteken: schrijf het getal zonder")
+            << QStringLiteral("zonder +");
     }
     void aTextWrapsBeforeWhatIsKeptTogether() {
         QFETCH(QString, text);
@@ -135,6 +151,30 @@ class TestLineBreaks : public QObject {
                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         QCOMPARE(fit.lineStarts.size(), 2);
         QCOMPARE(text.mid(fit.lineStarts.at(1)), secondLine);
+    }
+
+    // A message box breaks its text into lines itself: it is given the text as laid out, so the
+    // sign message keeps "zonder +" together however the box wraps it.
+    void aMessageBoxIsGivenItsTextLaidOut() {
+        const QString text =
+            QStringLiteral("Het vragenbestand \"temperatuur1.txt\" heeft een regel "
+                           "die niet klopt:\n\u2022 regel 16: gegeven 3 heeft een "
+                           "plusteken: schrijf het getal zonder +");
+        QString shown;
+        QTimer closer; // closes the box as soon as it is on view
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    shown = box->text();
+                    box->buttons().first()->click();
+                }
+        });
+        closer.start(0);
+        QtMessageBoxes boxes(LineBreaks::keptWhole);
+        boxes.show({text, QStringLiteral("Zorvali"), BoxIcon::Warning, BoxButtons::Ok});
+        closer.stop();
+        QCOMPARE(shown, LineBreaks::keptWhole(text));
+        QVERIFY(shown.endsWith(QStringLiteral("zonder\u00a0+")));
     }
 };
 

@@ -10,6 +10,26 @@
 #include "ui/Twips.h"
 
 #include <QLabel>
+#include <set>
+#include <utility>
+
+namespace {
+// The faults of the lines no reader has named yet in this run, every fault of such a line; from
+// now on they are named. A line of a list that another screen shows too (the money of
+// "schaal6.txt") is named by whichever screen meets it first.
+std::vector<LineFault> notYetNamed(const std::vector<LineFault>& faults) {
+    std::set<std::pair<QString, int>> lines;
+    std::vector<LineFault> unnamed;
+    for (const LineFault& fault : faults) {
+        const std::pair<QString, int> line(fault.file, fault.line);
+        if (lines.count(line) || DataWarning::lineFirstTime(fault.file, fault.line)) {
+            lines.insert(line);
+            unnamed.push_back(fault);
+        }
+    }
+    return unnamed;
+}
+} // namespace
 
 bool ExerciseForm::checkBank() {
     if (bank_.level1File.isEmpty())
@@ -38,12 +58,9 @@ bool ExerciseForm::checkBank() {
                              : BankReport::message(faults, BankReport::Outcome::NoLineLeft)));
         return false;
     }
-    QString lines;
-    if (!faults.empty()) {
-        lines = BankReport::message(faults, BankReport::Outcome::Skipped);
-        if (!DataWarning::firstTime(QuestionBankPath, lines))
-            lines.clear();
-    }
+    const std::vector<LineFault> unnamed = notYetNamed(faults);
+    const QString lines =
+        unnamed.empty() ? QString() : BankReport::message(unnamed, BankReport::Outcome::Skipped);
     const QString pictures = unseenPicturesWords(true);
     if (!pictures.isEmpty() || !lines.isEmpty())
         DataWarning::show(BankReport::withPictures(pictures, lines));
