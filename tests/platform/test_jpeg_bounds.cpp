@@ -1,12 +1,10 @@
 // What the JPEG decoder takes on before it refuses a picture: the size its header gives, and the
 // number of its scans, each of which costs a pass over the whole picture.
+#include "JpegWriting.h"
 #include "platform/JpegDecoder.h"
 
 #include <QFile>
 #include <QtTest>
-#include <cstdio>
-#include <cstdlib>
-#include <jpeglib.h>
 #include <vector>
 
 namespace {
@@ -29,33 +27,9 @@ QByteArray progressiveGrey(bool dcInTwo) {
     for (int k = 1; k < 64; ++k)
         scan(k, k, 0, 0);
 
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = 8;
-    info.image_height = 8;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    info.scan_info = script.data();
-    info.num_scans = int(script.size());
-    jpeg_start_compress(&info, TRUE);
-    unsigned char row[8];
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x)
-            row[x] = static_cast<unsigned char>(16 * x + 8 * y);
-        JSAMPROW rows[1] = {row};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+    return eightByEightJpeg(
+        1, JCS_GRAYSCALE,
+        [](int x, int y, int) { return static_cast<unsigned char>(16 * x + 8 * y); }, script);
 }
 
 QImage decoded(const QByteArray& bytes, qint64 largestBytes) {

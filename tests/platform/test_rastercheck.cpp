@@ -1,6 +1,7 @@
 // Whether a raster picture is whole: every format whole, cut short at several places, damaged
 // inside; and a picture that is not whole is no picture at all, though the image reader would
 // show the part it could decode.
+#include "JpegWriting.h"
 #include "platform/JpegDecoder.h"
 #include "platform/Picture.h"
 #include "platform/RasterCheck.h"
@@ -10,9 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QtTest>
-#include <cstdio>
-#include <cstdlib>
-#include <jpeglib.h>
 
 namespace {
 
@@ -78,35 +76,9 @@ QByteArray runLengthBmp() {
 
 // A JPEG of 8 x 8 pixels in CMYK as the usual writers store it, inverted (255 is no ink): red.
 QByteArray cmykRedJpeg() {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = 8;
-    info.image_height = 8;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    unsigned char row[8 * 4];
-    for (int x = 0; x < 8; ++x) {
-        row[4 * x] = 255; // no cyan
-        row[4 * x + 1] = 0;
-        row[4 * x + 2] = 0;
-        row[4 * x + 3] = 255; // no black
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+    // Cyan none, magenta and yellow full, black none.
+    return eightByEightJpeg(
+        4, JCS_CMYK, [](int, int, int c) -> unsigned char { return c == 0 || c == 3 ? 255 : 0; });
 }
 
 QByteArray shipped(const char* file) {
