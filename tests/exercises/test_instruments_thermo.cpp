@@ -79,11 +79,12 @@ class TestInstrumentsThermo : public QObject {
         auto* timer = s->findChild<QTimer*>(QStringLiteral("tmrBewegen"));
         QTest::mousePress(control<QWidget>(s, "imgB1"), Qt::RightButton); // any button
         QVERIFY(timer->isActive());
-        QCOMPARE(index(s), QStringLiteral("15")); // the first step comes with the first tick
+        QCOMPARE(index(s), QStringLiteral("16")); // the first step comes with the press
+        QCOMPARE(app.fakes.sound.synced.size(), 1);
         for (int tick = 0; tick < 50; ++tick)
             s->tmrBewegen_Timer();
         QCOMPARE(index(s), QStringLiteral("63"));
-        QCOMPARE(app.fakes.sound.synced.size(), 50); // a click at every tick, also at the top
+        QCOMPARE(app.fakes.sound.synced.size(), 51); // a click at every tick, also at the top
         QCOMPARE(imageOf(s, "imgTemp1"), Pictures::fromBeeld("thermom63.gif", "Beeld3").toImage());
         QTest::mouseRelease(control<QWidget>(s, "imgB1"), Qt::RightButton);
         QVERIFY(!timer->isActive());
@@ -101,6 +102,31 @@ class TestInstrumentsThermo : public QObject {
         for (int tick = 0; tick < 70; ++tick)
             s->tmrBewegen_Timer();
         QCOMPARE(index(s), QStringLiteral("0"));
+    }
+
+    // As many children click: a press released before the first tick is one step, and each
+    // press of a double click is one.
+    void aQuickClickIsOneStep() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        auto* timer = s->findChild<QTimer*>(QStringLiteral("tmrBewegen"));
+        auto* up = control<QWidget>(s, "imgB1");
+        auto* down = control<QWidget>(s, "imgO1");
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("16"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(app.fakes.sound.synced.size(), 1);
+        // A double click as a window system gives it: press, release, double click, release.
+        QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseDClick(up, Qt::LeftButton);
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("18"));
+        QTest::mouseClick(down, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("17"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(app.fakes.sound.synced.size(), 4);
     }
 
     void juistJudgesTheIndexTheThermometerShows() {
@@ -137,8 +163,8 @@ class TestInstrumentsThermo : public QObject {
         control<QPushButton>(s, "cmdVolgende")->click(); // line 3: index 18, from 15
         QVERIFY(!shows(s, "imgControle") && up->isEnabled());
         QCOMPARE(index(s), QStringLiteral("15"));
-        QTest::mousePress(up, Qt::LeftButton);
-        for (int step = 0; step < 3; ++step)
+        QTest::mousePress(up, Qt::LeftButton); // 16 at once, then a step at each tick
+        for (int step = 0; step < 2; ++step)
             s->tmrBewegen_Timer();
         QTest::mouseRelease(up, Qt::LeftButton);
         s->cmdControle_Click();

@@ -193,13 +193,21 @@ void ThermometerSettingExercise::kindStart() {
 void ThermometerSettingExercise::imgB1_MouseDown() {
     MovingDown = false;
     MovingUp = true;
-    tmrBewegen->start();
+    startMoving();
 }
 
 void ThermometerSettingExercise::imgO1_MouseDown() {
     MovingUp = false;
     MovingDown = true;
-    tmrBewegen->start();
+    startMoving();
+}
+
+// A press steps once at once, then at every tick while the arrow is held: a quick click is one
+// step. The ticks count from the end of that first step.
+void ThermometerSettingExercise::startMoving() {
+    tmrBewegen_Timer();
+    if (questionOpen())
+        tmrBewegen->start();
 }
 
 void ThermometerSettingExercise::arrow_MouseUp() {

@@ -37,6 +37,7 @@ class ThermometerSettingExercise : public ExerciseForm {
     void buildInstructions();
     void buildQuestion();
     void buildScale();
+    void startMoving();
     void step(int direction);
 
     QLabel* lblVraag2;
