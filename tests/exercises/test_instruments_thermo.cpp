@@ -129,6 +129,68 @@ class TestInstrumentsThermo : public QObject {
         QCOMPARE(app.fakes.sound.synced.size(), 4);
     }
 
+    // A thermometer that cannot be shown is named when the series starts; no line asks for it,
+    // and the arrows pass over it, so the child never sets what it cannot see.
+    void aSettingThermometerThatCannotBeShown_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("missing") << false;
+        QTest::newRow("cut in half") << true;
+    }
+    void aSettingThermometerThatCannotBeShown() {
+        QFETCH(bool, cut);
+        AppFixture app;
+        ThermoBanks banks; // line n asks for index n + 15: line 2 for 17
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld3")});
+        const QString picture = QStringLiteral("Beeld3/thermom17.gif");
+        if (cut)
+            pictures.cutInHalf(picture);
+        else
+            pictures.remove(picture);
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0); // line 2
+        control<QPushButton>(s, "cmdStarten")->click();
+        QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld3/thermom17.gif\" ontbreekt of is beschadigd. "
+                           "Die stand van de thermometer slaan de pijltjes over."));
+        if (fault.isEmpty())
+            fault = TestHelpers::oneDataWarning(
+                app.fakes.boxes.shown, 0,
+                QStringLiteral("\u2022 regel 2: het plaatje \"Beeld3/thermom17.gif\" ontbreekt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 3); // index 18
+        auto* up = control<QWidget>(s, "imgB1");
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("16"));
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("18"));
+        QCOMPARE(imageOf(s, "imgTemp1"), Pictures::fromBeeld("thermom18.gif", "Beeld3").toImage());
+        s->cmdControle_Click();
+        QCOMPARE(s->correctAnswers(), 1);
+        QTest::mouseClick(control<QWidget>(s, "imgO1"), Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("18")); // after the verdict the arrows rest
+        control<QPushButton>(s, "cmdVolgende")->click();
+        QTest::mouseClick(control<QWidget>(s, "imgO1"), Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("16"));
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // Without an arrow the child cannot set the thermometer: "Starten" says so and asks nothing.
+    void anArrowThatCannotBeShownAsksNothing() {
+        AppFixture app;
+        ThermoBanks banks;
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld3")});
+        pictures.zeroMiddleThird(QStringLiteral("Beeld/design/pijl_omlaag.png"));
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld/design/pijl_omlaag.png\" ontbreekt of is "
+                           "beschadigd. Zonder de pijltjes kun je de thermometer niet bewegen. "
+                           "Daarom kan de oefening niet beginnen."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!s->questionOpen() && shows(s, "cmdStarten") && !shows(s, "imgB1"));
+    }
+
     void juistJudgesTheIndexTheThermometerShows() {
         AppFixture app;
         ThermoBanks banks;
