@@ -1,7 +1,8 @@
 // Every file an exercise screen reads is stated in its row: named by a line as the row says, or
-// one of its fixed files. Each screen is walked through a series at each level, the child
-// answering as the shipped lines say, and every file read is heard where files are read. The
-// shipped files, all whole, give no box and skip no line on the way.
+// one of its fixed files, whose pictures (the design pictures among them) each stand there with
+// their part. Each screen is walked through a series at each level, the child answering as the
+// shipped lines say, and every file read is heard where files are read. The shipped files, all
+// whole, give no box and skip no line on the way.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
 #include "FilesRead.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-// The design pictures and the clips are every screen's look and sound: no line names them.
+// The clips are every screen's sound: no line names them, and a missing one is silent.
 bool everyScreensOwn(const QString& name) {
-    return name.startsWith(QLatin1String("Beeld/design/")) ||
-           name.startsWith(QLatin1String("Geluid/"));
+    return name.startsWith(QLatin1String("Geluid/"));
 }
 
 // Every file the row says the lines of `file` (the bank, or one of the lists) may name.

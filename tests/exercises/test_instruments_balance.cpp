@@ -220,6 +220,57 @@ class TestInstrumentsBalance : public QObject {
         QCOMPARE(imageOf(s, "imgBlokje_5"), beeld("blokje1.gif"));
     }
 
+    // Every question ranks all six blocks: with one that cannot be shown none is asked. One box
+    // names it at every "Starten"; the screen stays ready for "Starten" and can be left.
+    void aBlockThatCannotBeShownAsksNothing() {
+        AppFixture app;
+        BalanceBank bank;
+        PictureFolders pictures({QStringLiteral("Beeld")});
+        pictures.flipMiddleBytes(QStringLiteral("Beeld/blokje3.gif"), 64);
+        auto* s =
+            qobject_cast<BalanceOrderingExercise*>(screens().show(QStringLiteral("frmMassa2")));
+        QVERIFY(s);
+        for (int press = 1; press <= 2; ++press) {
+            control<QPushButton>(s, "cmdStarten")->click();
+            const QString fault = TestHelpers::oneDataWarning(
+                app.fakes.boxes.shown, press - 1,
+                QStringLiteral("Het plaatje \"Beeld/blokje3.gif\" ontbreekt of is beschadigd. "
+                               "Zonder alle blokjes kun je ze niet van zwaar naar licht leggen. "
+                               "Daarom kan de oefening niet beginnen."));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QVERIFY(!s->questionOpen() && s->questionsAsked() == 0);
+            QVERIFY(shows(s, "cmdStarten") && control<QPushButton>(s, "cmdStarten")->isEnabled());
+            QVERIFY(!shows(s, "cmdControle"));
+            for (int b = 0; b < 6; ++b)
+                QVERIFY(!control<QWidget>(s, QStringLiteral("imgBlokje_%1").arg(b))->isEnabled());
+        }
+        TestHelpers::clickPicture(s, QStringLiteral("imgVerder"));
+        QVERIFY(AppFixture::visibleScreens().contains(QStringLiteral("frmMassa3")));
+    }
+
+    // The balance picture of a tilt that cannot be shown is named; the questions are asked, the
+    // pans' blocks still rise and sink.
+    void aBalanceThatCannotBeShownIsNamedAndAsksOn() {
+        AppFixture app;
+        BalanceBank bank;
+        PictureFolders pictures({QStringLiteral("Beeld")});
+        pictures.remove(QStringLiteral("Beeld/weegschaal3.gif"));
+        BalanceOrderingExercise* s = start(app, 0.0);
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0, QStringLiteral("\"Beeld/weegschaal3.gif\" ontbreekt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(s->questionOpen());
+        s->imgBlokje_MouseDown(3); // the heaviest, on the left pan
+        s->imgLinks_DragDrop();
+        QVERIFY(imageOf(s, "imgWeegschaal").isNull());
+        QCOMPARE(control<QWidget>(s, "imgBlokjeLinks")->y(), Twips::px(3260));
+        for (int box = 1; box <= 6; ++box)
+            putInBox(s, kOrder[box - 1], box);
+        s->cmdControle_Click();
+        QCOMPARE(s->correctAnswers(), 1);
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
     void seriesOfTenWrapsAndEndsWithAClearBoard() {
         AppFixture app;
         BalanceBank bank;

@@ -1,5 +1,7 @@
 // The thermometer and balance rules without their screens.
 #include "exercises/instruments/BalanceBoard.h"
+#include "exercises/instruments/BalanceOrderingExercise.h"
+#include "exercises/instruments/ThermometerSettingExercise.h"
 #include "exercises/instruments/Thermometers.h"
 
 #include <QtTest>
@@ -15,18 +17,26 @@ class TestInstrumentsLogic : public QObject {
     void thermometerSteps_data() {
         QTest::addColumn<QString>("index");
         QTest::addColumn<int>("step");
+        QTest::addColumn<QList<int>>("unseen"); // indices whose thermometer cannot be shown
         QTest::addColumn<QString>("after");
-        QTest::newRow("up") << "15" << 1 << "16";
-        QTest::newRow("down") << "15" << -1 << "14";
-        QTest::newRow("to the top") << "62" << 1 << "63";
-        QTest::newRow("stays at the top") << "63" << 1 << "63";
-        QTest::newRow("stays at the bottom") << "0" << -1 << "0";
+        QTest::newRow("up") << "15" << 1 << QList<int>{} << "16";
+        QTest::newRow("down") << "15" << -1 << QList<int>{} << "14";
+        QTest::newRow("to the top") << "62" << 1 << QList<int>{} << "63";
+        QTest::newRow("stays at the top") << "63" << 1 << QList<int>{} << "63";
+        QTest::newRow("stays at the bottom") << "0" << -1 << QList<int>{} << "0";
+        QTest::newRow("over one unseen") << "16" << 1 << QList<int>{17} << "18";
+        QTest::newRow("over two, down") << "19" << -1 << QList<int>{18, 17} << "16";
+        QTest::newRow("from an unseen one") << "17" << 1 << QList<int>{17} << "18";
+        QTest::newRow("none seen above: stays") << "61" << 1 << QList<int>{62, 63} << "61";
+        QTest::newRow("none seen below: stays") << "1" << -1 << QList<int>{0} << "1";
     }
     void thermometerSteps() {
         QFETCH(QString, index);
         QFETCH(int, step);
+        QFETCH(QList<int>, unseen);
         QFETCH(QString, after);
-        QCOMPARE(Thermometers::stepIndex(index, step), after);
+        const auto shown = [&unseen](int i) { return !unseen.contains(i); };
+        QCOMPARE(Thermometers::stepIndex(index, step, shown), after);
     }
 
     void settingIndexOnlyForWholeNumbersInRange_data() {
@@ -51,10 +61,12 @@ class TestInstrumentsLogic : public QObject {
     }
 
     void pictureFileNames() {
-        QCOMPARE(Thermometers::settingPicture(7), QStringLiteral("thermom07.gif"));
-        QCOMPARE(Thermometers::settingPicture(63), QStringLiteral("thermom63.gif"));
-        QCOMPARE(Thermometers::choicePictureFile(0), QStringLiteral("thermo00.gif"));
-        QCOMPARE(Thermometers::choicePictureFile(27), QStringLiteral("thermo27.gif"));
+        const FixedFile& setting = ThermometerSettingExercise::kSettingPictures;
+        QCOMPARE(FixedFiles::nameOf(setting, 7), QStringLiteral("Beeld3/thermom07.gif"));
+        QCOMPARE(FixedFiles::nameOf(setting, 63), QStringLiteral("Beeld3/thermom63.gif"));
+        QCOMPARE(FixedFiles::picturesOf(setting).size(), size_t(64));
+        QCOMPARE(FixedFiles::nameOf(BalanceOrderingExercise::kBlockPictures, 3),
+                 QStringLiteral("Beeld/blokje3.gif"));
     }
 
     void greenMarkFollowsTheFieldAsANumber() {
@@ -95,7 +107,9 @@ class TestInstrumentsLogic : public QObject {
         QCOMPARE(weigh(left, right), tilt);
         QCOMPARE(panTops(tilt).left, leftTop);
         QCOMPARE(panTops(tilt).right, rightTop);
-        QCOMPARE(balancePicture(tilt), picture);
+        QCOMPARE(
+            FixedFiles::nameOf(BalanceOrderingExercise::kBalancePictures, balancePicture(tilt)),
+            QStringLiteral("Beeld/") + picture);
     }
 
     void blockPicturesRotate() {

@@ -79,11 +79,12 @@ class TestInstrumentsThermo : public QObject {
         auto* timer = s->findChild<QTimer*>(QStringLiteral("tmrBewegen"));
         QTest::mousePress(control<QWidget>(s, "imgB1"), Qt::RightButton); // any button
         QVERIFY(timer->isActive());
-        QCOMPARE(index(s), QStringLiteral("15")); // the first step comes with the first tick
+        QCOMPARE(index(s), QStringLiteral("16")); // the first step comes with the press
+        QCOMPARE(app.fakes.sound.synced.size(), 1);
         for (int tick = 0; tick < 50; ++tick)
             s->tmrBewegen_Timer();
         QCOMPARE(index(s), QStringLiteral("63"));
-        QCOMPARE(app.fakes.sound.synced.size(), 50); // a click at every tick, also at the top
+        QCOMPARE(app.fakes.sound.synced.size(), 51); // a click at every tick, also at the top
         QCOMPARE(imageOf(s, "imgTemp1"), Pictures::fromBeeld("thermom63.gif", "Beeld3").toImage());
         QTest::mouseRelease(control<QWidget>(s, "imgB1"), Qt::RightButton);
         QVERIFY(!timer->isActive());
@@ -101,6 +102,93 @@ class TestInstrumentsThermo : public QObject {
         for (int tick = 0; tick < 70; ++tick)
             s->tmrBewegen_Timer();
         QCOMPARE(index(s), QStringLiteral("0"));
+    }
+
+    // As many children click: a press released before the first tick is one step, and each
+    // press of a double click is one.
+    void aQuickClickIsOneStep() {
+        AppFixture app;
+        ThermoBanks banks;
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        auto* timer = s->findChild<QTimer*>(QStringLiteral("tmrBewegen"));
+        auto* up = control<QWidget>(s, "imgB1");
+        auto* down = control<QWidget>(s, "imgO1");
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("16"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(app.fakes.sound.synced.size(), 1);
+        // A double click as a window system gives it: press, release, double click, release.
+        QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseDClick(up, Qt::LeftButton);
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("18"));
+        QTest::mouseClick(down, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("17"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(app.fakes.sound.synced.size(), 4);
+    }
+
+    // A thermometer that cannot be shown is named when the series starts; no line asks for it,
+    // and the arrows pass over it, so the child never sets what it cannot see.
+    void aSettingThermometerThatCannotBeShown_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("missing") << false;
+        QTest::newRow("cut in half") << true;
+    }
+    void aSettingThermometerThatCannotBeShown() {
+        QFETCH(bool, cut);
+        AppFixture app;
+        ThermoBanks banks; // line n asks for index n + 15: line 2 for 17
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld3")});
+        const QString picture = QStringLiteral("Beeld3/thermom17.gif");
+        if (cut)
+            pictures.cutInHalf(picture);
+        else
+            pictures.remove(picture);
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0); // line 2
+        control<QPushButton>(s, "cmdStarten")->click();
+        QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld3/thermom17.gif\" ontbreekt of is beschadigd. "
+                           "Die stand van de thermometer slaan de pijltjes over."));
+        if (fault.isEmpty())
+            fault = TestHelpers::oneDataWarning(
+                app.fakes.boxes.shown, 0,
+                QStringLiteral("\u2022 regel 2: het plaatje \"Beeld3/thermom17.gif\" ontbreekt"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(s->currentLine(), 3); // index 18
+        auto* up = control<QWidget>(s, "imgB1");
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("16"));
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("18"));
+        QCOMPARE(imageOf(s, "imgTemp1"), Pictures::fromBeeld("thermom18.gif", "Beeld3").toImage());
+        s->cmdControle_Click();
+        QCOMPARE(s->correctAnswers(), 1);
+        QTest::mouseClick(control<QWidget>(s, "imgO1"), Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("18")); // after the verdict the arrows rest
+        control<QPushButton>(s, "cmdVolgende")->click();
+        QTest::mouseClick(control<QWidget>(s, "imgO1"), Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("16"));
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // Without an arrow the child cannot set the thermometer: "Starten" says so and asks nothing.
+    void anArrowThatCannotBeShownAsksNothing() {
+        AppFixture app;
+        ThermoBanks banks;
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld3")});
+        pictures.zeroMiddleThird(QStringLiteral("Beeld/design/pijl_omlaag.png"));
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
+        control<QPushButton>(s, "cmdStarten")->click();
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld/design/pijl_omlaag.png\" ontbreekt of is "
+                           "beschadigd. Zonder de pijltjes kun je de thermometer niet bewegen. "
+                           "Daarom kan de oefening niet beginnen."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!s->questionOpen() && shows(s, "cmdStarten") && !shows(s, "imgB1"));
     }
 
     void juistJudgesTheIndexTheThermometerShows() {
@@ -137,8 +225,8 @@ class TestInstrumentsThermo : public QObject {
         control<QPushButton>(s, "cmdVolgende")->click(); // line 3: index 18, from 15
         QVERIFY(!shows(s, "imgControle") && up->isEnabled());
         QCOMPARE(index(s), QStringLiteral("15"));
-        QTest::mousePress(up, Qt::LeftButton);
-        for (int step = 0; step < 3; ++step)
+        QTest::mousePress(up, Qt::LeftButton); // 16 at once, then a step at each tick
+        for (int step = 0; step < 2; ++step)
             s->tmrBewegen_Timer();
         QTest::mouseRelease(up, Qt::LeftButton);
         s->cmdControle_Click();

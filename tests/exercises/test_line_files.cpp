@@ -1,5 +1,8 @@
 // How a field of a line names a file: a path as written, or a number written into a pattern;
-// and which entries of a row a line of the bank or of a list answers to.
+// which entries of a row a line of the bank or of a list answers to; the files a fixed entry
+// states, and how the message names those that cannot be shown.
+#include "exercises/frame/BankReport.h"
+#include "exercises/frame/FixedFiles.h"
 #include "exercises/frame/LineFiles.h"
 #include "platform/Paths.h"
 
@@ -88,6 +91,44 @@ class TestLineFiles : public QObject {
         QCOMPARE(list[0].name, QStringLiteral("c.gif"));
         QVERIFY(LineFiles::namedOn(kRow, line, "schaal1.txt").empty());
         QCOMPARE(LineFiles::namedOn(kRow, {QStringLiteral("a.gif")}).size(), size_t(1));
+    }
+
+    // A fixed entry states one file or a run of them, each with the entry's part; a kind's own
+    // table names its files within their folder.
+    void fixedEntriesStateTheirFiles() {
+        const FixedFile blocks = FixedFiles::run(
+            FixedFiles::everyQuestion("Beeld/blokje%1.gif", "zonder blokjes"), 1, 6, 1);
+        const std::vector<FixedPicture> six = FixedFiles::picturesOf(blocks);
+        QCOMPARE(six.size(), size_t(6));
+        QCOMPARE(six[2].name, QStringLiteral("Beeld/blokje3.gif"));
+        QCOMPARE(six[2].path, QStringLiteral("/opt/zorvali/Beeld/blokje3.gif"));
+        QCOMPARE(six[2].entry, QStringLiteral("Beeld/blokje%1.gif"));
+        QCOMPARE(six[2].part, LineFile::Part::Question);
+        QCOMPARE(six[2].questions, FixedFile::Questions::NotAsked);
+        const FixedFile stands =
+            FixedFiles::run(FixedFiles::question("Beeld3/thermom%1.gif", "overgeslagen"), 0, 63, 2);
+        QCOMPARE(FixedFiles::nameOf(stands, 7), QStringLiteral("Beeld3/thermom07.gif"));
+        QCOMPARE(FixedFiles::picturesOf(stands).back().name,
+                 QStringLiteral("Beeld3/thermom63.gif"));
+        const FixedFile coin = FixedFiles::in("Beeld6", FixedFiles::money("2ev.gif"));
+        QCOMPARE(FixedFiles::nameOf(coin), QStringLiteral("Beeld6/2ev.gif"));
+        QCOMPARE(FixedFiles::picturesOf(coin).front().questions, FixedFile::Questions::KindTells);
+        QCOMPARE(FixedFiles::picturesOf(FixedFiles::decoration("Beeld/zwaar.gif")).front().part,
+                 LineFile::Part::Decoration);
+    }
+
+    // Pictures that cannot be shown are named with what the child misses, those that miss the
+    // same named together, each once.
+    void unseenPicturesAreNamedByWhatTheyTakeAway() {
+        QCOMPARE(
+            BankReport::unseenPictures({{QStringLiteral("a.png"), QStringLiteral("Geen teken.")},
+                                        {QStringLiteral("b.gif"), QStringLiteral("Geen blok.")},
+                                        {QStringLiteral("c.png"), QStringLiteral("Geen teken.")},
+                                        {QStringLiteral("a.png"), QStringLiteral("Geen teken.")}}),
+            QStringLiteral("De plaatjes \"a.png\" en \"c.png\" ontbreken of zijn beschadigd. "
+                           "Geen teken. Het plaatje \"b.gif\" ontbreekt of is beschadigd. "
+                           "Geen blok."));
+        QCOMPARE(BankReport::unseenPictures(std::vector<BankReport::UnseenPicture>{}), QString());
     }
 };
 

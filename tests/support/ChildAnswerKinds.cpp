@@ -144,8 +144,9 @@ void setDigitalClock(ExerciseForm* form, const QStringList& line) {
     clickUntilShown(form, "imgU1", "lblUur", time.left(2), 24);
 }
 
-// While the arrow is held the screen's timer moves the thermometer a step at each tick; the
-// child lets go when it stands right. Where it stands is the index it holds for its picture.
+// The press on the arrow moves the thermometer a step, and while the arrow is held the screen's
+// timer a step at each tick; the child lets go when it stands right. Where it stands is the
+// index it holds for its picture.
 void holdArrowsToIndex(ExerciseForm* form, const QStringList& line) {
     auto* thermometer = qobject_cast<ThermometerSettingExercise*>(form);
     const int wanted = BankFields::integerValue(line.value(2));

@@ -1,5 +1,6 @@
 // The damage table's pictures taken from what the screens state: every file a screen's row says
-// its bank lines name, as the first question of its series shows it.
+// its bank lines name, as the first question of its series shows it, and every fixed picture
+// that is part of the question.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
 #include "DamageTargets.h"
@@ -20,7 +21,8 @@ struct FirstQuestion {
     QStringList fields;
     QString bank;
     std::vector<LineFile> row;
-    QStringList fixed;
+    std::vector<FixedPicture> fixed;
+    QSet<QString> opening; // the files read as the screen opened, before "Starten"
     QSet<QString> read;
 };
 
@@ -29,6 +31,7 @@ FirstQuestion firstQuestion(const Reader& reader, bool onlyWithLineFiles) {
     FilesRead read;
     auto* form = qobject_cast<ExerciseForm*>(screens().show(reader.screen));
     // A screen whose row states no file is not started: nothing of it is asked after.
+    first.opening = read.names();
     if (form && (!form->bankSpec().lineFiles.empty() || !onlyWithLineFiles)) {
         startAtLevel(form, reader.level);
         if (form->questionOpen() && !form->bankSpec().level1File.isEmpty()) {
@@ -37,7 +40,7 @@ FirstQuestion firstQuestion(const Reader& reader, bool onlyWithLineFiles) {
             first.bank = form->questionBankPath();
         }
         first.row.assign(form->bankSpec().lineFiles.begin(), form->bankSpec().lineFiles.end());
-        first.fixed = form->fixedFiles();
+        first.fixed = form->fixedPictures();
     }
     screens().closeAll();
     AppFixture::settle();
@@ -97,11 +100,47 @@ std::vector<Target> lineFileTargets(LineFile::Part part, const QString& prefix) 
     return targets;
 }
 
+std::vector<Target> fixedQuestionTargets(const QString& askedPrefix,
+                                         const QString& notAskedPrefix) {
+    std::vector<Target> targets;
+    QSet<QString> seen; // a picture with what its loss means, once: the marks of every screen
+    for (const ExerciseScreen& s : exerciseScreens()) {
+        const Reader reader{QString::fromLatin1(s.entry.name), 1};
+        const FirstQuestion first = firstQuestion(reader, false);
+        // Of a run, the picture the screen showed as it opened, else its first.
+        QMap<QString, FixedPicture> chosen;
+        for (const FixedPicture& picture : first.fixed) {
+            if (picture.part != LineFile::Part::Question ||
+                picture.questions == FixedFile::Questions::KindTells)
+                continue; // the money on view has a table of its own
+            const auto was = chosen.constFind(picture.entry);
+            if (was == chosen.cend() ||
+                (!first.opening.contains(was->name) && first.opening.contains(picture.name)))
+                chosen.insert(picture.entry, picture);
+        }
+        for (const FixedPicture& picture : std::as_const(chosen)) {
+            const QString key =
+                picture.name + QLatin1Char('|') + QString::fromUtf8(picture.without);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            const bool asked = picture.questions == FixedFile::Questions::Asked;
+            Target t = makeTarget((asked ? askedPrefix : notAskedPrefix) +
+                                      QStringLiteral("%1 (%2)").arg(reader.screen, picture.name),
+                                  {picture.name}, {reader});
+            if (first.line != 0)
+                t.namingLines = linesNaming(first, picture.name);
+            targets.push_back(std::move(t));
+        }
+    }
+    return targets;
+}
+
 QString shownOwnFile(const Reader& reader, const QString& suffix) {
     const FirstQuestion first = firstQuestion(reader, false);
-    for (const QString& file : first.fixed)
-        if (file.endsWith(suffix) && first.read.contains(file))
-            return file;
+    for (const FixedPicture& file : first.fixed)
+        if (file.name.endsWith(suffix) && first.read.contains(file.name))
+            return file.name;
     return {};
 }
 

@@ -4,12 +4,15 @@
 // pictures that only decorate, which show nothing then and are not named.
 #include "DamageTargets.h"
 #include "TestHelpers.h"
+#include "exercises/frame/WatchingEyes.h"
+#include "screens/ScreenTable.h"
 
 namespace Damage {
 
 namespace {
 
 const QString kQuestionPictures = QStringLiteral("a question's picture: ");
+const QString kNeededPictures = QStringLiteral("a picture every question needs: ");
 const QString kDecoration = QStringLiteral("a decoration: ");
 
 Target questionPictures(const QString& what, const QString& picture,
@@ -22,6 +25,10 @@ Target questionPictures(const QString& what, const QString& picture,
 
 bool isQuestionPicture(const Target& t) {
     return t.label.startsWith(kQuestionPictures);
+}
+
+bool isNeededPicture(const Target& t) {
+    return t.label.startsWith(kNeededPictures);
 }
 
 bool isDecoration(const Target& t) {
@@ -41,6 +48,15 @@ QString namesThePicture(const QString& said) {
     return QStringLiteral("no box names the picture: ") + said;
 }
 
+// The same, and what they miss of saying that nothing can be asked.
+QString namesThePictureAndAsksNothing(const QString& said) {
+    if (const QString missing = namesThePicture(said); !missing.isEmpty())
+        return missing;
+    if (!said.contains(QStringLiteral("Daarom kan de oefening niet beginnen.")))
+        return QStringLiteral("no box says that the series cannot begin: ") + said;
+    return {};
+}
+
 // clang-format off
 constexpr Row kRows[] = {
     {Kind::QuestionPictureMissing, "missing", Set::Breaks, Expect::Named, isQuestionPicture,
@@ -49,12 +65,26 @@ constexpr Row kRows[] = {
      firstHalf, isQuestionPicture, namesThePicture},
     {Kind::QuestionPictureZeroed, "its middle third zeroed", Set::Breaks, Expect::Named,
      isQuestionPicture, middleZeroed, isQuestionPicture, namesThePicture},
+    {Kind::NeededPictureMissing, "missing", Set::Breaks, Expect::NamedNothingAsked,
+     isNeededPicture, nothing, isNeededPicture, namesThePictureAndAsksNothing},
+    {Kind::NeededPictureCut, "cut in half", Set::Breaks, Expect::NamedNothingAsked,
+     isNeededPicture, firstHalf, isNeededPicture, namesThePictureAndAsksNothing},
+    {Kind::NeededPictureZeroed, "its middle third zeroed", Set::Breaks, Expect::NamedNothingAsked,
+     isNeededPicture, middleZeroed, isNeededPicture, namesThePictureAndAsksNothing},
     {Kind::DecorationMissing, "missing", Set::Breaks, Expect::Unseen, isDecoration, nothing},
     {Kind::DecorationCut, "cut in half", Set::Breaks, Expect::Unseen, isDecoration, firstHalf},
     {Kind::DecorationZeroed, "its middle third zeroed", Set::Breaks, Expect::Unseen,
      isDecoration, middleZeroed},
 };
 // clang-format on
+
+// The first screen whose frame has the watching eyes.
+Reader screenWithEyes() {
+    for (const ExerciseScreen& s : exerciseScreens())
+        if (s.frame.eyes)
+            return {QString::fromLatin1(s.entry.name), 1};
+    return {};
+}
 
 } // namespace
 
@@ -65,9 +95,13 @@ std::vector<Target> pictureTargets() {
     return {makeTarget(QStringLiteral("pictures"), stagedFiles(pictureFolders, {}), everyScreen())};
 }
 
-// Every picture the rows state that the bank lines name as part of a question.
+// Every picture the rows state that the bank lines name as part of a question, and every fixed
+// picture they state so.
 std::vector<Target> questionPictureTargets() {
-    return lineFileTargets(LineFile::Part::Question, kQuestionPictures);
+    std::vector<Target> targets = lineFileTargets(LineFile::Part::Question, kQuestionPictures);
+    for (Target& t : fixedQuestionTargets(kQuestionPictures, kNeededPictures))
+        targets.push_back(std::move(t));
+    return targets;
 }
 
 // The money counted in a pile or paid with.
@@ -89,7 +123,7 @@ std::vector<Target> moneyPictureTargets() {
 
 // Every picture the rows state that the bank lines name as decoration, and a screen's own
 // decoration of each other format we ship: the grid's animal, a drawing beside the questions,
-// the faces of the choices.
+// the faces of the choices, the whites of the watching eyes.
 std::vector<Target> decorationTargets() {
     std::vector<Target> targets = lineFileTargets(LineFile::Part::Decoration, kDecoration);
     const Reader grid{QStringLiteral("frmLengte4"), 1};
@@ -101,6 +135,8 @@ std::vector<Target> decorationTargets() {
                                  {shownOwnFile(typed, QStringLiteral(".wmf"))}, {typed}));
     targets.push_back(makeTarget(kDecoration + QStringLiteral("the faces of the choices"),
                                  {QStringLiteral("Beeld/design/keuzeknop.png")}, {percent}));
+    targets.push_back(makeTarget(kDecoration + QStringLiteral("the whites of the eyes"),
+                                 {FixedFiles::nameOf(WatchingEyes::kWhites)}, {screenWithEyes()}));
     return targets;
 }
 

@@ -302,6 +302,16 @@ QString judgeNamed(const Run& whole, const Run& damaged) {
     return {};
 }
 
+QString judgeNamedNothingAsked(const Run& whole, const Run& damaged) {
+    if (const QString failure = judge(whole, damaged); !failure.isEmpty())
+        return failure;
+    if (whole.line == 0 && whole.answered == 0)
+        return QStringLiteral("with whole files no question was asked either");
+    if (damaged.line != 0 || damaged.answered != 0)
+        return QStringLiteral("%1 questions were answered").arg(damaged.answered);
+    return {};
+}
+
 QString judgeUnseen(const Run& whole, const Run& damaged) {
     if (const QString answered = judgeAnswered(whole, damaged, Shown::Any); !answered.isEmpty())
         return answered;

@@ -80,6 +80,8 @@ QString judge(const Run& whole, const Run& damaged);
 // For a damage to what a question shows: as judge(), and every question asked answered right
 // by what the child sees is judged right.
 QString judgeNamed(const Run& whole, const Run& damaged);
+// For a damage to a picture every question needs: as judge(), and no question asked.
+QString judgeNamedNothingAsked(const Run& whole, const Run& damaged);
 // For a damage to a picture that only decorates: no box more, nothing drawn in its place and
 // nothing else drawn otherwise, and every question answered right judged right.
 QString judgeUnseen(const Run& whole, const Run& damaged);

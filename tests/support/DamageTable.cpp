@@ -59,13 +59,15 @@ std::vector<Kind> teachersWritingFor(const Target& target) {
 
 bool mustBeReported(const Target& target, Kind kind) {
     const Row& row = rowOf(kind);
-    return (row.expect == Expect::Report || row.expect == Expect::Named) &&
+    return (row.expect == Expect::Report || row.expect == Expect::Named ||
+            row.expect == Expect::NamedNothingAsked) &&
            (!row.reportedFor || row.reportedFor(target));
 }
 
 bool removesFile(Kind kind) {
     return kind == Kind::Missing || kind == Kind::MoneyTakenAway ||
-           kind == Kind::QuestionPictureMissing || kind == Kind::DecorationMissing;
+           kind == Kind::QuestionPictureMissing || kind == Kind::NeededPictureMissing ||
+           kind == Kind::DecorationMissing;
 }
 
 QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, uint seed) {

@@ -66,6 +66,9 @@ enum class Kind {
     QuestionPictureMissing, // a picture that is part of the question, taken away
     QuestionPictureCut,     // the same, cut in half
     QuestionPictureZeroed,  // the same, its middle third zeroed and its size kept
+    NeededPictureMissing,   // a picture every question needs, taken away: nothing is asked
+    NeededPictureCut,       // the same, cut in half
+    NeededPictureZeroed,    // the same, its middle third zeroed and its size kept
     DecorationMissing,      // a picture that only decorates, taken away
     DecorationCut,          // the same, cut in half
     DecorationZeroed,       // the same, its middle third zeroed and its size kept
@@ -98,8 +101,8 @@ std::vector<Target> ladderAndHelpTargets();
 // Every picture of the program, and its sounds: clips and tunes.
 std::vector<Target> pictureTargets();
 // The pictures that are part of a question: for every file a screen's row states its bank lines
-// name, the one its first question shows. And the damages of the picture table that apply to a
-// target.
+// name, the one its first question shows, and every fixed picture the rows state as part of the
+// question. And the damages of the picture table that apply to a target.
 std::vector<Target> questionPictureTargets();
 // The money counted or paid with, of each kind of screen, a piece cut as a question's picture.
 std::vector<Target> moneyPictureTargets();
@@ -126,6 +129,9 @@ enum class Expect {
     // No box more, nothing drawn where the picture was, and every question answered right
     // judged right.
     Unseen,
+    // One box more that names what cannot be shown and says that the series cannot begin; no
+    // question is asked, and the screen stays ready for "Starten".
+    NamedNothingAsked,
 };
 
 // Which run of the table a row belongs to: the damages that break data, or the ways teachers

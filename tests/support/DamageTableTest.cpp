@@ -73,8 +73,8 @@ void DamageTableTest::damagedFile() {
     const ShippedFields original = linesOf(false);
     const Row& row = rowOf(Kind(kind));
     // Where a picture is damaged the child answers too, by what is on view.
-    const bool answering =
-        row.expect == Expect::Answer || row.expect == Expect::Named || row.expect == Expect::Unseen;
+    const bool answering = row.expect == Expect::Answer || row.expect == Expect::Named ||
+                           row.expect == Expect::NamedNothingAsked || row.expect == Expect::Unseen;
     const bool lineDamage = row.expect == Expect::Answer; // the child must meet a line it wrote
     const bool pictures = row.expect == Expect::Unseen;   // what is drawn is judged
     {
@@ -111,12 +111,13 @@ void DamageTableTest::damagedFile() {
         reported = reported || reports(whole, damaged);
         // A screen that asks nothing (a ladder) shows the line as it did.
         const bool asks = findExercise(reader.screen);
-        const QString failure = row.expect == Expect::Named    ? judgeNamed(whole, damaged)
-                                : row.expect == Expect::Unseen ? judgeUnseen(whole, damaged)
-                                : answering && asks ? judgeAnswered(whole, damaged, row.shown)
-                                : answering || row.expect == Expect::Unchanged
-                                    ? judgeUnchanged(whole, damaged)
-                                    : judge(whole, damaged);
+        const QString failure =
+            row.expect == Expect::Named               ? judgeNamed(whole, damaged)
+            : row.expect == Expect::NamedNothingAsked ? judgeNamedNothingAsked(whole, damaged)
+            : row.expect == Expect::Unseen            ? judgeUnseen(whole, damaged)
+            : answering && asks                       ? judgeAnswered(whole, damaged, row.shown)
+            : answering || row.expect == Expect::Unchanged ? judgeUnchanged(whole, damaged)
+                                                           : judge(whole, damaged);
         if (Kind(kind) == Kind::LookAlikes &&
             std::none_of(damaged.answeredLines.begin(), damaged.answeredLines.end(), [&](int line) {
                 return shipped(t.files.first(), line).join(u'|').contains(u'-');
@@ -131,7 +132,8 @@ void DamageTableTest::damagedFile() {
                   std::any_of(damaged.answeredLines.begin(), damaged.answeredLines.end(),
                               writtenOtherwise);
         // The words of a file as a whole, and those that name a question's picture.
-        const bool wordsApply = t.text || row.expect == Expect::Named;
+        const bool wordsApply =
+            t.text || row.expect == Expect::Named || row.expect == Expect::NamedNothingAsked;
         const QString words = wordsApply && mustBeReported(t, Kind(kind)) && reports(whole, damaged)
                                   ? judgeWords(damaged, Kind(kind))
                                   : QString();

@@ -27,7 +27,12 @@ Target makeTarget(const QString& label, const QStringList& files, std::vector<Re
 // series shows first, at each level with a bank of its own, read by that screen at that level,
 // with the lines that name it. Each labelled `prefix` and where it is named.
 std::vector<Target> lineFileTargets(LineFile::Part part, const QString& prefix);
-// Of the screen's fixed files, the one ending in `suffix` that it reads by its first question.
+// For every fixed picture that is part of the question (but the money on view, which the money
+// table damages): a target read by the first screen that states it, at level 1; of a run the
+// picture the screen shows as it opens, else the run's first. Labelled `askedPrefix` where the
+// questions are asked without it, `notAskedPrefix` where none can be.
+std::vector<Target> fixedQuestionTargets(const QString& askedPrefix, const QString& notAskedPrefix);
+// Of the screen's fixed pictures, the one ending in `suffix` that it reads by its first question.
 QString shownOwnFile(const Reader& reader, const QString& suffix);
 
 // Damages that fit any file: none of its bytes (taken away or emptied), and its first half.

@@ -151,7 +151,8 @@ void DataFolder::showStagedPictures() {
 
 PictureFolders::PictureFolders(const QStringList& folders) : saved_(Paths::appFolder()) {
     const QDir stage(qEnvironmentVariable("ZORVALI_STAGE"));
-    for (const QString& folder : folders) {
+    // The screens' own look, the marks among it, comes along with whatever is copied.
+    for (const QString& folder : folders + QStringList{QStringLiteral("Beeld/design")}) {
         QDir(dir_.path()).mkpath(folder);
         for (const QString& file : QDir(stage.filePath(folder)).entryList(QDir::Files))
             QFile::copy(stage.filePath(folder + QLatin1Char('/') + file),
@@ -182,6 +183,13 @@ void PictureFolders::cutInHalf(const QString& file) {
 
 void PictureFolders::zeroMiddleThird(const QString& file) {
     write(file, TestHelpers::middleThirdZeroed(bytesOf(file)));
+}
+
+void PictureFolders::flipMiddleBytes(const QString& file, int count) {
+    QByteArray bytes = bytesOf(file);
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + count && i < bytes.size(); ++i)
+        bytes[i] = char(~bytes[i]);
+    write(file, bytes);
 }
 
 void PictureFolders::write(const QString& file, const QByteArray& bytes) {

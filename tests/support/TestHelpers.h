@@ -86,7 +86,8 @@ class DataFolder {
 };
 
 // An application folder of the test's own that holds copies of the staged picture folders
-// named, so that a test can take a picture away or damage it; the staged folder again after.
+// named, and of the screens' design pictures, so that a test can take a picture away or damage
+// it; the staged folder again after.
 class PictureFolders {
   public:
     explicit PictureFolders(const QStringList& folders);
@@ -101,6 +102,8 @@ class PictureFolders {
     void cutInHalf(const QString& file);
     // The middle third of the file's bytes zeroed, its size kept, as a damaged disk leaves it.
     void zeroMiddleThird(const QString& file);
+    // `count` bytes from the middle of the file on turned into their opposites, its size kept.
+    void flipMiddleBytes(const QString& file, int count);
 
   private:
     QByteArray bytesOf(const QString& file) const;

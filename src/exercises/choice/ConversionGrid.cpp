@@ -60,10 +60,6 @@ int animalNumber(double random) {
     return std::clamp(n, 1, kAnimals);
 }
 
-QString animalPicture(int n) {
-    return QStringLiteral("dier%1.jpg").arg(n);
-}
-
 namespace {
 // Greedy wrapping at the blanks a line may break at.
 QString wrapWords(const QString& text, const QFontMetrics& metrics, int width) {

@@ -26,8 +26,6 @@ ButtonState afterChoice(ButtonState state, bool chosenOne);
 
 // The number of the animal drawn from a random number in [0, 1): 1 to 12.
 int animalNumber(double random);
-// The file of animal `n`: "dier7.jpg".
-QString animalPicture(int n);
 
 // A question's caption broken at blanks into lines that fit the width (pixels).
 QString wrapCaption(const QString& text, const QFontMetrics& metrics, int width);

@@ -9,7 +9,6 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
 #include <QFontMetrics>
@@ -43,6 +42,10 @@ constexpr auto kLineRules = [] {
     return rules;
 }();
 
+// The animal beside the grid, one of them drawn at every question: it decorates.
+constexpr FixedFile kAnimals =
+    FixedFiles::run(FixedFiles::decoration("Beeld/dier%1.jpg"), 1, ConversionGrid::kAnimals, 1);
+
 BankSpec bankOf(const GridScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank1);
@@ -51,6 +54,7 @@ BankSpec bankOf(const GridScreen& s) {
     bank.b = 1;
     bank.lastLine = 3;
     bank.rules = kLineRules;
+    bank.fixedFiles = {kAnimals};
     return bank;
 }
 
@@ -129,13 +133,6 @@ void ConversionGridExercise::setState(int k, ButtonState state) {
 }
 
 // The animals beneath the grid, one drawn for each series.
-QStringList ConversionGridExercise::ownPictures() const {
-    QStringList animals;
-    for (int n = 1; n <= ConversionGrid::kAnimals; ++n)
-        animals << Pictures::inBeeld(ConversionGrid::animalPicture(n));
-    return animals;
-}
-
 void ConversionGridExercise::kindReset() {
     txtAntwoord->clear();
     txtAntwoord->setEnabled(true);
@@ -190,7 +187,7 @@ void ConversionGridExercise::ShowRandomAnimal() {
         return;
     random->seedFromClock();
     const int n = ConversionGrid::animalNumber(random->next());
-    animal_ = Pictures::fromBeeld(ConversionGrid::animalPicture(n));
+    animal_ = FixedFiles::load(kAnimals, n);
     img1->setPicture(animal_);
 }
 

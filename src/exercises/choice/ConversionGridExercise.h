@@ -34,7 +34,6 @@ class ConversionGridExercise : public ExerciseForm {
     QLineEdit* answerBox() const { return txtAntwoord; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

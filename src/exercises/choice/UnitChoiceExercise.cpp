@@ -5,7 +5,6 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -37,6 +36,11 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::as(BankFields::Role::Solution, BankFields::text(5, 5)),
     BankFields::choice(6, 1, 4)};
 
+// The measuring bar beside the answer: it decorates.
+FixedFile barOf(const UnitChoiceScreen& s) {
+    return FixedFiles::in("Beeld", FixedFiles::decoration(s.bar));
+}
+
 BankSpec bankOf(const UnitChoiceScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank);
@@ -44,6 +48,7 @@ BankSpec bankOf(const UnitChoiceScreen& s) {
     bank.b = 2;
     bank.lastLine = 25;
     bank.rules = kLineRules;
+    bank.fixedFiles = {barOf(s)};
     return bank;
 }
 
@@ -180,12 +185,8 @@ void UnitChoiceExercise::ClearChoices() {
     lblAntwoord->clear();
 }
 
-QStringList UnitChoiceExercise::ownPictures() const {
-    return {Pictures::inBeeld(QString::fromLatin1(screen_.bar))};
-}
-
 void UnitChoiceExercise::kindReset() {
-    imgOplossing->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.bar)));
+    imgOplossing->setPicture(FixedFiles::load(barOf(screen_)));
     ClearChoices();
 }
 

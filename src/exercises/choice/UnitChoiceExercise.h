@@ -52,7 +52,6 @@ class UnitChoiceExercise : public ExerciseForm {
     QColor boxColour(int index) const;
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -7,7 +7,6 @@
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -40,7 +39,9 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::read(2, 2, BankFields::Role::Caption)),
     BankFields::as(BankFields::Role::Answer, BankFields::integer(3, 0, 1))};
 
-const QString kBin = QStringLiteral("afvalbak.gif");
+// The bin the child drops what holds no content into: without it those cannot be sorted.
+constexpr FixedFile kBin = FixedFiles::everyQuestion(
+    "Beeld/afvalbak.gif", "Zonder de vuilbak kun je de voorwerpen niet sorteren.");
 
 // An object the child cannot see is not sorted.
 constexpr LineFile kLineFiles[] = {LineFiles::path(0)};
@@ -54,6 +55,7 @@ BankSpec bank() {
     b.fields = 4;
     b.rules = kLineRules;
     b.lineFiles = kLineFiles;
+    b.fixedFiles = {kBin};
     return b;
 }
 
@@ -187,14 +189,10 @@ void ContentSortExercise::ClearContentList() {
     lblVraag2->hide();
 }
 
-QStringList ContentSortExercise::ownPictures() const {
-    return {Pictures::inBeeld(kBin)};
-}
-
 void ContentSortExercise::kindReset() {
     imgVoorwerp->setPicture(Picture());
     setDraggable(false);
-    imgVuilbak->setPicture(Pictures::fromBeeld(kBin));
+    imgVuilbak->setPicture(FixedFiles::load(kBin));
     ClearContentList();
 }
 

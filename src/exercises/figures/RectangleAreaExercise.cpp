@@ -10,7 +10,6 @@
 #include "services/AnimatedGifPlayer.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -20,8 +19,6 @@
 #include <QMouseEvent>
 
 namespace {
-const QString kBar = QStringLiteral("maatbalk2.gif");
-const QString kLaughing = QStringLiteral("Beeld2/lachebek.gif");
 const QColor kChoiceYellow(0xFF, 0xFF, 0);
 const QColor kChosen(0x80, 0xFF, 0xFF);
 const QColor kRight(0, 0xFF, 0);
@@ -40,16 +37,12 @@ void RectangleAreaExercise::writeLimitCaption() {
     chkTijd->setText(QStringLiteral("%1 seconden").arg(timeLimit()));
 }
 
-QStringList RectangleAreaExercise::ownPictures() const {
-    return {Pictures::inBeeld(kBar), kLaughing};
-}
-
 void RectangleAreaExercise::kindReset() {
-    imgOplossing->setPicture(Pictures::fromBeeld(kBar));
+    imgOplossing->setPicture(FixedFiles::load(kBar));
     writeLimitCaption();
     for (QLabel* l : {lblAntwoord, lblAntwoord2, lblAntwoord3, lblAntwoord4})
         l->hide();
-    animation_->start(Paths::underApp(kLaughing));
+    animation_->start(Paths::underApp(FixedFiles::nameOf(kLaughing)));
     ArrangeToolbarForLevel();
     ClearChoices();
     ColourFigure();

@@ -17,6 +17,9 @@ class RectangleAreaExercise : public ExerciseForm {
     Q_OBJECT
   public:
     RectangleAreaExercise(const ExerciseEntry& entry, const FrameOptions& options);
+    // The bar beside the answer and the laughing face: both decorate.
+    static constexpr FixedFile kBar = FixedFiles::decoration("Beeld/maatbalk2.gif");
+    static constexpr FixedFile kLaughing = FixedFiles::decoration("Beeld2/lachebek.gif");
 
     void lblKnop_Click(int index);
     void cmdControle_Click() override;
@@ -24,7 +27,6 @@ class RectangleAreaExercise : public ExerciseForm {
     AnimatedGifPlayer* animation() const { return animation_; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

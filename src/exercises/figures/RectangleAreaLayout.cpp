@@ -45,6 +45,7 @@ BankSpec bank() {
     b.b = 2;
     b.lastLine = 25;
     b.rules = kLineRules;
+    b.fixedFiles = {RectangleAreaExercise::kBar, RectangleAreaExercise::kLaughing};
     return b;
 }
 

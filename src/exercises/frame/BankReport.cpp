@@ -256,6 +256,29 @@ QString unseenPictures(const QStringList& names) {
     return which.arg(quotedNames(names));
 }
 
+QString unseenPictures(const std::vector<UnseenPicture>& pictures) {
+    QStringList losses;
+    std::map<QString, QStringList> namesOf;
+    for (const UnseenPicture& picture : pictures) {
+        if (!losses.contains(picture.without))
+            losses << picture.without;
+        QStringList& names = namesOf[picture.without];
+        if (!names.contains(picture.name))
+            names << picture.name;
+    }
+    QStringList sentences;
+    for (const QString& without : losses) {
+        sentences << unseenPictures(namesOf[without]);
+        if (!without.isEmpty())
+            sentences << without;
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString nothingAsked() {
+    return QStringLiteral("Daarom kan de oefening niet beginnen.");
+}
+
 QString withPictures(const QString& pictures, const QString& lines) {
     if (pictures.isEmpty())
         return lines;

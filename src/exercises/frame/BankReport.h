@@ -31,6 +31,18 @@ QString quotedNames(const QStringList& names);
 // "Beeld6/1cv.gif" ontbreekt of is beschadigd."
 QString unseenPictures(const QStringList& names);
 
+// A picture that cannot be shown, and what the child misses without it ("Dat geld komt niet op
+// het scherm en je kunt er niet mee betalen.").
+struct UnseenPicture {
+    QString name;
+    QString without;
+};
+// The sentences that name pictures that cannot be shown, those the child misses alike named
+// together, each once: "Het plaatje "Beeld/blokje3.gif" ontbreekt of is beschadigd. Zonder …"
+QString unseenPictures(const std::vector<UnseenPicture>& pictures);
+// What the message adds where no question can be asked without the pictures it names.
+QString nothingAsked();
+
 // One message of what is said of a screen's pictures, then of its lines; either may be empty.
 QString withPictures(const QString& pictures, const QString& lines);
 

@@ -10,6 +10,7 @@
 #include "ui/Twips.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -32,8 +33,25 @@ std::vector<LineFault> notYetNamed(const std::vector<LineFault>& faults) {
 } // namespace
 
 bool ExerciseForm::checkBank() {
-    if (bank_.level1File.isEmpty())
-        return kindCanAsk(); // the screen makes its own questions
+    // A picture every question needs, that cannot be shown: nothing is asked.
+    const std::vector<FixedPicture> unseen = unseenFixedPictures();
+    if (std::any_of(unseen.begin(), unseen.end(), [](const FixedPicture& picture) {
+            return picture.questions == FixedFile::Questions::NotAsked;
+        })) {
+        DataWarning::show(BankReport::withPictures(
+            unseenPicturesWords(unseen, {}, false) + QLatin1Char(' ') + BankReport::nothingAsked(),
+            QString()));
+        return false;
+    }
+    if (bank_.level1File.isEmpty()) {
+        // The screen makes its own questions: what it says of them and of the fixed pictures
+        // comes in one message.
+        const OwnQuestions own = kindCanAsk();
+        const QString pictures = unseenPicturesWords(unseen, {}, true);
+        if (!pictures.isEmpty() || !own.message.isEmpty())
+            DataWarning::show(BankReport::withPictures(pictures, own.message));
+        return own.canAsk;
+    }
     const QString file = Paths::fileNameOf(QuestionBankPath);
     const CheckedBank::LineCheck fieldFault =
         CheckedBank::byRules(bankRules(), QuestionBankPath, bank_.fields);
@@ -44,8 +62,10 @@ bool ExerciseForm::checkBank() {
             return textFault(file, line, fields);
         });
     if (checked_.missing() || checked_.notText()) {
-        DataWarning::show(checked_.missing() ? BankReport::missingMessage(file)
-                                             : BankReport::notTextMessage(file));
+        DataWarning::show(BankReport::withPictures(unseenPicturesWords(unseen, {}, true),
+                                                   checked_.missing()
+                                                       ? BankReport::missingMessage(file)
+                                                       : BankReport::notTextMessage(file)));
         return false;
     }
     refuseLinesWithoutFiles(checked_);
@@ -53,7 +73,7 @@ bool ExerciseForm::checkBank() {
     const std::vector<LineFault> faults = checked_.faults();
     if (!checked_.hasGoodLine()) {
         DataWarning::show(BankReport::withPictures(
-            unseenPicturesWords(false),
+            unseenPicturesWords(unseen, kindUnseenPictures(), false),
             checked_.empty() ? BankReport::emptyMessage(file)
                              : BankReport::message(faults, BankReport::Outcome::NoLineLeft)));
         return false;
@@ -61,24 +81,35 @@ bool ExerciseForm::checkBank() {
     const std::vector<LineFault> unnamed = notYetNamed(faults);
     const QString lines =
         unnamed.empty() ? QString() : BankReport::message(unnamed, BankReport::Outcome::Skipped);
-    const QString pictures = unseenPicturesWords(true);
+    const QString pictures = unseenPicturesWords(unseen, kindUnseenPictures(), true);
     if (!pictures.isEmpty() || !lines.isEmpty())
         DataWarning::show(BankReport::withPictures(pictures, lines));
     CurrentLine = checked_.firstGoodFrom(CurrentLine);
     return true;
 }
 
-// What the box says of the kind's own pictures that cannot be shown: each is named once in a
-// run, or (`onlyNew` false, when nothing can be asked) every one of them again.
-QString ExerciseForm::unseenPicturesWords(bool onlyNew) const {
-    const UnseenPictures unseen = kindUnseenPictures();
-    QStringList named;
-    for (const QString& name : unseen.names)
-        if (DataWarning::firstTime(name, QStringLiteral("plaatje")) || !onlyNew)
-            named << name;
-    if (named.isEmpty())
-        return {};
-    return BankReport::unseenPictures(named) + QLatin1Char(' ') + unseen.consequence;
+QString ExerciseForm::unseenPicturesWords(const std::vector<FixedPicture>& unseenFixed,
+                                          const UnseenPictures& kinds, bool onlyNew) {
+    std::vector<BankReport::UnseenPicture> unseen;
+    for (const FixedPicture& picture : unseenFixed)
+        unseen.push_back({picture.name, QString::fromUtf8(picture.without)});
+    for (const QString& name : kinds.names)
+        unseen.push_back({name, kinds.consequence});
+    std::vector<BankReport::UnseenPicture> named;
+    for (const BankReport::UnseenPicture& picture : unseen)
+        if (DataWarning::firstTime(picture.name, QStringLiteral("plaatje")) || !onlyNew)
+            named.push_back(picture);
+    return BankReport::unseenPictures(named);
+}
+
+std::vector<FixedPicture> ExerciseForm::unseenFixedPictures() const {
+    std::vector<FixedPicture> unseen;
+    for (const FixedPicture& picture : fixedPictures())
+        if (picture.part == LineFile::Part::Question &&
+            picture.questions != FixedFile::Questions::KindTells &&
+            !Pictures::readable(picture.path))
+            unseen.push_back(picture);
+    return unseen;
 }
 
 Picture ExerciseForm::linePicture(int field, const QStringList& fields, const char* list) const {
@@ -114,9 +145,9 @@ QStringList ExerciseForm::fixedFiles() const {
             files << QStringLiteral("Data/") + bank;
     for (const QString& other : otherDataFiles())
         files << QStringLiteral("Data/") + other;
-    if (!layout_.decorationPicture.isEmpty())
-        files << Pictures::inBeeld(layout_.decorationPicture);
-    return files + ownPictures();
+    for (const FixedPicture& picture : fixedPictures())
+        files << picture.name;
+    return files;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The exercise frame's controls and their places.
 #include "exercises/frame/ExerciseForm.h"
 
+#include "exercises/frame/FramePictures.h"
 #include "exercises/frame/WatchingEyes.h"
 #include "screens/ScreenTable.h"
 #include "ui/Controls.h"
@@ -53,7 +54,7 @@ ExerciseForm::ExerciseForm(const ExerciseEntry& entry, const FrameOptions& optio
 ExerciseForm::~ExerciseForm() = default;
 
 void ExerciseForm::Form_Load() {
-    setBackgroundPicture(Pictures::design(QStringLiteral("oefening_achtergrond.png")));
+    setBackgroundPicture(FixedFiles::load(FramePictures::kBackground));
     ResetExercise();
     if (eyes)
         eyes->start();
@@ -97,8 +98,8 @@ void ExerciseForm::buildActionButtons() {
         break;
     }
 
-    imgGoed = Pictures::design(QStringLiteral("goed.png"));
-    imgFout = Pictures::design(QStringLiteral("fout.png"));
+    imgGoed = FixedFiles::load(FramePictures::kRightMark);
+    imgFout = FixedFiles::load(FramePictures::kWrongMark);
     imgControle = new ImageControl(this, QStringLiteral("imgControle"));
     imgControle->setGeometry(Twips::rect(layout_.markPlace.x(), layout_.markPlace.y(), 735, 735));
 }
@@ -212,30 +213,61 @@ void ExerciseForm::buildSettings() {
     connect(cmdInstellen, &QPushButton::clicked, this, &ExerciseForm::cmdInstellen_Click);
 }
 
-void ExerciseForm::buildToolBar() {
-    struct Tool {
-        bool present;
-        const char* name;
-        const char* toolTip;
-        const char* picture;
-        void (ExerciseForm::*click)();
-    };
-    const bool last = QLatin1String(entry_.next) == QLatin1String("frmMenu");
-    const Tool tools[] = {
-        {true, "imgHelp", "HELP : Uitleg", "help.png", &ExerciseForm::imgHelp_Click},
-        {true, "imgMuziek", "MUZIEK : aan / uit", "muziek.png", &ExerciseForm::imgMuziek_Click},
-        {options_.calculator, "imgRekenen", "REKENAPPARAATJE", "rekenen.png",
-         &ExerciseForm::imgRekenen_Click},
-        {options_.information, "imgInfo", "INFORMATIE over deze MATEN", "informatie.png",
-         &ExerciseForm::imgInfo_Click},
-        {options_.cheatSheetCode != 0, "imgSpieken", "SPIEKEN : een beetje hulp", "spieken.png",
-         &ExerciseForm::imgSpieken_Click},
-        {options_.settings, "imgInstellen", "INSTELLINGEN", "instellingen.png",
-         &ExerciseForm::imgInstellen_Click},
+namespace {
+// A button of the tool bar: whether the screen has it, its name, tip, picture and handler.
+struct Tool {
+    bool present;
+    const char* name;
+    const char* toolTip;
+    FixedFile icon;
+    void (ExerciseForm::*click)();
+};
+
+std::vector<Tool> toolsOf(const FrameOptions& options, const ExerciseEntry& entry) {
+    using FixedFiles::decoration;
+    const bool last = QLatin1String(entry.next) == QLatin1String("frmMenu");
+    return {
+        {true, "imgHelp", "HELP : Uitleg", decoration("Beeld/design/help.png"),
+         &ExerciseForm::imgHelp_Click},
+        {true, "imgMuziek", "MUZIEK : aan / uit", decoration("Beeld/design/muziek.png"),
+         &ExerciseForm::imgMuziek_Click},
+        {options.calculator, "imgRekenen", "REKENAPPARAATJE",
+         decoration("Beeld/design/rekenen.png"), &ExerciseForm::imgRekenen_Click},
+        {options.information, "imgInfo", "INFORMATIE over deze MATEN",
+         decoration("Beeld/design/informatie.png"), &ExerciseForm::imgInfo_Click},
+        {options.cheatSheetCode != 0, "imgSpieken", "SPIEKEN : een beetje hulp",
+         decoration("Beeld/design/spieken.png"), &ExerciseForm::imgSpieken_Click},
+        {options.settings, "imgInstellen", "INSTELLINGEN",
+         decoration("Beeld/design/instellingen.png"), &ExerciseForm::imgInstellen_Click},
         {true, "imgVerder",
          last ? "TERUG : naar het HOOFDMENU" : "VERDER : naar de VOLGENDE oefening",
-         last ? "terug.png" : "verder.png", &ExerciseForm::imgVerder_Click},
+         decoration(last ? "Beeld/design/terug.png" : "Beeld/design/verder.png"),
+         &ExerciseForm::imgVerder_Click},
     };
+}
+} // namespace
+
+std::vector<FixedPicture> ExerciseForm::fixedPictures() const {
+    std::vector<FixedFile> files{FramePictures::kBackground, FramePictures::kRightMark,
+                                 FramePictures::kWrongMark};
+    for (const Tool& t : toolsOf(options_, entry_))
+        if (t.present)
+            files.push_back(t.icon);
+    if (options_.eyes)
+        files.insert(files.end(), WatchingEyes::kPictures.begin(), WatchingEyes::kPictures.end());
+    files.insert(files.end(), bank_.fixedFiles.begin(), bank_.fixedFiles.end());
+    std::vector<FixedPicture> pictures;
+    for (const FixedFile& file : files)
+        for (FixedPicture& picture : FixedFiles::picturesOf(file))
+            pictures.push_back(std::move(picture));
+    if (!layout_.decorationPicture.isEmpty())
+        pictures.push_back(
+            FixedFiles::decorationNamed(Pictures::inBeeld(layout_.decorationPicture)));
+    return pictures;
+}
+
+void ExerciseForm::buildToolBar() {
+    const std::vector<Tool> tools = toolsOf(options_, entry_);
     int count = 0;
     for (const Tool& t : tools)
         count += t.present ? 1 : 0;
@@ -251,7 +283,7 @@ void ExerciseForm::buildToolBar() {
         auto* icon = new ImageControl(this, QString::fromLatin1(t.name));
         icon->setGeometry(Twips::rect(left, 7560, 630, 630));
         icon->setToolTip(QString::fromLatin1(t.toolTip));
-        icon->setPicture(Pictures::design(QString::fromLatin1(t.picture)));
+        icon->setPicture(FixedFiles::load(t.icon));
         connect(icon, &ImageControl::Click, this, t.click);
         toolBar.push_back(icon);
         left += 720;

@@ -1,6 +1,7 @@
 #pragma once
 #include "exercises/frame/CheckedBank.h"
 #include "exercises/frame/FileTexts.h"
+#include "exercises/frame/FixedFiles.h"
 #include "exercises/frame/LineFiles.h"
 #include "platform/BankFields.h"
 #include "platform/Picture.h"
@@ -56,6 +57,9 @@ struct BankSpec {
     // Every file a line makes the screen read, of the bank and of the lists it leads to: a line
     // whose file that is part of the question cannot be shown is refused with the bank.
     LineFileRow lineFiles = {};
+    // Every picture of the screen's own that no line names, each with its part: the screen
+    // shows it from here, and one that is part of the question is checked at "Starten".
+    FixedFileRow fixedFiles = {};
 };
 
 // Pictures of a screen's own (not a line's) that are part of the question and cannot be shown:
@@ -125,9 +129,12 @@ class ExerciseForm : public Form {
     virtual QStringList otherDataFiles() const { return {}; }
     // The files the screen reads that no line names, each below the application folder or the
     // current directory ("Data/lengte2a.txt", "Beeld/kind04.wmf"): its banks and other files of
-    // Data, its decoration and its own pictures; beside them only the design pictures and the
-    // clips that every screen has.
+    // Data, and its fixed pictures; beside them only the clips that every screen has.
     QStringList fixedFiles() const;
+    // The pictures the screen reads that no line names, each with its part: the frame's own (its
+    // background, the marks, the tool bar, the eyes), the drawing beside the questions and those
+    // the screen's row states.
+    std::vector<FixedPicture> fixedPictures() const;
     // What the fields of a line of `file` hold, for the bank and for the other files the kind
     // reads; nothing declared for a file the screen does not read.
     virtual BankFields::Rules rulesOf(const QString& file) const;
@@ -159,11 +166,14 @@ class ExerciseForm : public Form {
     // The kind's own pictures that cannot be shown, as its bank check last found them: named
     // once in a run, heading the bank's one message.
     virtual UnseenPictures kindUnseenPictures() const { return {}; }
-    // A kind that makes its own questions, at "Starten": whether it can ask one. When it
-    // cannot, it has said why in one message and the screen stays ready for "Starten".
-    virtual bool kindCanAsk() { return true; }
-    // The pictures of the kind's own that it shows, as fixedFiles() gives them.
-    virtual QStringList ownPictures() const { return {}; }
+    // A kind that makes its own questions, at "Starten": whether it can ask one, and what the
+    // one message must say of it (empty: nothing). When it cannot ask, the screen stays ready for
+    // "Starten".
+    struct OwnQuestions {
+        bool canAsk = true;
+        QString message; // whole, "Vraag je juf of meester om hulp." included
+    };
+    virtual OwnQuestions kindCanAsk() { return {}; }
     // The picture that field `field` of a line names, as the row states it (of the lines of
     // `list`, or of the bank); empty where the field names none or it cannot be shown.
     Picture linePicture(int field, const QStringList& fields, const char* list = nullptr) const;
@@ -240,7 +250,13 @@ class ExerciseForm : public Form {
     void setQuestionOpen(bool open);
     // The bank of the series, checked whole; false, with one message, when it gives no question.
     bool checkBank();
-    QString unseenPicturesWords(bool onlyNew) const;
+    // What the box says of the pictures that are part of the question and cannot be shown:
+    // the fixed ones and the kind's own (`kinds`), each named once in a run, or (`onlyNew` false,
+    // when nothing can be asked) every one of them again.
+    static QString unseenPicturesWords(const std::vector<FixedPicture>& unseenFixed,
+                                       const UnseenPictures& kinds, bool onlyNew);
+    // The fixed pictures that are part of the question and do not decode whole.
+    std::vector<FixedPicture> unseenFixedPictures() const;
     BankFields::Rules bankRules() const;
     // The first text of the line that its control cannot show whole, measured, never shown.
     std::optional<LineFault> textFault(const QString& file, int line,

@@ -3,10 +3,8 @@
 #include "platform/Cursor.h"
 #include "platform/Seams.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -20,9 +18,13 @@ WatchingEyes::WatchingEyes(QWidget* screen, QPoint place) : QWidget(screen) {
     setGeometry(Twips::rect(place.x(), place.y(), kEyesWidth, kEyesHeight));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // The eye whites lie behind, then the pupils, then the lids that close over them.
-    background_ = Pictures::design(QStringLiteral("ogen_achter.png"));
-    const Picture pupil = Pictures::design(QStringLiteral("pupil.png"));
+    // The eye whites lie behind, then the pupils, then the lids that close over them. A picture
+    // that cannot be shown leaves nothing in its place.
+    imgOgenAchter = new ImageControl(this, QStringLiteral("imgOgenAchter"));
+    imgOgenAchter->setGeometry(Twips::rect(0, 0, kEyesWidth, kEyesHeight));
+    imgOgenAchter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgOgenAchter->setPicture(FixedFiles::load(kWhites));
+    const Picture pupil = FixedFiles::load(kPupil);
     const int lefts[2] = {120, 840};
     for (int i = 0; i < 2; ++i) {
         Pupil[i] = new ImageControl(this, QStringLiteral("Pupil_%1").arg(i));
@@ -34,7 +36,7 @@ WatchingEyes::WatchingEyes(QWidget* screen, QPoint place) : QWidget(screen) {
     imgOgen->setGeometry(Twips::rect(0, 0, kEyesWidth, kEyesHeight));
     imgOgen->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < 4; ++i)
-        Image1[i] = Pictures::design(QStringLiteral("ogen%1.png").arg(i));
+        Image1[i] = FixedFiles::load(kLids, i);
     imgOgen->setPicture(Image1[0]);
 
     tmrOgen1 = new QTimer(this);
@@ -75,14 +77,4 @@ void WatchingEyes::tmrOgen2_Timer() {
     const int frame = blink_.tick();
     imgOgen->setPicture(Image1[frame]);
     tmrOgen2->setInterval(blink_.interval());
-}
-
-void WatchingEyes::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (background_.isNull()) {
-        painter.fillRect(rect(), QColor(0xFF, 0, 0));
-        return;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    background_.draw(painter, QRectF(rect()));
 }

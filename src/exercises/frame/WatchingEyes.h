@@ -1,5 +1,6 @@
 #pragma once
 #include "exercises/frame/EyesGeometry.h"
+#include "exercises/frame/FixedFiles.h"
 #include "platform/Picture.h"
 
 #include <QWidget>
@@ -16,6 +17,13 @@ class WatchingEyes : public QWidget {
     // `place` is the top-left corner in twips on the screen.
     WatchingEyes(QWidget* screen, QPoint place);
 
+    // The eye whites behind, the pupils, and the lids from open to closed: all decoration.
+    static constexpr FixedFile kWhites = FixedFiles::decoration("Beeld/design/ogen_achter.png");
+    static constexpr FixedFile kPupil = FixedFiles::decoration("Beeld/design/pupil.png");
+    static constexpr FixedFile kLids =
+        FixedFiles::run(FixedFiles::decoration("Beeld/design/ogen%1.png"), 0, 3, 1);
+    static constexpr std::array<FixedFile, 3> kPictures{kWhites, kPupil, kLids};
+
     // Starts both timers; they run as long as the screen is open.
     void start();
     void computeGeometry();
@@ -26,11 +34,8 @@ class WatchingEyes : public QWidget {
     int blinkInterval() const;
     const EyesGeometry& geometry() const { return geometry_; }
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
-    Picture background_;
+    ImageControl* imgOgenAchter;
     ImageControl* imgOgen;
     std::array<ImageControl*, 2> Pupil{};
     std::array<Picture, 4> Image1;

@@ -41,25 +41,21 @@ PanTops panTops(Tilt tilt) {
     return {3060, 3060};
 }
 
-QString balancePicture(Tilt tilt) {
+int balancePicture(Tilt tilt) {
     switch (tilt) {
     case Tilt::LeftHeavier:
-        return QStringLiteral("weegschaal3.gif");
+        return 3;
     case Tilt::RightHeavier:
-        return QStringLiteral("weegschaal2.gif");
+        return 2;
     case Tilt::Level:
         break;
     }
-    return QStringLiteral("weegschaal1.gif");
+    return 1;
 }
 
 int blockPicture(int block, int shift) {
     // Picture K goes to block (K - 1 + shift - 1) mod 6.
     return ((block - shift + 1) % kBlocks + kBlocks) % kBlocks + 1;
-}
-
-QString blockPictureFile(int picture) {
-    return QStringLiteral("blokje%1.gif").arg(picture);
 }
 
 std::array<std::optional<int>, kBlocks> answerRow(const QStringList& fields) {

@@ -23,12 +23,11 @@ struct PanTops {
     int right;
 };
 PanTops panTops(Tilt tilt); // twips
-QString balancePicture(Tilt tilt);
+// The number of the balance picture that shows the tilt: 1 level, 2 right pan down, 3 left.
+int balancePicture(Tilt tilt);
 
 // The picture number (1 to 6, "blokjeN.gif") that block `block` shows at rotation `shift` (1 to 6).
 int blockPicture(int block, int shift);
-// The file of picture number `picture`: "blokje3.gif".
-QString blockPictureFile(int picture);
 // For each place of the answer row, heaviest first: the block whose picture it shows; nothing
 // where the field names no block 0 to 5.
 std::array<std::optional<int>, kBlocks> answerRow(const QStringList& fields);

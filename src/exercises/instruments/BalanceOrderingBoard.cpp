@@ -8,7 +8,6 @@
 #include "platform/Seams.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 
 #include <QCursor>
@@ -66,7 +65,8 @@ void BalanceOrderingExercise::WeighOnBalance() {
     const BalanceBoard::PanTops tops = BalanceBoard::panTops(tilt);
     placeControl(imgBlokjeLinks, {kPanLeft, tops.left, kPanWidth, kPanHeight});
     placeControl(imgBlokjeRechts, {kPanRight, tops.right, kPanWidth, kPanHeight});
-    imgWeegschaal->setPicture(Pictures::fromBeeld(BalanceBoard::balancePicture(tilt)));
+    imgWeegschaal->setPicture(
+        FixedFiles::load(kBalancePictures, BalanceBoard::balancePicture(tilt)));
 }
 
 void BalanceOrderingExercise::ClearBlockBoard() {
@@ -84,8 +84,8 @@ void BalanceOrderingExercise::ClearBlockBoard() {
         t->clear();
     imgBlokjeLinks->setPicture(Picture());
     imgBlokjeRechts->setPicture(Picture());
-    imgWeegschaal->setPicture(
-        Pictures::fromBeeld(BalanceBoard::balancePicture(BalanceBoard::Tilt::Level)));
+    imgWeegschaal->setPicture(FixedFiles::load(
+        kBalancePictures, BalanceBoard::balancePicture(BalanceBoard::Tilt::Level)));
 }
 
 void BalanceOrderingExercise::ShuffleBlockPictures() {
@@ -96,8 +96,8 @@ void BalanceOrderingExercise::ShuffleBlockPictures() {
     }
     BlockPictureShift = static_cast<qint16>(std::clamp(static_cast<int>(draw * 6 + 1), 1, 6));
     for (int block = 0; block < BalanceBoard::kBlocks; ++block)
-        imgBlokje[block]->setPicture(Pictures::fromBeeld(
-            BalanceBoard::blockPictureFile(BalanceBoard::blockPicture(block, BlockPictureShift))));
+        imgBlokje[block]->setPicture(
+            FixedFiles::load(kBlockPictures, BalanceBoard::blockPicture(block, BlockPictureShift)));
 }
 
 void BalanceOrderingExercise::ShowCorrectOrder() {

@@ -7,7 +7,6 @@
 #include "platform/Seams.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -42,6 +41,8 @@ constexpr BankFields::Rule kLineRules[] = {
 
 BankSpec bank() {
     BankSpec b;
+    b.fixedFiles = {BalanceOrderingExercise::kBlockPictures,
+                    BalanceOrderingExercise::kBalancePictures, BalanceOrderingExercise::kHand};
     b.level1File = QStringLiteral("massa6.txt");
     b.a = 10;
     b.b = 2;
@@ -49,10 +50,6 @@ BankSpec bank() {
     b.fields = 6;
     b.rules = kLineRules;
     return b;
-}
-
-Picture beeld(const QString& name) {
-    return Pictures::fromBeeld(name);
 }
 } // namespace
 
@@ -121,7 +118,7 @@ void BalanceOrderingExercise::buildBoard() {
 
     curHand = new ImageControl(this, QStringLiteral("curHand"));
     placeControl(curHand, {0, 0, 480, 480});
-    curHand->setPicture(Pictures::design(QStringLiteral("hand.png")));
+    curHand->setPicture(FixedFiles::load(kHand));
     curHand->hide();
     imgDrag = new ImageControl(this, QStringLiteral("imgDrag"));
     imgDrag->hide();
@@ -181,19 +178,9 @@ QStringList BalanceOrderingExercise::boxTexts() const {
 
 // ---- The series ----
 
-// The balance as it tilts, and the six blocks.
-QStringList BalanceOrderingExercise::ownPictures() const {
-    QStringList pictures;
-    for (auto tilt : {BalanceBoard::Tilt::Level, BalanceBoard::Tilt::LeftHeavier,
-                      BalanceBoard::Tilt::RightHeavier})
-        pictures << Pictures::inBeeld(BalanceBoard::balancePicture(tilt));
-    for (int picture = 1; picture <= BalanceBoard::kBlocks; ++picture)
-        pictures << Pictures::inBeeld(BalanceBoard::blockPictureFile(picture));
-    return pictures;
-}
-
 void BalanceOrderingExercise::kindReset() {
-    imgWeegschaal->setPicture(beeld(BalanceBoard::balancePicture(BalanceBoard::Tilt::Level)));
+    imgWeegschaal->setPicture(FixedFiles::load(
+        kBalancePictures, BalanceBoard::balancePicture(BalanceBoard::Tilt::Level)));
     ClearBlockBoard();
 }
 

@@ -19,6 +19,19 @@ class BalanceOrderingExercise : public ExerciseForm {
   public:
     BalanceOrderingExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
+    // The six blocks, which every question ranks, and the balance as it tilts (level, right pan
+    // down, left pan down), where the pans' blocks still rise and sink without it.
+    static constexpr FixedFile kBlockPictures =
+        FixedFiles::run(FixedFiles::everyQuestion(
+                            "Beeld/blokje%1.gif",
+                            "Zonder alle blokjes kun je ze niet van zwaar naar licht leggen."),
+                        1, 6, 1);
+    static constexpr FixedFile kBalancePictures = FixedFiles::run(
+        FixedFiles::question("Beeld/weegschaal%1.gif",
+                             "De blokjes die je weegt, gaan dan nog wel op en neer."),
+        1, 3, 1);
+    static constexpr FixedFile kHand = FixedFiles::decoration("Beeld/design/hand.png");
+
     // The board.
     void imgBlokje_MouseDown(int block);
     void imgBlokjeBox_DragDrop(int box); // 1 to 6
@@ -35,7 +48,6 @@ class BalanceOrderingExercise : public ExerciseForm {
     void MarkWeightBoxes();
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindNext() override;

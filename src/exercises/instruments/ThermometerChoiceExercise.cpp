@@ -1,13 +1,13 @@
 // Screen code: frmTemperatuur2
 #include "exercises/instruments/ThermometerChoiceExercise.h"
 
+#include "exercises/frame/FramePictures.h"
 #include "exercises/instruments/InstrumentLayout.h"
 #include "exercises/instruments/ThermometerTable.h"
 #include "exercises/instruments/Thermometers.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,6 @@ const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
 constexpr int kThermometerLeft[] = {3960, 5040, 6120};
-const QString kFolder = QStringLiteral("Beeld2");
 
 FrameLayout screenLayout() {
     FrameLayout l;
@@ -42,8 +41,18 @@ constexpr LineFile kLineFiles[] = {
     LineFiles::numbered(2, kThermometers, 1, ThermometerTable::kChoicePictures),
     LineFiles::numbered(3, kThermometers, 1, ThermometerTable::kChoicePictures)};
 
+// The empty thermometer, shown before the first question; the smiling and the sad face of the
+// verdict, beside the frame's marks under the thermometers.
+constexpr FixedFile kEmptyThermometer =
+    FixedFiles::run(FixedFiles::decoration(kThermometers), 0, 0, 2);
+constexpr FixedFile kSmiling =
+    FixedFiles::question("Beeld/design/gezicht_blij.png", FramePictures::kWithoutMarks);
+constexpr FixedFile kSad =
+    FixedFiles::question("Beeld/design/gezicht_droef.png", FramePictures::kWithoutMarks);
+
 BankSpec bank() {
     BankSpec b;
+    b.fixedFiles = {kEmptyThermometer, kSmiling, kSad};
     b.level1File = QStringLiteral("temperatuur1.txt");
     b.a = 15;
     b.b = 2;
@@ -90,10 +99,10 @@ ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
     }
     addChoiceControls(imgTemp);
     imgControle1 = new ImageControl(this, QStringLiteral("imgControle1"));
-    imgControle1->setPicture(Pictures::design(QStringLiteral("fout.png")));
+    imgControle1->setPicture(FixedFiles::load(FramePictures::kWrongMark));
     imgControle1->hide();
     imgControle2 = new ImageControl(this, QStringLiteral("imgControle2"));
-    imgControle2->setPicture(Pictures::design(QStringLiteral("goed.png")));
+    imgControle2->setPicture(FixedFiles::load(FramePictures::kRightMark));
     imgControle2->hide();
 
     for (int i = 0; i < 4; ++i)
@@ -106,13 +115,9 @@ ThermometerChoiceExercise::ThermometerChoiceExercise(const ExerciseEntry& entry,
 void ThermometerChoiceExercise::kindReset() {
     txtAntwoord->clear();
     for (ImageControl* t : imgTemp)
-        t->setPicture(Pictures::fromBeeld(Thermometers::choicePictureFile(0), kFolder));
+        t->setPicture(FixedFiles::load(kEmptyThermometer));
     goodSound_ = LoadSoundFile(QStringLiteral("goed.wav"));
     wrongSound_ = LoadSoundFile(QStringLiteral("fout.wav"));
-}
-
-QStringList ThermometerChoiceExercise::ownPictures() const {
-    return {Pictures::inBeeld(Thermometers::choicePictureFile(0), kFolder)}; // the empty one
 }
 
 void ThermometerChoiceExercise::kindLoadQuestion(const QStringList& fields) {
@@ -164,8 +169,7 @@ void ThermometerChoiceExercise::CheckThermometerChoice() {
 // them itself, after the face is up), and the marks under the thermometers.
 void ThermometerChoiceExercise::kindShowSolution() {
     const bool right = judgingClick_ && clickRight_;
-    imgControle->setPicture(Pictures::design(right ? QStringLiteral("gezicht_blij.png")
-                                                   : QStringLiteral("gezicht_droef.png")));
+    imgControle->setPicture(FixedFiles::load(right ? kSmiling : kSad));
     PlaySoundClip(right ? goodSound_ : wrongSound_);
     MarkChoiceThermometers();
 }

@@ -24,7 +24,6 @@ class ThermometerChoiceExercise : public ExerciseForm {
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
-    QStringList ownPictures() const override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;

@@ -4,6 +4,7 @@
 #include "exercises/instruments/InstrumentLayout.h"
 #include "exercises/instruments/ThermometerTable.h"
 #include "exercises/instruments/Thermometers.h"
+#include "platform/Paths.h"
 #include "services/SoundClips.h"
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
@@ -23,8 +24,6 @@ namespace {
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
-const QString kHoliday = QStringLiteral("vakantie1.gif");
-const QString kFolder = QStringLiteral("Beeld3");
 
 FrameLayout screenLayout() {
     FrameLayout l;
@@ -42,8 +41,16 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::as(BankFields::Role::Answer,
                    BankFields::integer(2, 0, ThermometerTable::kHighestIndex))};
 
+// The thermometer the line asks for, named by its number.
+constexpr LineFile kLineFiles[] = {LineFiles::numbered(
+    2, ThermometerSettingExercise::kSettingPictures.pattern, 0, ThermometerTable::kHighestIndex)};
+
 BankSpec bank() {
     BankSpec b;
+    b.lineFiles = kLineFiles;
+    b.fixedFiles = {ThermometerSettingExercise::kSettingPictures,
+                    ThermometerSettingExercise::kArrowUp, ThermometerSettingExercise::kArrowDown,
+                    ThermometerSettingExercise::kHoliday};
     b.level1File = QStringLiteral("temperatuur3.txt");
     b.a = 15;
     b.b = 2;
@@ -124,10 +131,10 @@ void ThermometerSettingExercise::buildQuestion() {
     shp01->setBorder(kDarkRed, 5);
     imgB1 = new ImageControl(this, QStringLiteral("imgB1"));
     placeControl(imgB1, {1920, 3000, 465, 435});
-    imgB1->setPicture(Pictures::design(QStringLiteral("pijl_omhoog.png")));
+    imgB1->setPicture(FixedFiles::load(kArrowUp));
     imgO1 = new ImageControl(this, QStringLiteral("imgO1"));
     placeControl(imgO1, {1920, 3480, 465, 435});
-    imgO1->setPicture(Pictures::design(QStringLiteral("pijl_omlaag.png")));
+    imgO1->setPicture(FixedFiles::load(kArrowDown));
     for (ImageControl* arrow : {imgB1, imgO1})
         listenForClicks(arrow, this);
     addChoiceControls({imgB1, imgO1});
@@ -147,16 +154,8 @@ void ThermometerSettingExercise::buildScale() {
     }
 }
 
-// The picture beside the thermometer, and the thermometer at every index the arrows reach.
-QStringList ThermometerSettingExercise::ownPictures() const {
-    QStringList pictures{Pictures::inBeeld(kHoliday)};
-    for (int index = 0; index <= ThermometerTable::kHighestIndex; ++index)
-        pictures << Pictures::inBeeld(Thermometers::settingPicture(index), kFolder);
-    return pictures;
-}
-
 void ThermometerSettingExercise::kindReset() {
-    img02->setPicture(Pictures::fromBeeld(kHoliday));
+    img02->setPicture(FixedFiles::load(kHoliday));
     txtAntwoord->setText(QString::number(ThermometerTable::kStartIndex));
     ShowThermometerPicture();
     for (QWidget* w :
@@ -193,13 +192,21 @@ void ThermometerSettingExercise::kindStart() {
 void ThermometerSettingExercise::imgB1_MouseDown() {
     MovingDown = false;
     MovingUp = true;
-    tmrBewegen->start();
+    startMoving();
 }
 
 void ThermometerSettingExercise::imgO1_MouseDown() {
     MovingUp = false;
     MovingDown = true;
-    tmrBewegen->start();
+    startMoving();
+}
+
+// A press steps once at once, then at every tick while the arrow is held: a quick click is one
+// step. The ticks count from the end of that first step.
+void ThermometerSettingExercise::startMoving() {
+    tmrBewegen_Timer();
+    if (questionOpen())
+        tmrBewegen->start();
 }
 
 void ThermometerSettingExercise::arrow_MouseUp() {
@@ -218,15 +225,18 @@ void ThermometerSettingExercise::tmrBewegen_Timer() {
         step(-1);
 }
 
+// One step to the next thermometer that can be shown: the child never sets one it cannot see.
 void ThermometerSettingExercise::step(int direction) {
     PlaySoundClip(ClickSound);
-    txtAntwoord->setText(Thermometers::stepIndex(txtAntwoord->text(), direction));
+    txtAntwoord->setText(Thermometers::stepIndex(txtAntwoord->text(), direction, [](int index) {
+        return Pictures::readable(Paths::underApp(FixedFiles::nameOf(kSettingPictures, index)));
+    }));
     ShowThermometerPicture();
 }
 
 void ThermometerSettingExercise::ShowThermometerPicture() {
     if (const std::optional<int> index = Thermometers::settingIndex(txtAntwoord->text()))
-        imgTemp1->setPicture(Pictures::fromBeeld(Thermometers::settingPicture(*index), kFolder));
+        imgTemp1->setPicture(FixedFiles::load(kSettingPictures, *index));
 }
 
 void ThermometerSettingExercise::cmdControle_Click() {

@@ -1,6 +1,7 @@
 // Screen code: frmTemperatuur1
 #pragma once
 #include "exercises/frame/ExerciseForm.h"
+#include "exercises/instruments/ThermometerTable.h"
 
 #include <QByteArray>
 
@@ -17,6 +18,20 @@ class ThermometerSettingExercise : public ExerciseForm {
   public:
     ThermometerSettingExercise(const ExerciseEntry& entry, const FrameOptions& options);
 
+    // The thermometer at every index the arrows reach: one that cannot be shown is passed over.
+    static constexpr FixedFile kSettingPictures = FixedFiles::run(
+        FixedFiles::question("Beeld3/thermom%1.gif",
+                             "Die stand van de thermometer slaan de pijltjes over."),
+        0, ThermometerTable::kHighestIndex, 2);
+    // The arrows that move it: without them the child cannot set it.
+    static constexpr const char* kWithoutArrows =
+        "Zonder de pijltjes kun je de thermometer niet bewegen.";
+    static constexpr FixedFile kArrowUp =
+        FixedFiles::everyQuestion("Beeld/design/pijl_omhoog.png", kWithoutArrows);
+    static constexpr FixedFile kArrowDown =
+        FixedFiles::everyQuestion("Beeld/design/pijl_omlaag.png", kWithoutArrows);
+    static constexpr FixedFile kHoliday = FixedFiles::decoration("Beeld/vakantie1.gif");
+
     void cmdControle_Click() override;
     void imgB1_MouseDown();
     void imgO1_MouseDown();
@@ -25,7 +40,6 @@ class ThermometerSettingExercise : public ExerciseForm {
     void ShowThermometerPicture();
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;
@@ -37,6 +51,7 @@ class ThermometerSettingExercise : public ExerciseForm {
     void buildInstructions();
     void buildQuestion();
     void buildScale();
+    void startMoving();
     void step(int direction);
 
     QLabel* lblVraag2;

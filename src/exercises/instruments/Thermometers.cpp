@@ -18,21 +18,21 @@ std::optional<int> wholeWithin(const QString& text, int low, int high) {
 
 namespace Thermometers {
 
-QString stepIndex(const QString& indexText, int step) {
-    const long long value = static_cast<long long>(DutchNumbers::leadingValue(indexText)) + step;
-    return QString::number(std::clamp<long long>(value, 0, ThermometerTable::kHighestIndex));
+QString stepIndex(const QString& indexText, int step, const Shown& shown) {
+    const long long value = static_cast<long long>(DutchNumbers::leadingValue(indexText));
+    const auto within = [](long long index) {
+        return index >= 0 && index <= ThermometerTable::kHighestIndex;
+    };
+    long long next = value + step;
+    while (within(next) && !shown(int(next)))
+        next += step;
+    if (!within(next))
+        next = value;
+    return QString::number(std::clamp<long long>(next, 0, ThermometerTable::kHighestIndex));
 }
 
 std::optional<int> settingIndex(const QString& indexText) {
     return wholeWithin(indexText, 0, ThermometerTable::kHighestIndex);
-}
-
-QString settingPicture(int index) {
-    return QStringLiteral("thermom%1.gif").arg(index, 2, 10, QLatin1Char('0'));
-}
-
-QString choicePictureFile(int number) {
-    return QStringLiteral("thermo%1.gif").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 int markedThermometer(const QString& rightField) {

@@ -20,9 +20,12 @@ using namespace MoneyScreenParts;
 namespace {
 
 const QColor kBill(0xFF, 0xE0, 0xC0);
-const QString kTill = QStringLiteral("kassa2.gif");
-const QString kCart = QStringLiteral("winkelkar0.gif");
-const QString kShopping = QStringLiteral("boodschappen.wmf");
+// The till the child pays at: its display still shows what to pay without it. The cart and the
+// shopping only decorate.
+constexpr FixedFile kTill = FixedFiles::question(
+    "Beeld/kassa2.gif", "Je kunt dan nog wel betalen op het schermpje met het bedrag.");
+constexpr FixedFile kCart = FixedFiles::decoration("Beeld/winkelkar0.gif");
+constexpr FixedFile kShopping = FixedFiles::decoration("Beeld/boodschappen.wmf");
 
 // Piece N is denomination 16 - N: piece 1 the 1 cent coin, piece 15 the 500 euro note.
 const char* const kMoneyPictures[] = {
@@ -45,8 +48,15 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::named("de prijs",
                       BankFields::as(BankFields::Role::Question, BankFields::amount(1)))};
 
+// Beside the bank: the till, the cart and the shopping, the first article, and the money the
+// child pays with, which the money on view names itself.
 BankSpec cashBank(const CashRegisterScreen& s) {
-    return BankSpec{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
+    BankSpec bank{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
+    bank.fixedFiles = {kTill, kCart, kShopping,
+                       FixedFiles::in("Beeld", FixedFiles::decoration(s.firstArticle))};
+    for (const char* picture : kMoneyPictures)
+        bank.fixedFiles.push_back(FixedFiles::in("Beeld6", FixedFiles::money(picture)));
+    return bank;
 }
 
 QString amountText(double amount) {
@@ -179,8 +189,8 @@ void CashRegisterExercise::ClearBill() {
 }
 
 void CashRegisterExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(kTill));
-    img3->setPicture(Pictures::fromBeeld(kCart));
+    img2->setPicture(FixedFiles::load(kTill));
+    img3->setPicture(FixedFiles::load(kCart));
     imgArtikel->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.firstArticle)));
     showMoney();
     imgArtikel->hide();
@@ -204,17 +214,6 @@ void CashRegisterExercise::showMoney() {
 void CashRegisterExercise::kindCheckBank(CheckedBank& bank) {
     showMoney();
     onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 1}, kLineRules);
-}
-
-// The till and the cart, the articles' pictures, and the money the child pays with.
-QStringList CashRegisterExercise::ownPictures() const {
-    QStringList pictures{Pictures::inBeeld(kTill), Pictures::inBeeld(kCart),
-                         Pictures::inBeeld(QString::fromLatin1(screen_.firstArticle)),
-                         Pictures::inBeeld(kShopping)};
-    for (size_t i = 0; i < imgMunt.size(); ++i)
-        pictures << Pictures::inBeeld(QString::fromLatin1(kMoneyPictures[i]),
-                                      QStringLiteral("Beeld6"));
-    return pictures;
 }
 
 UnseenPictures CashRegisterExercise::kindUnseenPictures() const {
@@ -251,7 +250,7 @@ void CashRegisterExercise::kindStart() {
 }
 
 void CashRegisterExercise::kindNext() {
-    imgArtikel->setPicture(Pictures::fromBeeld(kShopping));
+    imgArtikel->setPicture(FixedFiles::load(kShopping));
     imgWagen->setPicture(Picture());
     ClearBill();
 }

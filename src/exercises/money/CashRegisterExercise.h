@@ -44,7 +44,6 @@ class CashRegisterExercise : public ExerciseForm {
     ManualDrag* drag() const { return drag_; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -10,7 +10,6 @@
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
 #include <QKeyEvent>
@@ -34,9 +33,24 @@ FrameLayout coinCountLayout(const CoinCountScreen& s) {
 
 } // namespace
 
+namespace {
+// No bank: the screen deals its own piles, of the pieces the child counts, which the kind names
+// itself when it cannot show them.
+BankSpec coinCountBank(const CoinCountScreen& screen) {
+    BankSpec bank;
+    for (const PileTable* table : {screen.coins, screen.notes})
+        if (table)
+            for (const PilePiece& piece : table->pieces)
+                bank.fixedFiles.push_back(
+                    FixedFiles::in("Beeld6", FixedFiles::money(piece.picture)));
+    return bank;
+}
+} // namespace
+
 CoinCountExercise::CoinCountExercise(const ExerciseEntry& entry, const FrameOptions& options,
                                      const CoinCountScreen& screen)
-    : ExerciseForm(entry, options, coinCountLayout(screen), BankSpec{}), screen_(screen) {
+    : ExerciseForm(entry, options, coinCountLayout(screen), coinCountBank(screen)),
+      screen_(screen) {
     txtTotaal = makeHiddenValue(this, QStringLiteral("txtTotaal"), QStringLiteral("0"));
     txtBeeld = makeHiddenValue(this, QStringLiteral("txtBeeld"), QString());
     if (screen_.notes)
@@ -160,20 +174,18 @@ void CoinCountExercise::loadPictures() {
 
 // The pieces whose pictures cannot be shown are named once in a run, when a series starts;
 // without any piece to show there is nothing to count, and the screen stays ready.
-bool CoinCountExercise::kindCanAsk() {
+ExerciseForm::OwnQuestions CoinCountExercise::kindCanAsk() {
     loadPictures();
     const QStringList unseen = onView_.unseen().names;
     QStringList unnamed;
     for (const QString& name : unseen)
         if (DataWarning::firstTime(name, QStringLiteral("plaatje")))
             unnamed << name;
-    if (unseen.size() == qsizetype(pieces().size())) {
-        DataWarning::show(PileDraw::unseenMessage(unseen, true));
-        return false;
-    }
+    if (unseen.size() == qsizetype(pieces().size()))
+        return {false, PileDraw::unseenMessage(unseen, true)};
     if (!unnamed.isEmpty())
-        DataWarning::show(PileDraw::unseenMessage(unnamed, false));
-    return true;
+        return {true, PileDraw::unseenMessage(unnamed, false)};
+    return {};
 }
 
 // The pile's worth is written only when it shows, and emptied when it hides: nothing of an
@@ -182,15 +194,6 @@ void CoinCountExercise::showSolution(bool shown) {
     lblAntwoord->setText(shown ? txtTotaal->text() + QStringLiteral(" €") : QString());
     lblAntwoord2->setVisible(shown);
     lblAntwoord->setVisible(shown);
-}
-
-// The pieces of the piles, which the child counts.
-QStringList CoinCountExercise::ownPictures() const {
-    QStringList pictures;
-    for (const PilePiece* piece : pieces())
-        pictures << Pictures::inBeeld(QString::fromLatin1(piece->picture),
-                                      QStringLiteral("Beeld6"));
-    return pictures;
 }
 
 void CoinCountExercise::kindReset() {

@@ -45,13 +45,12 @@ class CoinCountExercise : public ExerciseForm {
     QString total() const;
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
-    bool kindCanAsk() override;
+    OwnQuestions kindCanAsk() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

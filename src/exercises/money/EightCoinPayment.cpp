@@ -9,7 +9,6 @@
 #include "ui/Controls.h"
 #include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,18 +27,13 @@ FrameLayout geld1Layout() {
     return layout;
 }
 
-BankSpec geld1Bank() {
-    return BankSpec{QStringLiteral("geld1.txt"), QString(), 15, 2, 25, 2,
-                    Money::kExactPaymentRules,   {}};
-}
-
 struct CoinPlace {
     QRect picture;
     QPoint label;
     const char* file;
 };
 // Coins 1 to 8 are the pieces 8 (2 euro) to 15 (1 cent), in three columns by size.
-const QString kCoinTurning = QStringLiteral("Beeld2/euro.gif");
+constexpr FixedFile kCoinTurning = FixedFiles::decoration("Beeld2/euro.gif");
 
 const std::array<CoinPlace, 8> kCoins{{
     {{360, 1800, 1770, 1770}, {2280, 2520}, "2ev.gif"},
@@ -51,6 +45,18 @@ const std::array<CoinPlace, 8> kCoins{{
     {{6840, 2160, 1095, 1095}, {8040, 2520}, "2cv.gif"},
     {{6960, 3360, 975, 975}, {8040, 3600}, "1cv.gif"},
 }};
+
+// The coins the child pays with, which the money on view names itself, the switch, and the coin
+// that turns beside them.
+BankSpec geld1Bank() {
+    BankSpec bank{QStringLiteral("geld1.txt"), QString(), 15, 2, 25, 2,
+                  Money::kExactPaymentRules,   {}};
+    for (const CoinPlace& coin : kCoins)
+        bank.fixedFiles.push_back(FixedFiles::in("Beeld6", FixedFiles::money(coin.file)));
+    bank.fixedFiles.push_back(MoneyScreenParts::PlusMinusSwitch::kPicture);
+    bank.fixedFiles.push_back(kCoinTurning);
+    return bank;
+}
 
 QLabel* growingLabel(QWidget* parent, const QString& name, const QRect& twips, double points,
                      const QColor& colour) {
@@ -160,14 +166,6 @@ void EightCoinPayment::kindCheckBank(CheckedBank& bank) {
     onView_.refuseWhatItCannotPay(bank, {bankSpec().lastLine, 0, 1}, Money::kExactPaymentRules);
 }
 
-// The coins the child pays with, and the coin that turns beside them.
-QStringList EightCoinPayment::ownPictures() const {
-    QStringList pictures;
-    for (const CoinPlace& coin : kCoins)
-        pictures << Pictures::inBeeld(QString::fromLatin1(coin.file), QStringLiteral("Beeld6"));
-    return pictures << kCoinTurning;
-}
-
 UnseenPictures EightCoinPayment::kindUnseenPictures() const {
     return onView_.unseen();
 }
@@ -177,7 +175,7 @@ void EightCoinPayment::kindReset() {
     showQuestion(false);
     ClearPayment();
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
-    txtAnimGif->setText(Paths::underApp(kCoinTurning));
+    txtAnimGif->setText(Paths::underApp(FixedFiles::nameOf(kCoinTurning)));
     animation_->start(txtAnimGif->text());
 }
 

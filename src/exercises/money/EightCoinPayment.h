@@ -26,7 +26,6 @@ class EightCoinPayment : public ExactPayment {
     AnimatedGifPlayer* animation() const { return animation_; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindCheckBank(CheckedBank& bank) override;
     UnseenPictures kindUnseenPictures() const override;

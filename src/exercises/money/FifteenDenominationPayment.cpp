@@ -9,17 +9,11 @@
 #include "services/SoundClips.h"
 #include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-const QString kArrows[] = {QStringLiteral("pijlO2.gif"), QStringLiteral("pijlB2.gif")};
-const QString kCoinsTurning = QStringLiteral("Beeld2/euro2a.gif");
-} // namespace
 
 bool FifteenDenominationPayment::levelTwo() const {
     return DutchNumbers::leadingValue(txtNiveau->text()) == 2;
@@ -30,18 +24,14 @@ void FifteenDenominationPayment::showLimit(int seconds) {
     lblTijd2->setText(QStringLiteral("seconden over"));
 }
 
-QStringList FifteenDenominationPayment::ownPictures() const {
-    return {Pictures::inBeeld(kArrows[0]), Pictures::inBeeld(kArrows[1]), kCoinsTurning};
-}
-
 // The screen's own share of its Load: at the opening, after "Sluiten" and after every series.
 void FifteenDenominationPayment::kindReset() {
-    imgVorige->setPicture(Pictures::fromBeeld(kArrows[0]));
-    imgVolgende->setPicture(Pictures::fromBeeld(kArrows[1]));
+    imgVorige->setPicture(FixedFiles::load(kPrevious));
+    imgVolgende->setPicture(FixedFiles::load(kNext));
     showQuestion(false);
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
     BlipSound = LoadSoundFile(QStringLiteral("blip.wav"));
-    txtAnimGif->setText(Paths::underApp(kCoinsTurning));
+    txtAnimGif->setText(Paths::underApp(FixedFiles::nameOf(kCoinsTurning)));
     animation_->start(txtAnimGif->text());
     OpenDenominationList();
     ShowDenomination();

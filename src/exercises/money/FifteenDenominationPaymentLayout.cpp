@@ -42,6 +42,9 @@ BankSpec geld2Bank() {
                   Money::kExactPaymentRules,
                   {}};
     bank.lineFiles = kLineFiles;
+    bank.fixedFiles = {FifteenDenominationPayment::kPrevious, FifteenDenominationPayment::kNext,
+                       MoneyScreenParts::PlusMinusSwitch::kPicture,
+                       FifteenDenominationPayment::kCoinsTurning};
     return bank;
 }
 

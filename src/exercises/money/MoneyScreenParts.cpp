@@ -2,7 +2,6 @@
 
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -32,7 +31,7 @@ void PlusMinusSwitch::build(QWidget* screen) {
                            {4320, 6960, 615, 615}, {36, true}, {kBlue}, Qt::AlignCenter);
     imgPlusMin = new ImageControl(screen, QStringLiteral("imgPlusMin"));
     place(imgPlusMin, {4320, 7560, 630, 630});
-    imgPlusMin->setPicture(Pictures::design(QStringLiteral("plusmin.png")));
+    imgPlusMin->setPicture(FixedFiles::load(kPicture));
     imgPlusMin->setToolTip(QStringLiteral("1 x klikken: PLUS, 2 x klikken: MIN"));
     lblPlusMin2 =
         makeLabel(screen, QStringLiteral("lblPlusMin2"), QStringLiteral("<<  1 x klikken is  PLUS"),

@@ -1,4 +1,5 @@
 #pragma once
+#include "exercises/frame/FixedFiles.h"
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -24,6 +25,10 @@ void place(QWidget* control, const QRect& twips);
 
 // The plus/minus switch: the mode label above the switch picture, with its two hints.
 struct PlusMinusSwitch {
+    // The switch's picture: without it the child can only add money, never take it back.
+    static constexpr FixedFile kPicture = FixedFiles::question(
+        "Beeld/design/plusmin.png", "Zonder die knop kun je geen geld terugnemen.");
+
     QLabel* lblPlusMin = nullptr;
     ImageControl* imgPlusMin = nullptr;
     QLabel* lblPlusMin2 = nullptr;

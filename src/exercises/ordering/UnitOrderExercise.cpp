@@ -18,8 +18,14 @@
 #include <QPushButton>
 
 namespace {
-const QString kPlants[] = {QStringLiteral("plant01.gif"), QStringLiteral("plant02.gif")};
-const QString kDancers = QStringLiteral("Beeld2/indianen.gif");
+// The arrows that move the chosen block, and the plants and the dancers that decorate.
+constexpr const char* kWithoutArrows = "Zonder de pijltjes kun je de blokjes niet verschuiven.";
+constexpr FixedFile kArrowLeft =
+    FixedFiles::everyQuestion("Beeld/design/pijl_links.png", kWithoutArrows);
+constexpr FixedFile kArrowRight =
+    FixedFiles::everyQuestion("Beeld/design/pijl_rechts.png", kWithoutArrows);
+constexpr FixedFile kPlants = FixedFiles::run(FixedFiles::decoration("Beeld/plant%1.gif"), 1, 2, 2);
+constexpr FixedFile kDancers = FixedFiles::decoration("Beeld2/indianen.gif");
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kRed(0xFF, 0, 0);
@@ -57,6 +63,10 @@ BankSpec bankOf(const UnitOrderScreen& s) {
     bank.b = 1;
     bank.lastLine = 10;
     bank.rules = kLineRules;
+    bank.fixedFiles = {kArrowLeft, kArrowRight, kPlants, kDancers};
+    if (*s.background)
+        bank.fixedFiles.push_back(
+            FixedFiles::in("Beeld/design", FixedFiles::decoration(s.background)));
     return bank;
 }
 
@@ -113,10 +123,10 @@ void UnitOrderExercise::buildBoard() {
     lblTemp->hide();
     imgLinks = new ImageControl(this, QStringLiteral("imgLinks"), false);
     placeTwips(imgLinks, 3000, 2400, 630, 630);
-    imgLinks->setPicture(Pictures::design(QStringLiteral("pijl_links.png")));
+    imgLinks->setPicture(FixedFiles::load(kArrowLeft));
     imgRechts = new ImageControl(this, QStringLiteral("imgRechts"), false);
     placeTwips(imgRechts, 3720, 2400, 630, 630);
-    imgRechts->setPicture(Pictures::design(QStringLiteral("pijl_rechts.png")));
+    imgRechts->setPicture(FixedFiles::load(kArrowRight));
     connect(imgLinks, &ImageControl::Click, this, &UnitOrderExercise::imgLinks_Click);
     connect(imgRechts, &ImageControl::Click, this, &UnitOrderExercise::imgRechts_Click);
     addChoiceControls({imgLinks, imgRechts}); // blocks move only while a question is open
@@ -186,18 +196,14 @@ void UnitOrderExercise::Form_Load() {
         setBackgroundPicture(Pictures::design(QString::fromLatin1(screen_.background)));
 }
 
-QStringList UnitOrderExercise::ownPictures() const {
-    return {Pictures::inBeeld(kPlants[0]), Pictures::inBeeld(kPlants[1]), kDancers};
-}
-
 void UnitOrderExercise::kindReset() {
     txtAntwoord->clear();
     fraOplossing->hide();
     for (QLabel* l : lblBlokje)
         l->clear();
-    img2->setPicture(Pictures::fromBeeld(kPlants[0]));
-    img3->setPicture(Pictures::fromBeeld(kPlants[1]));
-    animation_->start(Paths::underApp(kDancers));
+    img2->setPicture(FixedFiles::load(kPlants, 1));
+    img3->setPicture(FixedFiles::load(kPlants, 2));
+    animation_->start(Paths::underApp(FixedFiles::nameOf(kDancers)));
     if (screen_.plantsInFront) {
         img2->raise();
         img3->raise();

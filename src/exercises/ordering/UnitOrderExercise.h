@@ -41,7 +41,6 @@ class UnitOrderExercise : public ExerciseForm {
     AnimatedGifPlayer* animation() const { return animation_; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -6,17 +6,15 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
 
 namespace {
-// The face of choice button k (from 0).
-QString buttonFace(int k) {
-    return QStringLiteral("knopB%1.gif").arg(k + 1);
-}
+// The faces of the four choice buttons, under the choices' own captions: they decorate.
+constexpr FixedFile kButtonFaces =
+    FixedFiles::run(FixedFiles::decoration("Beeld/knopB%1.gif"), 1, 4, 1);
 
 const QColor kNavy(0, 0, 0x80);
 const QColor kChoice(0, 0, 0xC0);
@@ -51,6 +49,7 @@ BankSpec screenBank() {
     b.fields = 5;
     b.rules = kLevel1Rules;
     b.rules2 = kLevel2Rules;
+    b.fixedFiles = {kButtonFaces};
     return b;
 }
 
@@ -85,7 +84,7 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
               {kNavy});
     auto* small = new ImageControl(this, QStringLiteral("Image1"));
     small->setGeometry(Twips::rect(3720, 480, 375, 375));
-    small->setPicture(Pictures::fromBeeld(buttonFace(0)));
+    small->setPicture(FixedFiles::load(kButtonFaces, 1));
 
     for (int i = 0; i < PercentLogic::kGridCells; ++i) {
         const QPoint at = PercentLogic::cellPosition(i);
@@ -133,16 +132,9 @@ PercentGridExercise::PercentGridExercise(const ExerciseEntry& entry, const Frame
     declarePhrase({lblAntwoord2, lblAntwoord, lblAntwoord3});
 }
 
-QStringList PercentGridExercise::ownPictures() const {
-    QStringList faces;
-    for (int k = 0; k < 4; ++k)
-        faces << Pictures::inBeeld(buttonFace(k));
-    return faces;
-}
-
 void PercentGridExercise::kindReset() {
     for (int k = 0; k < 4; ++k)
-        imgKeuze[k]->setPicture(Pictures::fromBeeld(buttonFace(k)));
+        imgKeuze[k]->setPicture(FixedFiles::load(kButtonFaces, k + 1));
     PercentFieldExercise::kindReset();
     ShowGridCells();
 }

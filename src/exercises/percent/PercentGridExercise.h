@@ -20,7 +20,6 @@ class PercentGridExercise : public PercentFieldExercise {
     bool cellGreen(int i) const { return green_[i]; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindStart() override { ShowGridCells(); }
     void showField() override { ColourCells(); }

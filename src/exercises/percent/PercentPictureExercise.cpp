@@ -5,7 +5,6 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -15,8 +14,10 @@ const QColor kNavy(0, 0, 0x80);
 const QColor kChoice(0, 0, 0xC0);
 const QColor kChosen(0, 0x40, 0);
 const QColor kDarkRed(0xC0, 0, 0);
-const QString kFolder = QStringLiteral("Beeld4");
-const QString kEmptyField = QStringLiteral("procentA00.gif");
+// The empty field before the first question, and the faces under the choices: they decorate.
+constexpr const char* kFields = "Beeld4/procentA%1.gif";
+constexpr FixedFile kEmptyField = FixedFiles::run(FixedFiles::decoration(kFields), 0, 0, 2);
+constexpr FixedFile kChoiceFace = FixedFiles::decoration("Beeld/design/keuzeknop.png");
 
 FrameLayout screenLayout() {
     FrameLayout l;
@@ -35,7 +36,7 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::read(1, 4, BankFields::Role::Choice)};
 
 // The field picture of the line's count: its blocks are what the child reads the share from.
-constexpr LineFile kLineFiles[] = {LineFiles::numbered(0, "Beeld4/procentA%1.gif", 1, 50)};
+constexpr LineFile kLineFiles[] = {LineFiles::numbered(0, kFields, 1, 50)};
 
 BankSpec screenBank() {
     BankSpec b;
@@ -44,6 +45,7 @@ BankSpec screenBank() {
     b.fields = 5;
     b.rules = kLineRules;
     b.lineFiles = kLineFiles;
+    b.fixedFiles = {kEmptyField, kChoiceFace};
     return b;
 }
 
@@ -70,7 +72,7 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
     for (int k = 0; k < 4; ++k) {
         auto* face = new ImageControl(this, QString::fromLatin1(faces[k]));
         face->setGeometry(Twips::rect(3960, 1440 + 840 * k, 1815, 750));
-        face->setPicture(Pictures::design(QStringLiteral("keuzeknop.png")));
+        face->setPicture(FixedFiles::load(kChoiceFace));
         face->setAttribute(Qt::WA_TransparentForMouseEvents);
         addChoiceControls({face}); // greyed with the choice that lies on it
         markHoldsText(face);       // the choice stands on it
@@ -99,12 +101,8 @@ PercentPictureExercise::PercentPictureExercise(const ExerciseEntry& entry,
     declarePhrase({lblAntwoord2, lblAntwoord});
 }
 
-QStringList PercentPictureExercise::ownPictures() const {
-    return {Pictures::inBeeld(kEmptyField, kFolder)};
-}
-
 void PercentPictureExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(kEmptyField, kFolder));
+    img2->setPicture(FixedFiles::load(kEmptyField));
     PercentFieldExercise::kindReset();
 }
 

@@ -17,7 +17,6 @@ class PercentPictureExercise : public PercentFieldExercise {
     const Picture& img2Picture() const;
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindNext() override;
     void showField() override { ShowFieldPicture(); }

@@ -9,7 +9,6 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -18,8 +17,10 @@
 #include <QTimer>
 
 namespace {
-const QString kAsking = QStringLiteral("vragend.gif");
-const QString kCar = QStringLiteral("sportwagen2.gif");
+// The child asking, the car on sale, and the calculator's button: they decorate.
+constexpr FixedFile kAsking = FixedFiles::decoration("Beeld/vragend.gif");
+constexpr FixedFile kCar = FixedFiles::decoration("Beeld/sportwagen2.gif");
+constexpr FixedFile kCalculatorButton = FixedFiles::decoration("Beeld/design/rekenen.png");
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
@@ -59,6 +60,7 @@ BankSpec screenBank() {
     b.level1File = QStringLiteral("procent5a.txt");
     b.level2File = QStringLiteral("procent5b.txt");
     b.rules = kQuestionRules;
+    b.fixedFiles = {kAsking, kCar, kCalculatorButton};
     return b;
 }
 
@@ -156,7 +158,7 @@ void SaleDiscountExercise::buildQuestion() {
         ->setWordWrap(false);
     auto* calculator = new ImageControl(this, QStringLiteral("imgRekenapparaat"));
     calculator->setGeometry(Twips::rect(3600, 5280, 405, 570));
-    calculator->setPicture(Pictures::design(QStringLiteral("rekenen.png")));
+    calculator->setPicture(FixedFiles::load(kCalculatorButton));
     calculator->setToolTip(QStringLiteral("REKENAPPARAATJE"));
     connect(calculator, &ImageControl::Click, this, &SaleDiscountExercise::imgRekenapparaat_Click);
     exerciseControls.push_back(calculator);
@@ -190,8 +192,8 @@ void SaleDiscountExercise::clearBoxes() {
 }
 
 void SaleDiscountExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(kAsking));
-    img3->setPicture(Pictures::fromBeeld(kCar));
+    img2->setPicture(FixedFiles::load(kAsking));
+    img3->setPicture(FixedFiles::load(kCar));
     ShowStartScreen();
     clearBoxes();
     setSolutionShown(false);
@@ -261,10 +263,6 @@ QString answerKeyOf(const QString& bank) {
     return bank.left(bank.size() - 4) + QStringLiteral("2.txt");
 }
 } // namespace
-
-QStringList SaleDiscountExercise::ownPictures() const {
-    return {Pictures::inBeeld(kAsking), Pictures::inBeeld(kCar)};
-}
 
 QStringList SaleDiscountExercise::otherDataFiles() const {
     return {answerKeyOf(bankSpec().level1File), answerKeyOf(bankSpec().level2File)};

@@ -29,7 +29,6 @@ class SaleDiscountExercise : public ExerciseForm {
     BankFields::Rules rulesOf(const QString& file) const override;
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -8,7 +8,6 @@
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -44,8 +43,10 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::read(0, 0, BankFields::Role::Question)),
     BankFields::composed(1, ClockPhrase::canCompose)};
 
-const QString kStartClock = QStringLiteral("klok1.gif");
-const QString kFolder = QStringLiteral("Beeld5");
+// The clock before the first question, and the blinking information button: they decorate.
+constexpr FixedFile kStartClock = FixedFiles::decoration("Beeld5/klok1.gif");
+constexpr FixedFile kInfoButton =
+    FixedFiles::run(FixedFiles::decoration("Beeld/design/tijd_info%1.png"), 1, 2, 1);
 
 // The clock the child reads.
 constexpr LineFile kLineFiles[] = {LineFiles::path(0)};
@@ -58,6 +59,7 @@ BankSpec screenBank() {
     b.lastLine = 25;
     b.rules = kLineRules;
     b.lineFiles = kLineFiles;
+    b.fixedFiles = {kStartClock, kInfoButton};
     return b;
 }
 
@@ -112,8 +114,8 @@ ClockPhraseExercise::ClockPhraseExercise(const ExerciseEntry& entry, const Frame
         icon->setToolTip(QStringLiteral("BELANGRIJKE INFORMATIE"));
         connect(icon, &ImageControl::Click, this, &ClockPhraseExercise::ShowExerciseInstructions);
     }
-    imgInfo1->setPicture(Pictures::design(QStringLiteral("tijd_info1.png")));
-    imgInfo2->setPicture(Pictures::design(QStringLiteral("tijd_info2.png")));
+    imgInfo1->setPicture(FixedFiles::load(kInfoButton, 1));
+    imgInfo2->setPicture(FixedFiles::load(kInfoButton, 2));
     tmrInfo = new QTimer(this);
     tmrInfo->setObjectName(QStringLiteral("tmrInfo"));
     tmrInfo->setInterval(1000);
@@ -222,12 +224,8 @@ void ClockPhraseExercise::tmrInfo_Timer() {
     imgInfo2->setVisible(firstShown);
 }
 
-QStringList ClockPhraseExercise::ownPictures() const {
-    return {Pictures::inBeeld(kStartClock, kFolder)};
-}
-
 void ClockPhraseExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(kStartClock, kFolder));
+    img2->setPicture(FixedFiles::load(kStartClock));
     cmdWissen->hide();
     cmdWissen_Click();
     lblAntwoord->clear();

@@ -23,7 +23,6 @@ class ClockPhraseExercise : public TimeExercise {
     void tmrInfo_Timer();
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

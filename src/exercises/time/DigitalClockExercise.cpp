@@ -4,7 +4,6 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -39,6 +38,13 @@ constexpr BankFields::Rule kLineRules[] = {
 constexpr LineFile kLineFiles[] = {LineFiles::path(0),
                                    LineFiles::path(2, LineFile::Part::Decoration)};
 
+// The arrows that set the hours and the minutes: without them the child cannot set the clock.
+constexpr const char* kWithoutArrows = "Zonder de pijltjes kun je de klok niet zetten.";
+constexpr FixedFile kArrowUp =
+    FixedFiles::everyQuestion("Beeld/design/pijl_omhoog.png", kWithoutArrows);
+constexpr FixedFile kArrowDown =
+    FixedFiles::everyQuestion("Beeld/design/pijl_omlaag.png", kWithoutArrows);
+
 BankSpec screenBank() {
     BankSpec b;
     b.level1File = QStringLiteral("tijd5.txt");
@@ -48,6 +54,7 @@ BankSpec screenBank() {
     b.fields = 5;
     b.rules = kLineRules;
     b.lineFiles = kLineFiles;
+    b.fixedFiles = {kArrowUp, kArrowDown};
     return b;
 }
 
@@ -105,18 +112,18 @@ DigitalClockExercise::DigitalClockExercise(const ExerciseEntry& entry, const Fra
         const char* name;
         int x;
         int y;
-        const char* picture;
+        const FixedFile& picture;
         void (DigitalClockExercise::*click)();
     } arrows[] = {
-        {"imgU1", 240, 120, "pijl_omhoog.png", &DigitalClockExercise::imgU1_Click},
-        {"imgU2", 240, 600, "pijl_omlaag.png", &DigitalClockExercise::imgU2_Click},
-        {"imgM1", 2880, 120, "pijl_omhoog.png", &DigitalClockExercise::imgM1_Click},
-        {"imgM2", 2880, 600, "pijl_omlaag.png", &DigitalClockExercise::imgM2_Click},
+        {"imgU1", 240, 120, kArrowUp, &DigitalClockExercise::imgU1_Click},
+        {"imgU2", 240, 600, kArrowDown, &DigitalClockExercise::imgU2_Click},
+        {"imgM1", 2880, 120, kArrowUp, &DigitalClockExercise::imgM1_Click},
+        {"imgM2", 2880, 600, kArrowDown, &DigitalClockExercise::imgM2_Click},
     };
     for (const auto& a : arrows) {
         auto* arrow = new ImageControl(this, QString::fromLatin1(a.name));
         arrow->setGeometry(Twips::rect(fx + a.x, fy + a.y, 465, 435));
-        arrow->setPicture(Pictures::design(QString::fromLatin1(a.picture)));
+        arrow->setPicture(FixedFiles::load(a.picture));
         connect(arrow, &ImageControl::Click, this, a.click);
         addChoiceControls({arrow}); // the clock is set only while a question is open
     }

@@ -5,7 +5,6 @@
 #include "platform/Seams.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -86,18 +85,18 @@ void MonthCalendar::build(QWidget* screen) {
     const struct {
         const char* name;
         int left;
-        const char* picture;
+        const FixedFile& picture;
         int months;
     } arrows[] = {
-        {"imgVorigM", 480, "kalender_vorig.png", -1},
-        {"imgVolgendM", 840, "kalender_volgend.png", 1},
-        {"imgVorigJ", 3960, "kalender_vorig.png", -12},
-        {"imgVolgendJ", 4320, "kalender_volgend.png", 12},
+        {"imgVorigM", 480, kBack, -1},
+        {"imgVolgendM", 840, kOn, 1},
+        {"imgVorigJ", 3960, kBack, -12},
+        {"imgVolgendJ", 4320, kOn, 12},
     };
     for (const auto& a : arrows) {
         auto* arrow = new ImageControl(screen, QString::fromLatin1(a.name));
         arrow->setGeometry(Twips::rect(a.left, 2400, 375, 375));
-        arrow->setPicture(Pictures::design(QString::fromLatin1(a.picture)));
+        arrow->setPicture(FixedFiles::load(a.picture));
         const int months = a.months;
         // Every press pages once: the second press of a double click arrives as the double click.
         connect(arrow, &ImageControl::Click, this, [this, months] { Page(months); });

@@ -5,7 +5,6 @@
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
 #include <QKeyEvent>
@@ -36,7 +35,8 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::as(BankFields::Role::Answer, BankFields::digits(2, 1, 2)),
     BankFields::as(BankFields::Role::Answer, BankFields::digits(3, 1, 2))};
 
-const QString kStartClock = QStringLiteral("klok03.gif");
+// The clock before the first question: it decorates.
+constexpr FixedFile kStartClock = FixedFiles::decoration("Beeld/klok03.gif");
 
 // The picture beside the question only shows what it tells.
 constexpr LineFile kLineFiles[] = {LineFiles::path(0, LineFile::Part::Decoration)};
@@ -50,6 +50,7 @@ BankSpec screenBank() {
     b.fields = 4;
     b.rules = kLineRules;
     b.lineFiles = kLineFiles;
+    b.fixedFiles = {kStartClock};
     return b;
 }
 } // namespace
@@ -135,12 +136,8 @@ void TimeWordProblemExercise::setBoxesEnabled(bool enabled) {
     txtMinuten->setEnabled(enabled);
 }
 
-QStringList TimeWordProblemExercise::ownPictures() const {
-    return {Pictures::inBeeld(kStartClock)};
-}
-
 void TimeWordProblemExercise::kindReset() {
-    img2->setPicture(Pictures::fromBeeld(kStartClock));
+    img2->setPicture(FixedFiles::load(kStartClock));
     img2->show();
     imgTijd->hide();
     for (QWidget* w :

@@ -17,7 +17,6 @@ class TimeWordProblemExercise : public TimeExercise {
     QLineEdit* minutesBox() const { return txtMinuten; }
 
   protected:
-    QStringList ownPictures() const override;
     void kindReset() override;
     void kindLoadQuestion(const QStringList& fields) override;
     FileTexts kindFileTexts(const QStringList& fields) const override;

@@ -56,6 +56,7 @@ BankSpec screenBank() {
     b.b = 2;
     b.lastLine = 25;
     b.rules = kLineRules;
+    b.fixedFiles = {MonthCalendar::kBack, MonthCalendar::kOn};
     return b;
 }
 
