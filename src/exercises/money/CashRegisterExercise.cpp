@@ -7,7 +7,6 @@
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +47,16 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::named("de prijs",
                       BankFields::as(BankFields::Role::Question, BankFields::amount(1)))};
 
+// The article the screen shows before the first question: it decorates.
+FixedFile firstArticle(const CashRegisterScreen& s) {
+    return FixedFiles::in("Beeld", FixedFiles::decoration(s.firstArticle));
+}
+
 // Beside the bank: the till, the cart and the shopping, the first article, and the money the
 // child pays with, which the money on view names itself.
 BankSpec cashBank(const CashRegisterScreen& s) {
     BankSpec bank{QString::fromLatin1(s.bank), QString(), 15, 2, 25, 2, kLineRules, {}};
-    bank.fixedFiles = {kTill, kCart, kShopping,
-                       FixedFiles::in("Beeld", FixedFiles::decoration(s.firstArticle))};
+    bank.fixedFiles = {kTill, kCart, kShopping, firstArticle(s)};
     for (const char* picture : kMoneyPictures)
         bank.fixedFiles.push_back(FixedFiles::in("Beeld6", FixedFiles::money(picture)));
     return bank;
@@ -191,7 +194,7 @@ void CashRegisterExercise::ClearBill() {
 void CashRegisterExercise::kindReset() {
     img2->setPicture(FixedFiles::load(kTill));
     img3->setPicture(FixedFiles::load(kCart));
-    imgArtikel->setPicture(Pictures::fromBeeld(QString::fromLatin1(screen_.firstArticle)));
+    imgArtikel->setPicture(FixedFiles::load(firstArticle(screen_)));
     showMoney();
     imgArtikel->hide();
     img3->hide();

@@ -6,7 +6,6 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -56,6 +55,11 @@ constexpr BankFields::Rule kLineRules[] = {
     BankFields::sizeRanks(OrderRules::kPlaces, 2 * OrderRules::kPlaces - 1, 0,
                           BankFields::Largest::Highest)};
 
+// The background of the screens that have one of their own: it decorates.
+FixedFile ownBackground(const UnitOrderScreen& s) {
+    return FixedFiles::in("Beeld/design", FixedFiles::decoration(s.background));
+}
+
 BankSpec bankOf(const UnitOrderScreen& s) {
     BankSpec bank;
     bank.level1File = QString::fromLatin1(s.bank);
@@ -65,8 +69,7 @@ BankSpec bankOf(const UnitOrderScreen& s) {
     bank.rules = kLineRules;
     bank.fixedFiles = {kArrowLeft, kArrowRight, kPlants, kDancers};
     if (*s.background)
-        bank.fixedFiles.push_back(
-            FixedFiles::in("Beeld/design", FixedFiles::decoration(s.background)));
+        bank.fixedFiles.push_back(ownBackground(s));
     return bank;
 }
 
@@ -193,7 +196,7 @@ void UnitOrderExercise::stackPictures() {
 void UnitOrderExercise::Form_Load() {
     ExerciseForm::Form_Load();
     if (*screen_.background)
-        setBackgroundPicture(Pictures::design(QString::fromLatin1(screen_.background)));
+        setBackgroundPicture(FixedFiles::load(ownBackground(screen_)));
 }
 
 void UnitOrderExercise::kindReset() {
