@@ -1,7 +1,7 @@
 #include "TestHelpers.h"
-#include "WindowSystem.h"
 
 #include "AppFixture.h"
+#include "WindowSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
