@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+# The presses on a real desktop need an X server, a window manager and a hand to press with.
+bash scripts/setup.sh xvfb openbox xdotool x11-utils
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVALI_TESTS=ON \
     -DZORVALI_SANITIZE=ON >/dev/null

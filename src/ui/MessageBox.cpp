@@ -7,7 +7,7 @@ BoxAnswer showMessage(const QString& text, const QString& title, BoxIcon icon, B
     if (!seams().messageBoxes)
         return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
     const BoxAnswer answer = seams().messageBoxes->show({text, title, icon, buttons});
-    // The box has gone from before the windows it covered.
-    PressGuard::windowsUncovered();
+    // The keys went back to the window beneath the box.
+    PressGuard::boxAnswered();
     return answer;
 }

@@ -1,20 +1,26 @@
 #include "ui/PressGuard.h"
 
+#include "platform/Clock.h"
+#include "platform/Seams.h"
 #include "ui/Form.h"
-#include "ui/ImageControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
+
+// How long after a press the window system may still tell that the keys went elsewhere: X tells
+// a window that lost the keys to no other window only after waiting 400 ms for one.
+constexpr qint64 kWindowSystemDelay = 600;
 
 // The windows a child works in; a tool tip or a popup comes and goes with the pointer.
 bool isWorkWindow(const QWidget* window) {
@@ -60,10 +66,40 @@ bool isModifier(int key) {
     }
 }
 
+// A key that only types into the text box that has the keys (a digit, a sign, a letter, a blank,
+// Backspace, Delete): it presses nothing. Elsewhere a letter may press a box's button.
+bool onlyTypes(const QKeyEvent* event, const QWidget* focus) {
+    if (!qobject_cast<const QLineEdit*>(focus))
+        return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() || c == QLatin1Char(' ');
+    });
+}
+
+// The program's own steady clock, in milliseconds.
+qint64 steadyNow() {
+    if (const Clock* clock = seams().clock)
+        return clock->steadyMsecs();
+    static QElapsedTimer running;
+    if (!running.isValid())
+        running.start();
+    return running.elapsed();
+}
+
 } // namespace
 
 PressGuard::PressGuard(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("pressGuard"));
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        // The keys went to no window of the program.
+        if (!window || !widgetOf(window))
+            keysLost();
+    });
 }
 
 PressGuard* PressGuard::instance() {
@@ -78,9 +114,9 @@ void PressGuard::install() {
     app->installEventFilter(new PressGuard(app));
 }
 
-void PressGuard::windowsUncovered() {
+void PressGuard::boxAnswered() {
     if (PressGuard* guard = instance())
-        guard->markUncovered();
+        guard->keysMoved_ = true;
 }
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +151,8 @@ bool PressGuard::holdBackMouse(QWindow* handle, QMouseEvent* event) {
         if (!window)
             return false;
         QWidget* target = window->childAt(event->position().toPoint());
-        if (takes(event->timestamp(), {target ? target : window}, window, event->globalPosition()))
+        if (takesMouse(event->timestamp(), window, target ? target : window,
+                       event->globalPosition().toPoint()))
             return false;
         buttonsAway_ |= button;
         return true;
@@ -141,91 +178,123 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     QWidget* window = widgetOf(handle);
     if (!window)
         return false;
+    if (typeWhereTheKeysAre(window, event))
+        return true;
     QWidget* focus = window->focusWidget();
+    if (onlyTypes(event, focus))
+        return false;
     QList<QWidget*> targets{focus ? focus : window};
     // Enter lands on the button it presses, wherever the focus is.
     if (isEnter(key))
         if (QWidget* button = enterButton(window))
             targets << button;
-    if (takes(event->timestamp(), targets, window, std::nullopt))
+    if (takesKey(event->timestamp(), window, targets))
         return false;
     keysAway_.insert(key);
     return true;
 }
 
-bool PressGuard::takes(quint64 time, const QList<QWidget*>& targets, QWidget* window,
-                       std::optional<QPointF> spot) {
-    const quint64 interval = static_cast<quint64>(QApplication::doubleClickInterval());
-    const bool quick = pressedBefore_ && time >= lastPressTime_ && time - lastPressTime_ < interval;
-    pressedBefore_ = true;
-    lastPressTime_ = time;
-    if (quick) {
-        for (const QWidget* target : targets)
-            if (changedSinceLastPress(target))
-                return false;
-        // Pressed again where the last press was, it lands on something else: that took the
-        // place of what the last press landed on.
-        const int near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        if (spot && lastSpot_ && targets.front() != lastTarget_ &&
-            (*spot - *lastSpot_).manhattanLength() <= near)
-            return false;
-    }
-    changed_.clear();
-    rememberFaces();
-    lastTarget_ = targets.front();
-    lastSpot_ = spot;
-    lastWindow_ = window;
-    lastWindowWasActive_ = window->isActiveWindow();
+bool PressGuard::typeWhereTheKeysAre(QWidget* window, QKeyEvent* event) {
+    if (window->isVisible())
+        return false;
+    // The window it was meant for has gone (a box closed before the key was handled).
+    QWidget* keys = keyWindowNow();
+    if (!keys || !onlyTypes(event, keys->focusWidget()))
+        return false;
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->text(),
+                    event->isAutoRepeat(), ushort(event->count()));
+    again.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(keys->focusWidget(), &again);
     return true;
 }
 
-// The control, or anything it lies in up to its window, is not what it was at the last press.
+bool PressGuard::quick(quint64 time) const {
+    const quint64 interval = static_cast<quint64>(QApplication::doubleClickInterval());
+    return pressedBefore_ && time >= lastPressTime_ && time - lastPressTime_ < interval;
+}
+
+bool PressGuard::takesMouse(quint64 time, QWidget* window, QWidget* target, QPoint spot) {
+    const bool isQuick = quick(time);
+    pressedBefore_ = true;
+    lastPressTime_ = time;
+    // A press meant for a window that has gone from view since goes nowhere, however late.
+    if (!window->isVisible())
+        return false;
+    if (isQuick && (!standsAsBefore(window, spot) || changedSinceLastPress(target)))
+        return false;
+    // The window manager raised the window for this press before it came.
+    toTop(window);
+    pressTaken(window);
+    return true;
+}
+
+bool PressGuard::takesKey(quint64 time, QWidget* window, const QList<QWidget*>& targets) {
+    const bool isQuick = quick(time);
+    pressedBefore_ = true;
+    lastPressTime_ = time;
+    if (!window->isVisible())
+        return false;
+    if (isQuick) {
+        if (keysMoved_)
+            return false;
+        for (const QWidget* target : targets) {
+            const PressScene::Control* then = scene_.find(target);
+            if (!then || !(then->face == PressScene::faceOf(target)) ||
+                changedSinceLastPress(target))
+                return false;
+        }
+    }
+    pressTaken(nullptr);
+    return true;
+}
+
+// What stands at the spot is what stood there on view at the last press: the same control, in
+// the same place, showing the same, in a window that lay on top there.
+bool PressGuard::standsAsBefore(QWidget* window, QPoint spot) const {
+    const PressScene::Control* then = scene_.at(spot);
+    const PressScene now = PressScene::of({window});
+    const PressScene::Control* there = now.inWindowAt(window, spot);
+    return then && there && then->widget == there->widget && then->area == there->area &&
+           then->face == there->face && (then->enabled || !there->enabled);
+}
+
+// The control, or anything it lies in up to its window, came on view, was enabled, moved or took
+// the focus other than from a click since the last press.
 bool PressGuard::changedSinceLastPress(const QWidget* target) const {
-    for (const QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    for (const QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (changed_.contains(w))
             return true;
-        const auto face = faces_.constFind(w);
-        if (face == faces_.constEnd() || !(*face == faceOf(w)))
-            return true;
-    }
     return false;
 }
 
-PressGuard::Face PressGuard::faceOf(const QWidget* widget) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return {button->text(), button->icon().cacheKey()};
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return {label->text(), label->pixmap().cacheKey()};
-    if (const auto* image = qobject_cast<const ImageControl*>(widget))
-        return {QString(), image->picture().cacheKey()};
-    return {};
-}
-
-void PressGuard::rememberFaces() {
-    faces_.clear();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        faces_.insert(window, faceOf(window));
-        for (QWidget* child : window->findChildren<QWidget*>())
-            if (child->isVisible())
-                faces_.insert(child, faceOf(child));
-    }
+void PressGuard::pressTaken(QWidget* mouseWindow) {
+    changed_.clear();
+    keysMoved_ = false;
+    scene_ = PressScene::of(windowsTopFirst());
+    lastMouseWindow_ = mouseWindow;
+    lastPressTaken_ = steadyNow();
 }
 
 void PressGuard::noteChange(QWidget* widget, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         changed_.insert(widget);
+        if (widget->isWindow() && isWorkWindow(widget))
+            toTop(widget);
         break;
     case QEvent::Hide:
-        // A window that goes uncovers what lay behind it.
-        if (widget->isWindow() && isWorkWindow(widget))
-            markUncovered();
+        // A window that had the keys gives them back to another.
+        if (widget->isWindow() && (widget->isActiveWindow() || widget->isModal()))
+            keysMoved_ = true;
+        break;
+    case QEvent::ZOrderChange:
+        if (widget->isWindow() && isWorkWindow(widget) && widget->isVisible())
+            toTop(widget);
+        else
+            changed_.insert(widget);
         break;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::ZOrderChange:
         if (!widget->isWindow())
             changed_.insert(widget);
         break;
@@ -251,16 +320,47 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
 }
 
 void PressGuard::noteActivated(QWidget* window) {
-    // A press in a window that was not active makes it active: that is the press's own doing.
-    if (window == lastWindow_ && !lastWindowWasActive_) {
-        lastWindowWasActive_ = true;
-        return;
-    }
-    changed_.insert(window);
+    toTop(window);
+    // A click in a window makes it active: that is the click's own doing.
+    if (window != lastMouseWindow_)
+        keysMoved_ = true;
 }
 
-void PressGuard::markUncovered() {
+void PressGuard::keysLost() {
+    // A quick second press landed on no window of the program (between two screens, beside a
+    // box): the window in front keeps the keys.
+    const qint64 within = QApplication::doubleClickInterval() + kWindowSystemDelay;
+    if (!lastPressTaken_ || steadyNow() - *lastPressTaken_ > within)
+        return;
+    if (QWidget* keys = keyWindowNow())
+        keys->activateWindow();
+}
+
+void PressGuard::toTop(QWidget* window) {
+    stack_.removeAll(window);
+    stack_.removeAll(nullptr);
+    stack_ << window;
+}
+
+QList<QWidget*> PressGuard::windowsTopFirst() {
+    QList<QWidget*> windows;
+    for (qsizetype i = stack_.size() - 1; i >= 0; --i)
+        if (stack_[i] && stack_[i]->isVisible())
+            windows << stack_[i];
+    // Windows shown before the guard came lie beneath.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && isWorkWindow(window))
-            changed_.insert(window);
+        if (window->isVisible() && isWorkWindow(window) && !windows.contains(window))
+            windows << window;
+    return windows;
+}
+
+// The window that has the keys, or is about to get them: a box while one is up, else the active
+// window, else the one on top.
+QWidget* PressGuard::keyWindowNow() {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    const QList<QWidget*> windows = windowsTopFirst();
+    return windows.isEmpty() ? nullptr : windows.front();
 }

@@ -1,10 +1,11 @@
 #pragma once
-#include <QHash>
+#include "ui/PressScene.h"
+
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QSet>
-#include <QString>
 #include <optional>
 
 class QKeyEvent;
@@ -12,68 +13,85 @@ class QMouseEvent;
 class QWidget;
 class QWindow;
 
-// A press counts on what the child saw. A press of a mouse button or a key that comes within the
-// double-click interval of the press before it goes nowhere when what it would land on came on
-// view, changed what it does (its caption, its picture, its place, from disabled to enabled),
-// came to the front or took the focus since that press: the second half of a double click on
-// "Starten" never judges the question that took its place, Enter pressed twice never answers the
-// screen behind the box the first Enter closed. A press on what stayed as it was is taken as
-// always, so a button that means something each time it is pressed takes both presses.
+// A press counts on what the child saw, and the child sees the screen, not the window system's
+// doings.
+//
+// A mouse press that comes within the double-click interval of the press before goes nowhere
+// when what stands under the pointer is not what stood there at that press, on view: it came on
+// view, moved, was enabled or changed its caption or picture since, or it lay covered then by
+// another window of the program. The window manager raising or activating the window a click
+// lands in is that click's own doing, never a change. So the second half of a double click on
+// "Starten" never judges the question that took its place, and a double click on a button that
+// opens a window beside the screen (the calculator, help) presses it twice: the window comes in
+// front again.
+//
+// A key that presses something (Enter, Escape, Space on a button) and comes that quickly goes
+// nowhere when what it lands on changed as above, took the focus other than from a click, or
+// when the window that has the keys changed since (a box closed, a window came to the front other
+// than by the child's own click on it): Enter twice after a box never answers the screen behind
+// it. A key that only types into a text box is always taken, and lands where the keys are now.
+//
+// A press that reaches a window no longer on view goes nowhere, however late it comes (a slow
+// machine hands it over after the window it was meant for has gone); the release, the double
+// click and the moves of a press that went nowhere go nowhere with it. A quick second press that
+// lands on no window of the program leaves the program's window in front with the keys.
 //
 // One guard watches the whole application. It judges a press where the window system delivers
-// it, at the window, before any control has seen it (or taken the focus for it); the release,
-// the double click and the moves of a press that went nowhere go nowhere with it.
+// it, at the window, before any control has seen it (or taken the focus for it).
 class PressGuard : public QObject {
     Q_OBJECT
   public:
     // Puts the one guard over the application; once it is there, this does nothing.
     static void install();
-    // A window that covered the others has gone, though no window told of it (a message box
-    // answered without ever being on view): every window came to the front again.
-    static void windowsUncovered();
+    // A message box was answered, on view or not: the keys went back to the window beneath it.
+    static void boxAnswered();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // What a control shows, told apart from what it showed before.
-    struct Face {
-        QString text;
-        qint64 picture = 0;
-        bool operator==(const Face&) const = default;
-    };
-
     explicit PressGuard(QObject* parent);
     static PressGuard* instance();
 
-    // True when the input event goes nowhere.
+    // True when the input event goes nowhere (or was taken elsewhere).
     bool holdBack(QWindow* window, QEvent* event);
     bool holdBackMouse(QWindow* window, QMouseEvent* event);
     bool holdBackKey(QWindow* window, QKeyEvent* event);
-    // Whether a press at `time` onto these controls is taken, and if so remembers it as the press
-    // the next one is measured against.
-    bool takes(quint64 time, const QList<QWidget*>& targets, QWidget* window,
-               std::optional<QPointF> spot);
+    // A key that only types, taken where the keys are now; false where it stays where it came.
+    bool typeWhereTheKeysAre(QWidget* window, QKeyEvent* event);
+
+    bool quick(quint64 time) const;
+    // Whether a mouse press onto `target` in `window` at `spot` is taken.
+    bool takesMouse(quint64 time, QWidget* window, QWidget* target, QPoint spot);
+    // Whether a key pressing these controls in `window` is taken.
+    bool takesKey(quint64 time, QWidget* window, const QList<QWidget*>& targets);
+    // What stands at `spot` in `window` is what stood on view there at the last press taken.
+    bool standsAsBefore(QWidget* window, QPoint spot) const;
     bool changedSinceLastPress(const QWidget* target) const;
-    static Face faceOf(const QWidget* widget);
-    void rememberFaces();
+    // Remembers the press as the one the next is measured against; `mouseWindow`: where a mouse
+    // press landed.
+    void pressTaken(QWidget* mouseWindow);
 
     void noteChange(QWidget* widget, QEvent* event);
     void noteActivated(QWidget* window);
-    void markUncovered();
+    void keysLost();
+    void toTop(QWidget* window);
+    // The program's windows on view, the top one first, as the window manager stacks them.
+    QList<QWidget*> windowsTopFirst();
+    QWidget* keyWindowNow();
 
     bool pressedBefore_ = false;
     quint64 lastPressTime_ = 0;
-    // Of the last press taken: what it landed on, where, in which window, and whether that
-    // window was active then (if not, the press itself makes it active).
-    QPointer<QWidget> lastTarget_;
-    std::optional<QPointF> lastSpot_;
-    QPointer<QWidget> lastWindow_;
-    bool lastWindowWasActive_ = false;
-    // What came on view, moved, came to the front or took the focus since the last press taken.
+    std::optional<qint64> lastPressTaken_; // on the program's own clock
+    // What the child saw at the last press taken, and the window a mouse press then landed in.
+    PressScene scene_;
+    QPointer<QWidget> lastMouseWindow_;
+    // What came on view, was enabled, moved or took the focus since the last press taken.
     QSet<const QWidget*> changed_;
-    // What the controls on view showed at the last press taken.
-    QHash<const QWidget*, Face> faces_;
+    // Whether the window that has the keys changed since the last press taken.
+    bool keysMoved_ = false;
+    // The windows as they lie, bottom to top.
+    QList<QPointer<QWidget>> stack_;
     // The buttons and keys whose press went nowhere, until they are let go.
     Qt::MouseButtons buttonsAway_;
     QSet<int> keysAway_;

@@ -11,6 +11,7 @@
 #include "WindowSystem.h"
 #include "app/frmMenu.h"
 #include "exercises/frame/ExerciseForm.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
@@ -22,14 +23,17 @@
 
 namespace {
 
-enum class Again { Click, Enter };
+// The press made again: a click as quick as a double click, Enter as a child presses it twice,
+// or the click again 250 ms later while the program is still busy with the first.
+enum class Again { Click, Enter, BusyClick };
 
 // One run of the program, from a screen opened from the menu, with real message boxes that the
-// child answers with Enter.
+// child answers with Enter and the real help window.
 struct Run {
     explicit Run(const QString& screen) {
         app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
         seams().messageBoxes = &boxes;
+        seams().helpViewer = &help;
         menu = app.openMenu();
         if (!screen.isEmpty()) {
             menu->hide();
@@ -37,7 +41,10 @@ struct Run {
         }
         hands.answerBoxesWithEnter();
     }
-    ~Run() { seams().messageBoxes = &app.fakes.boxes; }
+    ~Run() {
+        seams().messageBoxes = &app.fakes.boxes;
+        seams().helpViewer = &app.fakes.help;
+    }
 
     QString state() const {
         return seenState(app.fakes) + QStringLiteral("\nboxes answered: ") +
@@ -62,6 +69,7 @@ struct Run {
 
     AppFixture app;
     QtMessageBoxes boxes;
+    QtHelpViewer help;
     WindowSystem hands;
     frmMenu* menu = nullptr;
     ExerciseForm* form = nullptr;
@@ -83,6 +91,7 @@ struct Moment {
     Step reach;
     Step press;
     Again again;
+    Step then = nullptr; // what the child does next, after one press or two
 };
 
 bool always(const ExerciseScreen&) {
@@ -114,7 +123,7 @@ Step clicking(const char* control) {
     return [control](Run& r) { return r.click(control); };
 }
 bool enter(Run& r) {
-    r.hands.key(Qt::Key_Return);
+    r.hands.key(Qt::Key_Return, QString(), WindowSystem::kApart, WindowSystem::kChildHolds);
     return true;
 }
 bool nothing(Run&) {
@@ -185,8 +194,12 @@ const Moment kExerciseMoments[] = {
     {"the last Juist ?", judges, lastAnswered, clicking("cmdControle"), Again::Click},
     {"Enter on the last question", judgesOnEnter, lastAnswered, enter, Again::Enter},
     {"the next arrow", always, nothing, clicking("imgVerder"), Again::Click},
+    {"the next arrow on a busy machine", always, nothing, clicking("imgVerder"), Again::BusyClick},
     {"the next arrow, its box answered", warnsOnLeaving, nothing, clicking("imgVerder"),
      Again::Enter},
+    {"the calculator double-clicked, then Enter", hasCalculator, fourTyped, clicking("imgRekenen"),
+     Again::Click, enter},
+    {"help double-clicked", always, fourTyped, clicking("imgHelp"), Again::Click},
     {"the calculator closed with Enter", hasCalculator,
      [](Run& r) { return fourTyped(r) && r.click("imgRekenen"); }, enter, Again::Enter},
     {"a refused key's box answered", always, [](Run& r) { return fourTyped(r) && answerBox(r); },
@@ -249,6 +262,8 @@ void compareOnceAndTwice(const QString& screen, const Moment& moment) {
         Run r(screen);
         if (!moment.reach(r) || !moment.press(r))
             QSKIP("the screen has no such moment");
+        if (moment.then)
+            QVERIFY(moment.then(r));
         once = r.state();
     }
     Run r(screen);
@@ -260,13 +275,21 @@ void compareOnceAndTwice(const QString& screen, const Moment& moment) {
             againWhileBoxUp = true;
             r.hands.clickAgain();
         });
-    QVERIFY(moment.press(r));
+    if (moment.again == Again::BusyClick)
+        r.hands.whileBusy([&r, &moment] {
+            QVERIFY(moment.press(r));
+            r.hands.click(r.hands.pointer(), 250 - WindowSystem::kHeld);
+        });
+    else
+        QVERIFY(moment.press(r));
     r.hands.whileNextBoxIsUp(nullptr);
     if (moment.again == Again::Enter)
         r.hands.keyAgain(Qt::Key_Return);
-    else if (!againWhileBoxUp)
+    else if (moment.again == Again::Click && !againWhileBoxUp)
         r.hands.clickAgain();
     AppFixture::settle();
+    if (moment.then)
+        QVERIFY(moment.then(r));
     QCOMPARE(r.state(), once);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +15,12 @@ namespace {
 
 bool isWorkWindow(const QWidget* window) {
     return window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup;
+}
+
+// The box that is up, when it keeps the keys from `window`.
+QWidget* boxBefore(const QWidget* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() && modal != window ? modal : nullptr;
 }
 
 } // namespace
@@ -29,10 +37,30 @@ WindowSystem::~WindowSystem() {
 }
 
 bool WindowSystem::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::WindowActivate || type == QEvent::ZOrderChange) &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-        toTop(static_cast<QWidget*>(watched));
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::ZOrderChange:
+        toTop(window);
+        break;
+    case QEvent::Hide:
+        // The window that had the keys has gone: the window manager gives them to the window on
+        // top.
+        if (QWidget* active = QApplication::activeWindow();
+            !active || active == window || !active->isVisible())
+            for (qsizetype i = stack_.size() - 1; i >= 0; --i)
+                if (stack_[i] && stack_[i] != window && stack_[i]->isVisible() &&
+                    isWorkWindow(stack_[i])) {
+                    stack_[i]->activateWindow();
+                    break;
+                }
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -52,17 +80,50 @@ QWidget* WindowSystem::windowAt(QPoint global) const {
     return nullptr;
 }
 
-QWidget* WindowSystem::keyWindow() const {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    for (qsizetype i = stack_.size() - 1; i >= 0; --i)
-        if (stack_[i] && stack_[i]->isVisible() && isWorkWindow(stack_[i]))
-            return stack_[i];
-    return nullptr;
+QWidget* WindowSystem::keyWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
+        return nullptr; // the keys are with no window of the program
+    QWidget* box = boxBefore(active);
+    return box ? box : active;
 }
 
 QPoint WindowSystem::middleOf(const QWidget* control) {
     return control->mapToGlobal(control->rect().center());
+}
+
+void WindowSystem::activate(QWidget* window) {
+    if (QWidget* box = boxBefore(window))
+        window = box; // the box keeps the keys
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+}
+
+void WindowSystem::clickedOn(QWidget* window) {
+    if (!window) {
+        // The bare desktop takes the keys.
+        deliver([this] {
+            if (!desktop_) {
+                desktop_ = std::make_unique<QWindow>();
+                desktop_->setFlag(Qt::FramelessWindowHint);
+                desktop_->setGeometry(0, 0, 1, 1);
+                desktop_->show();
+            } else {
+                desktop_->requestActivate();
+            }
+            QCoreApplication::processEvents();
+        });
+        return;
+    }
+    toTop(window);
+    if (QWidget* box = boxBefore(window))
+        toTop(box);
+    deliver([window = QPointer<QWidget>(window)] {
+        if (window && window->isVisible())
+            activate(window);
+    });
 }
 
 namespace {
@@ -84,6 +145,9 @@ void atMiddleOf(const QWidget* control, QEvent::Type type, unsigned long time) {
 
 void WindowSystem::pressOn(const QWidget* control) {
     now_ += kApart;
+    QWidget* window = control->window();
+    if (window->isVisible())
+        activate(window);
     atMiddleOf(control, QEvent::MouseButtonPress, now_);
 }
 
@@ -97,19 +161,39 @@ void WindowSystem::clickOn(const QWidget* control) {
     releaseOn(control);
 }
 
+void WindowSystem::caughtUp() {
+    // What the window system did before a press (a window shown and activated) reaches the
+    // program before the press, unless the program is busy.
+    if (!busy_)
+        QCoreApplication::processEvents();
+}
+
+void WindowSystem::deliver(std::function<void()> delivery) {
+    if (busy_)
+        waiting_.push_back(std::move(delivery));
+    else
+        delivery();
+}
+
 void WindowSystem::mouse(QWidget* window, QPoint global, int type, Qt::MouseButtons buttons) {
     if (!window || !window->windowHandle())
         return;
-    QWindow* handle = window->windowHandle();
-    qt_handleMouseEvent(handle, handle->mapFromGlobal(global), global, buttons, Qt::LeftButton,
-                        QEvent::Type(type), Qt::NoModifier, int(now_));
-    QCoreApplication::processEvents();
+    deliver(
+        [handle = QPointer<QWindow>(window->windowHandle()), global, type, buttons, time = now_] {
+            if (!handle)
+                return;
+            qt_handleMouseEvent(handle, handle->mapFromGlobal(global), global, buttons,
+                                Qt::LeftButton, QEvent::Type(type), Qt::NoModifier, int(time));
+            QCoreApplication::processEvents();
+        });
 }
 
 void WindowSystem::press(QPoint global, int after) {
     now_ += unsigned(after);
+    caughtUp();
     pointer_ = global;
     grab_ = windowAt(global);
+    clickedOn(grab_);
     mouse(grab_, global, QEvent::MouseButtonPress, Qt::LeftButton);
 }
 
@@ -132,21 +216,27 @@ void WindowSystem::clicks(QPoint global, int times, int gap) {
         click(global, gap - kHeld);
 }
 
-void WindowSystem::key(int key, const QString& text, int after) {
+void WindowSystem::keyEvent(QWidget* window, int type, int key, const QString& text) {
+    if (!window || !window->windowHandle())
+        return;
+    deliver([handle = QPointer<QWindow>(window->windowHandle()), type, key, text, time = now_] {
+        if (!handle)
+            return;
+        QKeyEvent event(QEvent::Type(type), key, Qt::NoModifier, text);
+        event.setTimestamp(time);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(handle, &event); // sent as it came, spontaneous
+        QCoreApplication::processEvents();
+    });
+}
+
+void WindowSystem::key(int key, const QString& text, int after, int held) {
     now_ += unsigned(after);
     const QString typed = text.isEmpty() && key == Qt::Key_Return ? QStringLiteral("\r") : text;
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        if (type == QEvent::KeyRelease)
-            now_ += kHeld;
-        QWidget* window = keyWindow();
-        if (!window || !window->windowHandle())
-            return;
-        QKeyEvent event(type, key, Qt::NoModifier, typed);
-        event.setTimestamp(now_);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(window->windowHandle(), &event); // sent as it came, spontaneous
-        QCoreApplication::processEvents();
-    }
+    caughtUp();
+    keyEvent(keyWindow(), QEvent::KeyPress, key, typed);
+    now_ += unsigned(held);
+    keyEvent(keyWindow(), QEvent::KeyRelease, key, typed);
 }
 
 void WindowSystem::keys(int key, int times, int gap) {
@@ -155,12 +245,35 @@ void WindowSystem::keys(int key, int times, int gap) {
         this->key(key, QString(), gap - kHeld);
 }
 
+void WindowSystem::type(const QString& text, int after, int gap) {
+    for (const QChar c : text) {
+        const int code =
+            c.isDigit() ? Qt::Key_0 + c.digitValue() : QKeySequence(QString(c))[0].key();
+        key(code, QString(c), after, kHeld);
+        after = gap - kHeld;
+    }
+}
+
 void WindowSystem::clickAgain() {
     click(pointer_, kDoubleClickGap - kHeld);
 }
 
 void WindowSystem::keyAgain(int key) {
-    this->key(key, QString(), kDoubleClickGap - kHeld);
+    this->key(key, QString(), kChildPausesBetween, kChildHolds);
+}
+
+void WindowSystem::enterHeld(int times) {
+    for (int n = 0; n < times; ++n)
+        key(Qt::Key_Return, QString(), n == 0 ? kApart : kChildPausesBetween, kChildHolds);
+}
+
+void WindowSystem::whileBusy(const std::function<void()>& presses) {
+    caughtUp();
+    busy_ = true;
+    presses();
+    busy_ = false;
+    for (auto& delivery : std::exchange(waiting_, {}))
+        delivery();
 }
 
 void WindowSystem::answerBoxesWithEnter() {
@@ -175,11 +288,18 @@ void WindowSystem::answerBoxUp() {
     if (!box || !box->isVisible() || answering_)
         return;
     answering_ = true;
+    caughtUp(); // the child reads the box first
     if (auto meanwhile = std::exchange(meanwhile_, nullptr))
         meanwhile();
     if (box && box == QApplication::activeModalWidget()) {
-        boxesAnswered << box->windowTitle();
-        key(Qt::Key_Return);
+        if (keyWindow() == box) {
+            boxesAnswered << box->windowTitle();
+            key(Qt::Key_Return, QString(), kApart, kChildHolds);
+        } else if (QPushButton* ok = box->defaultButton()) {
+            // Enter would go elsewhere: only a click on its button goes on.
+            boxesAnswered << box->windowTitle() + QStringLiteral(" (without the keys)");
+            click(middleOf(ok));
+        }
     }
     answering_ = false;
 }

@@ -7,15 +7,21 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
+class QWindow;
 
-// Delivers the child's presses as a window system does: a mouse button to the window under the
-// pointer when it arrives, a key to the window that has the keys, each stamped with the time it
-// came. Presses come a second apart unless told otherwise, so two can come as quickly as a
-// double click and the second lands on whatever stands there once the first has been handled.
-// Windows stack as a window manager stacks them: the one shown, raised or made active last lies
-// on top.
+// Delivers the child's presses as a window system with a click-to-raise window manager does, as
+// every school desktop has: a click first raises and activates the window under the pointer (a
+// box that is up keeps the keys), then the press reaches it; a click on no window of the
+// program leaves the program without an active window; a key goes to the window that has the
+// keys, and is held a while before it is let go. Every press is stamped with the time it came.
+// Presses come a second apart unless told otherwise, so two can come as quickly as a double
+// click, and the second lands on whatever stands there once the first has been handled; on a
+// busy machine (`whileBusy`) they all wait until the program gets to them, each still meant for
+// the window it was made on, even when that window has gone from view since.
 class WindowSystem : public QObject {
   public:
     WindowSystem();
@@ -26,6 +32,9 @@ class WindowSystem : public QObject {
     // Between the two presses of a quick double click, and a press and its release.
     static constexpr int kDoubleClickGap = 120;
     static constexpr int kHeld = 40;
+    // A key pressed twice as a child presses it: held 80 ms, let go, pressed again 150 ms later.
+    static constexpr int kChildHolds = 80;
+    static constexpr int kChildPausesBetween = 150;
 
     // The left button pressed at a place on the screen `after` ms after the press before, and
     // let go where it is kHeld ms later.
@@ -34,47 +43,69 @@ class WindowSystem : public QObject {
     void clicks(QPoint global, int times = 2, int gap = kDoubleClickGap);
     void press(QPoint global, int after = kApart);
     void release();
-    // A key pressed and let go, in the window that has the keys.
-    void key(int key, const QString& text = QString(), int after = kApart);
+    // A key pressed, held `held` ms and let go, in the window that has the keys.
+    void key(int key, const QString& text = QString(), int after = kApart, int held = kHeld);
     void keys(int key, int times = 2, int gap = kDoubleClickGap);
-    // The same press again, as quickly as the second press of a double click: the click where
-    // the pointer is, or the key.
+    // Typed, a key each `gap` ms, the first `after` ms after the press before.
+    void type(const QString& text, int after = kApart, int gap = kDoubleClickGap);
+    // The same press again, as quickly as a child presses twice: the click where the pointer
+    // is as the second press of a double click, or the key as a child holds it, the first
+    // having been held as long.
     void clickAgain();
     void keyAgain(int key);
+    // Enter pressed `times` times as a child holds it.
+    void enterHeld(int times = 2);
+    // The program is busy while `presses` are made: they wait, each meant for the window it was
+    // made on, and come all at once when it is done.
+    void whileBusy(const std::function<void()>& presses);
 
-    // Answers every real message box with Enter as it comes up, a second after the press before;
+    // Answers every real message box with Enter as it comes up, a second after the press before,
+    // held as a child holds it;
     // `meanwhile`, when given, runs first, once, while the next box is up.
     void answerBoxesWithEnter();
     void whileNextBoxIsUp(std::function<void()> meanwhile) { meanwhile_ = std::move(meanwhile); }
     QStringList boxesAnswered; // their titles
 
+    QPoint pointer() const { return pointer_; }
     // The middle of a control, on the screen.
     static QPoint middleOf(const QWidget* control);
 
     // The left button pressed (and let go) on a control, a second after the press before, and
-    // delivered to the control's window where the control lies: whatever stands there in the
-    // window takes it, as when a child clicks. For tests that need no other window on top.
+    // delivered to the control's window where the control lies, once the window manager has
+    // raised and activated that window: whatever stands there in the window takes it, as when a
+    // child clicks. For tests that need no other window on top.
     static void clickOn(const QWidget* control);
     static void pressOn(const QWidget* control);
     static void releaseOn(const QWidget* control);
     // The window on top at a place on the screen, and the window that has the keys: a modal box
-    // while one is up, else the window on top.
+    // while one is up, else the active window.
     QWidget* windowAt(QPoint global) const;
-    QWidget* keyWindow() const;
+    static QWidget* keyWindow();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // As the window manager does at a click: the window raised and given the keys (or the box
+    // that is up), or, on no window of the program, the keys given to none of its windows.
+    void clickedOn(QWidget* window);
+    static void activate(QWidget* window);
     void toTop(QWidget* window);
     void mouse(QWidget* window, QPoint global, int type, Qt::MouseButtons buttons);
+    void keyEvent(QWidget* window, int type, int key, const QString& text);
+    void caughtUp();
+    // Runs what the window system delivers now, or later when the program is busy.
+    void deliver(std::function<void()> delivery);
     void answerBoxUp();
 
     // The window system's clock, one for the whole test program, as the window system has one.
     inline static unsigned long now_ = 1'000'000;
     QPoint pointer_;
-    QPointer<QWidget> grab_;         // the window that took the press, which takes its release
-    QList<QPointer<QWidget>> stack_; // bottom to top
+    QPointer<QWidget> grab_;           // the window that took the press, which takes its release
+    QList<QPointer<QWidget>> stack_;   // bottom to top
+    std::unique_ptr<QWindow> desktop_; // where the keys go when a click lands on no window
+    std::vector<std::function<void()>> waiting_;
+    bool busy_ = false;
     QTimer boxes_;
     std::function<void()> meanwhile_;
     bool answering_ = false;

@@ -1,7 +1,9 @@
 // A quick second press counts only on what the child saw: presses come as a window system sends
 // them, the second to whatever stands under the pointer or has the keys once the first is
 // handled.
+#include "FakeSeams.h"
 #include "WindowSystem.h"
+#include "platform/Seams.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
@@ -56,9 +58,13 @@ Q_DECLARE_METATYPE(Change)
 
 class TestQuickPresses : public QObject {
     Q_OBJECT
+    FakeClock clock;
 
   private Q_SLOTS:
-    void initTestCase() { PressGuard::install(); }
+    void initTestCase() {
+        PressGuard::install();
+        seams().clock = &clock;
+    }
 
     // The first press changes what the second lands on, where the first landed or elsewhere:
     // the second press, as quick as a double click, goes nowhere; one that comes after the
@@ -174,7 +180,7 @@ class TestQuickPresses : public QObject {
         QTest::newRow("a window opens over the screen and closes again") << Change([](Screen& s) {
             s.form->setDefaultButton(s.second);
             s.second->show();
-            PressGuard::windowsUncovered();
+            PressGuard::boxAnswered();
         });
     }
     void enterTwice() {
@@ -205,6 +211,147 @@ class TestQuickPresses : public QObject {
         QCOMPARE(s.firstClicks, 1);
         QVERIFY(next.form->isVisible());
         QCOMPARE(next.firstClicks, 0);
+    }
+
+    // A window opened beside the screen by the first press of a double click: the second press
+    // lands on the screen, which the window manager raises over it. That raise is the click's
+    // own doing: the button takes the press, and the window it opens ends in front with the keys.
+    void aWindowBesideTheScreenDoubleClicked() {
+        Screen s;
+        WindowSystem hands;
+        Screen beside;
+        beside.form->move(s.form->frameGeometry().topRight() + QPoint(10, 0));
+        beside.form->hide();
+        QObject::connect(s.other, &QPushButton::clicked, [&beside] {
+            beside.form->showScreen();
+            beside.form->raise();
+            beside.form->activateWindow();
+        });
+        hands.clicks(s.at(s.other));
+        QCOMPARE(s.otherClicks, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), beside.form.get());
+        QCOMPARE(hands.windowAt(beside.at(beside.other)), beside.form.get());
+    }
+
+    // A window lay over the spot at the first press and has gone since: what it uncovered was
+    // not on view then.
+    void aWindowGoneFromOverThePointer() {
+        Screen s;
+        WindowSystem hands;
+        Screen over;
+        over.form->move(s.form->pos());
+        QObject::connect(over.first, &QPushButton::clicked, [&over] { over.form->hide(); });
+        QCOMPARE(hands.windowAt(over.at(over.first)), over.form.get());
+        hands.clicks(over.at(over.first));
+        QCOMPARE(over.firstClicks, 1);
+        QCOMPARE(s.firstClicks, 0);
+        hands.click(s.at(s.first));
+        QCOMPARE(s.firstClicks, 1);
+    }
+
+    // Keys that only type are always taken, at once after whatever changed; a key that presses
+    // something is not.
+    void typedKeysAreTakenAtOnce() {
+        Screen s;
+        WindowSystem hands;
+        s.form->setDefaultButton(s.second);
+        // The first press gives the box the keys and shows "Juist ?" where "Starten" was.
+        QObject::connect(s.first, &QPushButton::clicked, [&s] {
+            s.first->hide();
+            s.second->show();
+            s.box->setFocus();
+        });
+        hands.click(s.at(s.first));
+        hands.type(QStringLiteral("6,5"), WindowSystem::kDoubleClickGap);
+        hands.key(Qt::Key_Backspace, QString(), 60);
+        hands.type(QStringLiteral("0"), 60);
+        QCOMPARE(s.box->text(), QStringLiteral("6,0"));
+        hands.key(Qt::Key_Return);
+        QCOMPARE(s.secondClicks, 1);
+    }
+
+    // A box closed with Enter: a digit typed right after lands in the box the keys went back to,
+    // also when it was made for the box before the box closed; a second Enter, held as a child
+    // holds it or made for the closed box, judges nothing.
+    void afterABoxClosed_data() {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("on a quiet machine") << false;
+        QTest::newRow("on a busy machine") << true;
+    }
+    void afterABoxClosed() {
+        QFETCH(bool, busy);
+        Screen s;
+        WindowSystem hands;
+        s.form->setDefaultButton(s.other);
+        QObject::connect(s.first, &QPushButton::clicked, [&s] { s.box->setFocus(); });
+        hands.click(s.at(s.first));
+        hands.type(QStringLiteral("3"));
+        Screen box; // a box over the screen, its default button "Starten"
+        box.form->setDefaultButton(box.first);
+        box.form->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(box.first, &QPushButton::clicked, [&box] { box.form->hide(); });
+        box.form->showScreen();
+        auto closeAndType = [&hands] {
+            hands.key(Qt::Key_Return, QString(), WindowSystem::kApart, WindowSystem::kChildHolds);
+            hands.type(QStringLiteral("0"), WindowSystem::kDoubleClickGap);
+            hands.key(Qt::Key_Return, QString(), 150, WindowSystem::kChildHolds);
+        };
+        if (busy)
+            hands.whileBusy(closeAndType);
+        else
+            closeAndType();
+        QCOMPARE(box.firstClicks, 1);
+        QVERIFY(!box.form->isVisible());
+        QCOMPARE(s.box->text(), QStringLiteral("30"));
+        QCOMPARE(s.otherClicks, 0);
+    }
+
+    // On a busy machine two clicks wait for the program; the first closes the window the second
+    // was made on. It goes nowhere, also where it comes too late to be quick.
+    void aPressForAWindowGoneFromView() {
+        for (const int gap : {250, 700}) {
+            Screen s;
+            WindowSystem hands;
+            Screen next;
+            next.form->hide();
+            QObject::connect(s.other, &QPushButton::clicked, [&s, &next] {
+                s.form->hide();
+                next.form->showScreen();
+            });
+            hands.whileBusy([&] {
+                hands.click(s.at(s.other));
+                hands.click(s.at(s.other), gap - WindowSystem::kHeld);
+            });
+            QCOMPARE(s.otherClicks, 1);
+            QCOMPARE(next.otherClicks, 0);
+            QVERIFY(next.form->isVisible());
+        }
+    }
+
+    // The second press of a double click lands on no window of the program (the screen it was
+    // meant for has gone, the box that follows is not there yet): the program keeps the keys.
+    void aQuickPressOnTheDesktop() {
+        Screen s;
+        WindowSystem hands;
+        Screen box;
+        box.form->hide();
+        QObject::connect(s.first, &QPushButton::clicked, [&s, &box] {
+            s.form->hide();
+            box.form->move(s.form->pos() + QPoint(0, 500));
+            box.form->showScreen();
+            box.box->setFocus();
+        });
+        const QPoint spot = s.at(s.first);
+        hands.clicks(spot);
+        QVERIFY(!hands.windowAt(spot));
+        hands.type(QStringLiteral("7"));
+        QCOMPARE(box.box->text(), QStringLiteral("7"));
+        // Not so a while after the last press: a click on the desktop takes the keys.
+        clock.msecs += 2000;
+        hands.click(spot);
+        hands.type(QStringLiteral("8"));
+        QCOMPARE(box.box->text(), QStringLiteral("7"));
     }
 };
 

@@ -1,0 +1,114 @@
+# The rows of presses.sh: each is a function row_<name> that brings the program somewhere with the
+# child's presses and checks what is on view (expect, expect_not).
+
+# The calculator double-clicked beside a half-typed answer: the second press lands on the screen,
+# which the window manager raises over the calculator; the calculator must still end in front
+# with the keys, and the one Enter that follows closes it and judges nothing.
+row_calculator_double_clicked() {
+    started frmLand2 || return
+    type_text 3
+    click frmLand2 imgRekenen 2
+    settle 1.2
+    expect 'active: frmRekenapparaat'
+    xdotool key Return
+    settle
+    expect_not 'frmRekenapparaat'
+    expect 'screen frmLand2: score 0 op 0, question open'
+    expect 'box txtAntwoord = "3"'
+}
+
+# The help book double-clicked, the second press after help has come: help ends in front, with
+# the keys.
+row_help_double_clicked() {
+    started frmLengte5 || return
+    point_at frmLengte5 imgHelp || return
+    xdotool click --repeat 2 --delay 300 1
+    settle 1.5
+    expect 'active: helpViewer'
+}
+
+# Digits typed at once after a click that gives the answer box the keys, 150 ms a key: none is
+# lost.
+row_typed_at_once_after_a_grid_button() {
+    started frmVlakte3 || return
+    point_at frmVlakte3 cmdKnop_1 || return
+    xdotool click 1 sleep 0.15 type --delay 150 6000
+    settle
+    expect 'box txtAntwoord = "6000"'
+}
+
+# The same after "Volgende".
+row_typed_at_once_after_volgende() {
+    started frmLengte5 || return
+    type_text 1
+    click frmLengte5 cmdControle
+    wait_for 'button cmdVolgende' 5
+    point_at frmLengte5 cmdVolgende || return
+    xdotool click 1 sleep 0.15 type --delay 150 25
+    settle
+    expect 'screen frmLengte5: score . op 1, question open'
+    expect 'box txtAntwoord = "25"'
+}
+
+# Enter held twice after the key filter's box: the first closes the box, the second judges
+# nothing.
+row_enter_held_twice_after_the_key_box() {
+    started frmVlakte6 || return
+    type_text 4a
+    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
+    enter_held 2
+    settle
+    expect_not 'box:'
+    expect 'screen frmVlakte6: score 0 op 0, question open'
+    expect 'box txtAntwoord = "4"'
+}
+
+# A double click on a next arrow whose screen warns before it goes: the second press lands on the
+# bare desktop, and the warning must still have the keys: Enter goes on.
+row_next_arrow_double_clicked_before_its_box() {
+    ask "open frmLengte3"
+    wait_for 'screen frmLengte3' 10 || return
+    click frmLengte3 imgVerder 2
+    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
+    settle 1
+    expect 'active: Even opletten'
+    xdotool key Return
+    wait_for 'screen frmLengte4' 5
+    expect 'windows: frmLengte4$'
+}
+
+# On a busy machine: two clicks on the next arrow come while the program is still at work, the
+# second after the first has closed the screen. It goes nowhere: one screen further, no more.
+row_next_arrow_twice_on_a_busy_machine() {
+    ask "open frmMassa1"
+    wait_for 'screen frmMassa1' 10 || return
+    point_at frmMassa1 imgVerder || return
+    while_busy xdotool click --repeat 2 --delay 250 1
+    settle 1.5
+    expect 'windows: frmMassa2$'
+}
+
+# On a busy machine: the key filter's box closed with Enter and a digit typed right after, both
+# waiting for the program: the box closes and the digit lands in the answer box.
+row_digit_after_the_key_box_on_a_busy_machine() {
+    started frmLand2 || return
+    type_text 30
+    type_text a
+    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
+    while_busy xdotool key --delay 120 Return 0
+    settle
+    expect_not 'box:'
+    expect 'screen frmLand2: score 0 op 0, question open'
+    expect 'box txtAntwoord = "300"'
+}
+
+# On a busy machine: Enter held twice after the key filter's box, both waiting for the program.
+row_enter_twice_after_the_key_box_on_a_busy_machine() {
+    started frmVlakte6 || return
+    type_text 4a
+    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
+    while_busy enter_held 2
+    settle
+    expect_not 'box:'
+    expect 'screen frmVlakte6: score 0 op 0, question open'
+}
