@@ -112,3 +112,29 @@ row_enter_twice_after_the_key_box_on_a_busy_machine() {
     expect_not 'box:'
     expect 'screen frmVlakte6: score 0 op 0, question open'
 }
+
+# Enter held twice after the box that names a broken line at "Starten": the first closes it and
+# the series starts, the second judges nothing, on a quiet machine and on a busy one.
+data_enter_held_twice_after_the_bank_box() {
+    sed -i '3s/.*/kapot/' "$1/lengte2a.txt"
+}
+row_enter_held_twice_after_the_bank_box() {
+    bank_box_then enter_held 2
+}
+data_enter_twice_after_the_bank_box_on_a_busy_machine() {
+    data_enter_held_twice_after_the_bank_box "$@"
+}
+row_enter_twice_after_the_bank_box_on_a_busy_machine() {
+    bank_box_then while_busy enter_held 2
+}
+bank_box_then() {
+    ask "open frmLengte5"
+    wait_for 'screen frmLengte5' 10 || return
+    click frmLengte5 cmdStarten
+    wait_for 'box: Zorvali' 10 || { row_failed+="    no box came"$'\n'; return; }
+    sleep 0.5
+    "$@"
+    settle
+    expect_not 'box:'
+    expect 'screen frmLengte5: score 0 op 0, question open'
+}

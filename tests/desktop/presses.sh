@@ -12,7 +12,7 @@ set -uo pipefail
 
 stage=$(cd "$1" && pwd)
 shift
-program=./zorvali_observed
+program=zorvali_observed
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'stop_program; kill $openbox $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -48,9 +48,10 @@ start_desktop() {
 # --- the program --------------------------------------------------------------------------
 
 pid=
+# The program reads its data below the folder it runs in: the stage, or a row's own copy.
 start_program() {
-    coproc PROGRAM { cd "$stage" && exec env ASAN_OPTIONS=detect_leaks=0 \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" 2>>"$work/program.log"; }
+    coproc PROGRAM { cd "${1:-$stage}" && exec env ASAN_OPTIONS=detect_leaks=0 \
+        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$stage/$program" 2>>"$work/program.log"; }
     pid=$PROGRAM_PID
     wait_for 'windows: frmMenu$' 30
 }
@@ -145,7 +146,15 @@ expect_not() {
 run_row() {
     local row=$1
     row_failed=
-    start_program || row_failed="    the program did not come up"$'\n'
+    local folder=
+    # A row may run on data of its own: data_<row> makes it in the folder it is given.
+    if declare -F "data_$row" >/dev/null; then
+        folder="$work/$row"
+        mkdir -p "$folder"
+        cp -r "$stage/Data" "$folder/"
+        "data_$row" "$folder/Data"
+    fi
+    start_program $folder || row_failed="    the program did not come up"$'\n'
     [ -z "$row_failed" ] && "row_$row"
     stop_program
     if [ -n "$row_failed" ]; then
