@@ -86,6 +86,7 @@ ConversionGridExercise::ConversionGridExercise(const ExerciseEntry& entry,
                               {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
     txtAntwoord->setMaxLength(kAnswerBoxLength);
     installNumberKeyFilter(txtAntwoord);
+    addAnswerBoxes({txtAntwoord});
     lblAntwoord2 =
         makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het juiste antwoord is :"),
                   {480, 4680, 3495, 495}, {15.75, true, true}, {kDarkBlue});
@@ -206,7 +207,6 @@ void ConversionGridExercise::ChooseQuestionButton(int index) {
     txtKeuze->setText(QString::number(index));
     SelectedButton = index;
     SelectExpectedAnswer();
-    txtAntwoord->setFocus();
     PlaySoundClip(WhooshSound);
     chosen_ = true;
     openQuestion();

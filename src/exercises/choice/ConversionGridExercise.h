@@ -31,7 +31,6 @@ class ConversionGridExercise : public ExerciseForm {
     void ShowRandomAnimal();
 
     ConversionGrid::ButtonState buttonState(int k) const { return states_.at(k); }
-    QLineEdit* answerBox() const { return txtAntwoord; }
 
   protected:
     void kindReset() override;

@@ -76,6 +76,7 @@ FigureMeasureExercise::FigureMeasureExercise(const ExerciseEntry& entry,
                               {21.75, true}, {kNavy, QColor(0xFF, 0xFF, 0xC0)}, Qt::AlignHCenter);
     txtAntwoord->setMaxLength(kAnswerBoxLength);
     installNumberKeyFilter(txtAntwoord);
+    addAnswerBoxes({txtAntwoord});
     lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QString(), {3720, 2880, 975, 495},
                           {18, true}, {kNavy});
     lblAntwoord2 =
@@ -162,7 +163,6 @@ void FigureMeasureExercise::showQuestion() {
     if (hidesBetweenSeries()) {
         img2->show();
         txtAntwoord->show();
-        txtAntwoord->setFocus();
     }
 }
 

@@ -140,6 +140,9 @@ class ExerciseForm : public Form {
     virtual BankFields::Rules rulesOf(const QString& file) const;
     bool questionOpen() const { return questionOpen_; }
     int timeLimit() const;
+    // The box the child types the answer into (the first of the kind's answer boxes), or null
+    // on a screen where the child types nothing.
+    QLineEdit* answerBox() const;
 
   protected:
     // The exercise kind's shares of the frame's steps. "Juist ?" is the kind's to judge.
@@ -196,7 +199,7 @@ class ExerciseForm : public Form {
     QStringList QuestionFields;
     // A kind whose questions wait on the screen until the child picks one (the conversion
     // grid) opens the picked one itself; nothing opens while the settings are open.
-    void openQuestion() { setQuestionOpen(!settingsOpen_); }
+    void openQuestion();
 
     // The kind's choice controls: whatever a click, drag or key on them chooses counts only
     // while a question is open, so they are enabled only then. Before "Starten", after the
@@ -208,6 +211,12 @@ class ExerciseForm : public Form {
         for (QWidget* control : controls)
             addChoiceControl(control);
     }
+
+    // The boxes the child types the answer into, the answer box first. Whenever a question
+    // opens the answer box has the keys, and whenever the window comes back while a question is
+    // open, unless they are still in one of these boxes (the child was typing there).
+    void addAnswerBoxes(std::initializer_list<QLineEdit*> boxes);
+    void changeEvent(QEvent* event) override;
 
     // The frame's controls, under their own names.
     QPushButton* cmdStarten;
@@ -265,6 +274,9 @@ class ExerciseForm : public Form {
     void showFileTexts(FileText::When when);
     void clearFileTexts(FileText::When when);
     void addChoiceControl(QWidget* control);
+    // Gives the answer box the keys while a question is open and the box can be typed into;
+    // with `keepBoxInUse`, an answer box that has them keeps them.
+    void answerBoxTakesKeys(bool keepBoxInUse);
 
     const ExerciseEntry& entry_;
     const FrameOptions& options_;
@@ -287,4 +299,5 @@ class ExerciseForm : public Form {
     bool settingsOpen_ = false;
     FrameCover* settingsCover_ = nullptr; // keeps from view the texts the open settings would cut
     std::vector<QPointer<QWidget>> choiceControls_;
+    std::vector<QPointer<QLineEdit>> answerBoxes_;
 };

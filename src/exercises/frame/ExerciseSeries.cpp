@@ -88,6 +88,7 @@ void ExerciseForm::cmdStarten_Click() {
         return;
     showAction(cmdStarten, false);
     kindStart();
+    answerBoxTakesKeys(false);
 }
 
 void ExerciseForm::cmdVolgende_Click() {
@@ -104,6 +105,7 @@ void ExerciseForm::cmdVolgende_Click() {
     ShowTimeLabels();
     RestartCountdown();
     LoadQuestion();
+    answerBoxTakesKeys(false);
 }
 
 void ExerciseForm::OpenQuestionBank() {

@@ -77,6 +77,7 @@ void CoinCountExercise::buildTexts() {
     txtAntwoord->setMaxLength(kAnswerBoxLength);
     installNumberKeyFilter(txtAntwoord);
     txtAntwoord->installEventFilter(this);
+    addAnswerBoxes({txtAntwoord});
     const QPoint w = screen_.solutionWords;
     lblAntwoord2 = makeLabel(this, QStringLiteral("lblAntwoord2"), QStringLiteral("Het is"),
                              {w.x(), w.y(), 975, 375}, {15.75, true}, {kDarkGreen});
@@ -206,12 +207,10 @@ void CoinCountExercise::kindReset() {
 void CoinCountExercise::kindLoadQuestion(const QStringList& fields) {
     Q_UNUSED(fields);
     DealMoney();
-    txtAntwoord->setFocus();
 }
 
 void CoinCountExercise::kindStart() {
     txtAntwoord->setEnabled(true);
-    txtAntwoord->setFocus();
 }
 
 void CoinCountExercise::kindNext() {

@@ -41,7 +41,6 @@ class CoinCountExercise : public ExerciseForm {
 
     void DealMoney();
     void cmdControle_Click() override;
-    QLineEdit* answerBox() const { return txtAntwoord; }
     QString total() const;
 
   protected:

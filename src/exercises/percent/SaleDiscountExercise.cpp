@@ -150,6 +150,7 @@ void SaleDiscountExercise::buildQuestion() {
         exerciseControls.push_back(boxes[i]);
         word(euroNames[i], QStringLiteral("€"), {7200, boxTops[i] + 240, 375, 375}, kDarkRed);
     }
+    addAnswerBoxes({boxes[0], boxes[1], boxes[2]});
     auto* line1 =
         new LineControl(this, QStringLiteral("line1"), 5160, 4440, 7560, 4440, kDarkRed, 4);
     exerciseControls.push_back(line1);
@@ -220,7 +221,6 @@ void SaleDiscountExercise::ShowExerciseScreen() {
         w->hide();
     for (QWidget* w : exerciseControls)
         w->show();
-    boxes[0]->setFocus();
 }
 
 void SaleDiscountExercise::tmrKleuren_Timer() {
@@ -298,7 +298,6 @@ void SaleDiscountExercise::kindLoadAnswerKey() {
 
 void SaleDiscountExercise::kindNext() {
     clearBoxes();
-    boxes[0]->setFocus();
     setSolutionShown(false);
 }
 

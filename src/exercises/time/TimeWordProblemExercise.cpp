@@ -95,6 +95,7 @@ TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
         box->setAcceptDrops(false);
         box->installEventFilter(this);
     }
+    addAnswerBoxes({txtUren, txtMinuten});
     imgTijd = new ImageControl(this, QStringLiteral("imgTijd"));
     imgTijd->setGeometry(Twips::rect(360, 3120, 3255, 3135));
     // The clock stands two pixels higher than designed: its base then keeps clear of "JE SCORE IS".
@@ -174,7 +175,6 @@ void TimeWordProblemExercise::kindStart() {
         l->show();
     img2->hide();
     imgTijd->show();
-    txtUren->setFocus();
 }
 
 void TimeWordProblemExercise::kindNext() {
@@ -183,7 +183,6 @@ void TimeWordProblemExercise::kindNext() {
     txtUren->clear();
     txtMinuten->clear();
     setBoxesEnabled(true);
-    txtUren->setFocus();
 }
 
 void TimeWordProblemExercise::kindShowSolution() {

@@ -95,6 +95,7 @@ TypedAnswerExercise::TypedAnswerExercise(const ExerciseEntry& entry, const Frame
     if (screen.keyFilter)
         installNumberKeyFilter(txtAntwoord);
     txtAntwoord->installEventFilter(this);
+    addAnswerBoxes({txtAntwoord});
     // The unit label reaches from just right of the box to the eyes, so "dagen" and "weken" fit.
     if (screen.unitLabel)
         lblVraag3 = makeLabel(this, QStringLiteral("lblVraag3"), QString(),
@@ -138,12 +139,10 @@ void TypedAnswerExercise::kindStart() {
         if (l)
             l->show();
     txtAntwoord->setEnabled(true);
-    txtAntwoord->setFocus();
 }
 
 void TypedAnswerExercise::kindNext() {
     txtAntwoord->clear();
-    txtAntwoord->setFocus();
     lblAntwoord->hide();
     lblAntwoord2->hide();
 }

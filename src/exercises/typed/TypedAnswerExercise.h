@@ -32,7 +32,6 @@ class TypedAnswerExercise : public ExerciseForm {
                         const TypedScreen& screen);
 
     void cmdControle_Click() override;
-    QLineEdit* answerBox() const { return txtAntwoord; }
 
   protected:
     void kindReset() override;

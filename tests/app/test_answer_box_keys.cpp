@@ -1,0 +1,323 @@
+// On every screen where the child types the answer, the answer box has the keys at every moment a
+// question opens, and when the screen comes back while one is open: the child brings the program
+// there with the mouse and the keyboard, as a window system delivers them, and a digit typed then
+// lands in the box.
+#include "AppFixture.h"
+#include "ChildAnswers.h"
+#include "TestHelpers.h"
+#include "TestSlice.h"
+#include "WindowSystem.h"
+#include "app/frmMenu.h"
+#include "exercises/frame/ExerciseForm.h"
+#include "platform/MessageBoxes.h"
+#include "screens/ScreenRegistry.h"
+#include "screens/ScreenTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// What the window manager has done by the time the child types: the window system's news is
+// delivered, and where the window with the keys went from view (a box closed, the calculator
+// closed), the keys went to the window then on top, as a desktop's window manager gives them.
+void windowManagerSettles(const WindowSystem& hands) {
+    QCoreApplication::processEvents();
+    QWidget* top = hands.keyWindow();
+    if (QApplication::activeWindow() || !top)
+        return;
+    top->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+// One run of the program, from a screen opened from the menu, with real message boxes that the
+// child answers with Enter.
+struct Run {
+    explicit Run(const QString& screen) {
+        app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
+        seams().messageBoxes = &boxes;
+        app.openMenu()->hide();
+        form = qobject_cast<ExerciseForm*>(screens().show(screen));
+        hands.answerBoxesWithEnter();
+    }
+    ~Run() { seams().messageBoxes = &app.fakes.boxes; }
+
+    // Clicks a control of a window where it can be pressed: of the exercise screen, or of the
+    // window named.
+    bool click(const char* name, const char* window = nullptr) {
+        QWidget* in = window ? screens().find(QString::fromLatin1(window)) : form.data();
+        QWidget* control = in ? in->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+        if (!control || !control->isVisible() || !control->isEnabled())
+            return false;
+        hands.click(WindowSystem::middleOf(control));
+        AppFixture::settle();
+        return true;
+    }
+    bool start() { return click("cmdStarten") && form->questionOpen(); }
+
+    AppFixture app;
+    QtMessageBoxes boxes;
+    WindowSystem hands;
+    QPointer<ExerciseForm> form;
+};
+
+// The boxes of the screen the child can type into now, in the order the screen made them.
+QList<QLineEdit*> typingBoxes(const ExerciseForm* form) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            boxes << box;
+    return boxes;
+}
+
+// Brings the program to the moment; gives the box that must then have the keys, or null where
+// the screen has no such moment.
+using Reach = std::function<QLineEdit*(Run&)>;
+using Applies = bool (*)(const ExerciseScreen&);
+
+struct Moment {
+    const char* name;
+    Applies applies; // whether the screen has the moment, told from its table row
+    Reach reach;
+};
+
+QLineEdit* answerBoxOpen(Run& r) {
+    return r.form && r.form->questionOpen() ? r.form->answerBox() : nullptr;
+}
+
+// A step and then the answer box, where the step could be taken.
+Reach then(std::function<bool(Run&)> step) {
+    return [step](Run& r) { return step(r) ? answerBoxOpen(r) : nullptr; };
+}
+
+// The child's answer to the open question, from the shipped bank where the screen reads one.
+void answer(Run& r) {
+    answerRightAsChild(r.form, [](const QString& path, int line) {
+        return path.isEmpty() ? QStringList() : shippedFields(path, line);
+    });
+}
+
+// A question judged, "Volgende" waiting: the answer typed, as a child types it.
+bool judged(Run& r) {
+    if (!r.start())
+        return false;
+    answer(r);
+    pressJuist(r.form);
+    return !r.form->questionOpen();
+}
+
+// The whole series answered; its end box closed with Enter.
+bool seriesFinished(Run& r) {
+    if (!r.start())
+        return false;
+    const QString end = QStringLiteral("EINDE VAN DE OEFENING !");
+    for (int n = 0; n < r.form->options().seriesLength && !r.hands.boxesAnswered.contains(end);
+         ++n) {
+        answer(r);
+        pressJuist(r.form);
+        r.click("cmdVolgende");
+    }
+    return r.hands.boxesAnswered.contains(end);
+}
+
+// The countdown run out on the first question.
+bool timedOut(Run& r) {
+    if (!r.start())
+        return false;
+    for (int tick = 0; tick < 1000 && r.form->questionOpen(); ++tick)
+        r.form->tmrTijd_Timer();
+    return !r.form->questionOpen();
+}
+
+// The settings opened during a question and closed again, with the other level chosen there.
+bool settingsClosed(Run& r, bool otherLevel) {
+    if (!r.start() || !r.click("imgInstellen"))
+        return false;
+    // The level not chosen: on a screen whose other level is a screen of its own, that one.
+    const auto* easy = r.form->findChild<QAbstractButton*>(QStringLiteral("opt1"));
+    if (otherLevel && !(easy && r.click(easy->isChecked() ? "opt2" : "opt1")))
+        return false;
+    if (auto* shown = qobject_cast<ExerciseForm*>(TestHelpers::shownScreen()))
+        r.form = shown;
+    r.click("cmdInstellen");
+    return true;
+}
+
+// A letter the answer box refuses, typed into the last box the child can type into: the box that
+// says so is closed with Enter, and the keys are back in that box.
+QLineEdit* refusedKeyBoxClosed(Run& r) {
+    if (!r.start() || typingBoxes(r.form).isEmpty())
+        return nullptr;
+    QLineEdit* box = typingBoxes(r.form).last();
+    r.hands.click(WindowSystem::middleOf(box));
+    const qsizetype before = r.hands.boxesAnswered.size();
+    r.hands.key(Qt::Key_A, QStringLiteral("a"));
+    return r.hands.boxesAnswered.size() > before && r.form->questionOpen() ? box : nullptr;
+}
+
+// A bank whose first line is broken: the box that names it is closed with Enter at "Starten".
+struct BrokenBank {
+    explicit BrokenBank(const ExerciseForm& form) {
+        const QDir staged(qEnvironmentVariable("ZORVALI_STAGE") + QStringLiteral("/Data"));
+        for (const QString& name : staged.entryList(QDir::Files)) {
+            QFile file(staged.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(name));
+            QByteArray bytes = file.readAll();
+            if (name == form.bankSpec().level1File)
+                bytes = "kapot" + bytes.mid(bytes.indexOf('\n'));
+            data.write(name, bytes);
+        }
+        data.showStagedPictures();
+    }
+    DataFolder data;
+};
+
+QLineEdit* bankBoxClosed(Run& r) {
+    if (r.form->bankSpec().level1File.isEmpty())
+        return nullptr;
+    BrokenBank bank(*r.form);
+    if (!r.start() || !r.hands.boxesAnswered.contains(QStringLiteral("Zorvali")))
+        return nullptr;
+    return answerBoxOpen(r);
+}
+
+// The information or the cheat sheet opened from the open question, and its pages gone through
+// with their arrow until the exercise screen is back.
+Reach backFromPages(const char* opener) {
+    return then([opener](Run& r) {
+        if (!r.start() || !r.click(opener))
+            return false;
+        for (int page = 0; page < 5 && TestHelpers::shownScreen() != r.form; ++page) {
+            Form* onView = TestHelpers::shownScreen();
+            if (!onView || !r.click("imgVerder", qPrintable(onView->objectName())))
+                return false;
+        }
+        return TestHelpers::shownScreen() == r.form;
+    });
+}
+
+// A question of the grid picked after a verdict on the one before.
+bool nextPicked(Run& r) {
+    if (!r.start() || !r.click("cmdKnop_0"))
+        return false;
+    r.hands.key(Qt::Key_1, QStringLiteral("1"));
+    return r.click("cmdControle") && r.click("cmdKnop_1");
+}
+
+bool always(const ExerciseScreen&) {
+    return true;
+}
+
+const Moment kMoments[] = {
+    {"the first Starten", always, then([](Run& r) { return r.start(); })},
+    {"Starten after a finished series", always,
+     then([](Run& r) { return seriesFinished(r) && r.start(); })},
+    {"Volgende", [](const ExerciseScreen& s) { return s.frame.volgende; },
+     then([](Run& r) { return judged(r) && r.click("cmdVolgende"); })},
+    {"Volgende after a time-out", [](const ExerciseScreen& s) { return s.frame.timeLimit > 0; },
+     then([](Run& r) { return timedOut(r) && r.click("cmdVolgende"); })},
+    {"Starten after the settings", [](const ExerciseScreen& s) { return s.frame.settings; },
+     then([](Run& r) { return settingsClosed(r, false) && r.start(); })},
+    {"Starten at the other level", [](const ExerciseScreen& s) { return s.frame.levels; },
+     then([](Run& r) { return settingsClosed(r, true) && r.start(); })},
+    {"a refused key's box closed", always, refusedKeyBoxClosed},
+    {"the bank's box closed at Starten", always, bankBoxClosed},
+    {"back from the information", [](const ExerciseScreen& s) { return s.frame.information; },
+     backFromPages("imgInfo")},
+    {"back from the cheat sheet",
+     [](const ExerciseScreen& s) { return s.frame.cheatSheetCode != 0; },
+     backFromPages("imgSpieken")},
+    {"back from the calculator", [](const ExerciseScreen& s) { return s.frame.calculator; },
+     then([](Run& r) {
+         return r.start() && r.click("imgRekenen") && r.click("cmdSluiten2", "frmRekenapparaat") &&
+                TestHelpers::shownScreen() == r.form;
+     })},
+    {"a grid's next question picked",
+     [](const ExerciseScreen& s) { return s.kind == ExerciseKind::ConversionGrid; },
+     then(nextPicked)},
+};
+
+// The screens of the table whose answer the child types.
+QStringList typedScreens() {
+    static const QStringList typed = [] {
+        QStringList names;
+        AppFixture app;
+        for (const ExerciseScreen& s : exerciseScreens()) {
+            const QString name = QString::fromLatin1(s.entry.name);
+            if (auto* form = qobject_cast<ExerciseForm*>(screens().load(name));
+                form && form->answerBox())
+                names << name;
+            screens().closeAll();
+            AppFixture::settle();
+        }
+        return names;
+    }();
+    return typed;
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("no control");
+}
+
+} // namespace
+
+class TestAnswerBoxKeys : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void atEveryMomentAQuestionOpens_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("moment");
+        int row = 0;
+        for (const QString& name : typedScreens())
+            for (int m = 0; m < int(std::size(kMoments)); ++m)
+                if (kMoments[m].applies(*findExerciseScreen(name)) && inThisSlice(row++))
+                    QTest::addRow("%s, %s", qPrintable(name), kMoments[m].name) << name << m;
+    }
+    // A screen that offers a box to type into once its question is open names its answer box, so
+    // the table above leaves none out.
+    void everyScreenWithABoxNamesItsAnswerBox_data() {
+        QTest::addColumn<QString>("screen");
+        for (int row = 0; const ExerciseScreen& s : exerciseScreens())
+            if (inThisSlice(row++))
+                QTest::newRow(s.entry.name) << QString::fromLatin1(s.entry.name);
+    }
+    void everyScreenWithABoxNamesItsAnswerBox() {
+        QFETCH(QString, screen);
+        Run r(screen);
+        QVERIFY(r.start());
+        QCOMPARE(r.form->answerBox(), typingBoxes(r.form).value(0));
+    }
+
+    void atEveryMomentAQuestionOpens() {
+        QFETCH(QString, screen);
+        QFETCH(int, moment);
+        Run r(screen);
+        QLineEdit* box = kMoments[moment].reach(r);
+        if (!box)
+            QSKIP("the screen has no such moment");
+        windowManagerSettles(r.hands);
+        const QWidget* active = QApplication::activeWindow();
+        QVERIFY2(active == r.form,
+                 qPrintable(QStringLiteral("the active window is %1")
+                                .arg(active ? active->objectName() + QLatin1Char(' ') +
+                                                  active->windowTitle()
+                                            : QStringLiteral("none"))));
+        QVERIFY2(QApplication::focusWidget() == box,
+                 qPrintable(QStringLiteral("the keys are in %1, not in %2")
+                                .arg(focusName(), box->objectName())));
+        const QString before = box->text();
+        r.hands.key(Qt::Key_7, QStringLiteral("7"));
+        QCOMPARE(box->text(), before + QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(TestAnswerBoxKeys)
+#include "test_answer_box_keys.moc"
