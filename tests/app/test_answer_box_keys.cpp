@@ -1,7 +1,7 @@
 // On every screen where the child types the answer, the answer box has the keys at every moment a
 // question opens, and when the screen comes back while one is open: the child brings the program
-// there with the mouse and the keyboard, as a window system delivers them, and a digit typed then
-// lands in the box.
+// there with the mouse and the keyboard, as a window system delivers them, and a digit typed at
+// once then lands in the box.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
 #include "TestHelpers.h"
@@ -22,18 +22,6 @@
 #include <functional>
 
 namespace {
-
-// What the window manager has done by the time the child types: the window system's news is
-// delivered, and where the window with the keys went from view (a box closed, the calculator
-// closed), the keys went to the window then on top, as a desktop's window manager gives them.
-void windowManagerSettles(const WindowSystem& hands) {
-    QCoreApplication::processEvents();
-    QWidget* top = hands.keyWindow();
-    if (QApplication::activeWindow() || !top)
-        return;
-    top->activateWindow();
-    QCoreApplication::processEvents();
-}
 
 // One run of the program, from a screen opened from the menu, with real message boxes that the
 // child answers with Enter.
@@ -303,7 +291,9 @@ class TestAnswerBoxKeys : public QObject {
         QLineEdit* box = kMoments[moment].reach(r);
         if (!box)
             QSKIP("the screen has no such moment");
-        windowManagerSettles(r.hands);
+        // The child types at once, as quickly after the press before as a double click.
+        const QString before = box->text();
+        r.hands.key(Qt::Key_7, QStringLiteral("7"), WindowSystem::kDoubleClickGap);
         const QWidget* active = QApplication::activeWindow();
         QVERIFY2(active == r.form,
                  qPrintable(QStringLiteral("the active window is %1")
@@ -313,8 +303,6 @@ class TestAnswerBoxKeys : public QObject {
         QVERIFY2(QApplication::focusWidget() == box,
                  qPrintable(QStringLiteral("the keys are in %1, not in %2")
                                 .arg(focusName(), box->objectName())));
-        const QString before = box->text();
-        r.hands.key(Qt::Key_7, QStringLiteral("7"));
         QCOMPARE(box->text(), before + QStringLiteral("7"));
     }
 };
