@@ -39,6 +39,29 @@ class TestInstrumentsLogic : public QObject {
         QCOMPARE(Thermometers::stepIndex(index, step, shown), after);
     }
 
+    void thermometerOpensOnTheNearestShownStand_data() {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QList<int>>("unseen");
+        QTest::addColumn<QString>("opensOn");
+        QTest::newRow("shown: stays") << "15" << QList<int>{14, 16} << "15";
+        QTest::newRow("of two as near, the colder") << "15" << QList<int>{15} << "14";
+        QTest::newRow("nearer above") << "15" << QList<int>{13, 14, 15} << "16";
+        QTest::newRow("nearer below") << "15" << QList<int>{15, 16} << "14";
+        QTest::newRow("at the bottom: above") << "0" << QList<int>{0, 1} << "2";
+        QTest::newRow("at the top: below") << "63" << QList<int>{63} << "62";
+        QList<int> all;
+        for (int i = 0; i <= 63; ++i)
+            all << i;
+        QTest::newRow("none shown: stays") << "15" << all << "15";
+    }
+    void thermometerOpensOnTheNearestShownStand() {
+        QFETCH(QString, index);
+        QFETCH(QList<int>, unseen);
+        QFETCH(QString, opensOn);
+        const auto shown = [&unseen](int i) { return !unseen.contains(i); };
+        QCOMPARE(Thermometers::nearestShownIndex(index, shown), opensOn);
+    }
+
     void settingIndexOnlyForWholeNumbersInRange_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<OptInt>("setting");

@@ -1,6 +1,7 @@
 // The two thermometer screens in a whole program: moving the thermometer with the arrows and
 // judging its index, and choosing among three thermometers with the marks after every answer.
 #include "AppFixture.h"
+#include "ChildAnswers.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
 #include "exercises/instruments/ThermometerChoiceExercise.h"
@@ -49,6 +50,16 @@ QString index(QWidget* s) {
 
 QImage imageOf(QWidget* s, const QString& name) {
     return control<ImageControl>(s, name)->picture().toImage();
+}
+
+// What is amiss with the stand the thermometer stands on: empty where its picture is on view.
+QString standNotOnView(QWidget* s, const QList<int>& unseen) {
+    const int stand = index(s).toInt();
+    const QImage shown = imageOf(s, "imgTemp1");
+    if (unseen.contains(stand) || shown.isNull() ||
+        shown != FixedFiles::load(ThermometerSettingExercise::kSettingPictures, stand).toImage())
+        return QStringLiteral("the thermometer stands on %1, which is not on view").arg(stand);
+    return {};
 }
 
 QString scoreCell(const char* cell) {
@@ -172,6 +183,42 @@ class TestInstrumentsThermo : public QObject {
         QTest::mouseClick(control<QWidget>(s, "imgO1"), Qt::LeftButton);
         QCOMPARE(index(s), QStringLiteral("16"));
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // The stand the thermometer starts on (0 °C) unseen: every question opens on the nearest
+    // stand that can be shown, so the child sees the thermometer it sets, and the arrows carry
+    // it over the unseen stands to each answer.
+    void withItsStartStandUnseenEveryQuestionOpensOnAShownStand_data() {
+        QTest::addColumn<QList<int>>("unseen");
+        QTest::addColumn<int>("opensOn");
+        QTest::newRow("0 degrees: of two as near, the colder") << QList<int>{15} << 14;
+        QTest::newRow("0 and -1 degrees: the nearer, above") << QList<int>{15, 14} << 16;
+    }
+    void withItsStartStandUnseenEveryQuestionOpensOnAShownStand() {
+        QFETCH(QList<int>, unseen);
+        QFETCH(int, opensOn);
+        AppFixture app;
+        ThermoBanks banks; // line n asks for index n + 15: from 16 up, none unseen
+        PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld3")});
+        for (int stand : unseen)
+            pictures.remove(
+                FixedFiles::nameOf(ThermometerSettingExercise::kSettingPictures, stand));
+        auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0); // line 2
+        control<QPushButton>(s, "cmdStarten")->click();
+        QCOMPARE(index(s), QString::number(opensOn));
+        for (int question = 1; question <= 20; ++question) {
+            const QString fault = standNotOnView(s, unseen);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QVERIFY(answerRightAsChild(s, shippedFields));
+            pressJuist(s);
+            QCOMPARE(s->correctAnswers(), question);
+            clickIfThere(s, "cmdVolgende");
+        }
+        QCOMPARE(app.fakes.boxes.shown.size(), 2);      // the unseen stands, the end of the series
+        control<QPushButton>(s, "cmdStarten")->click(); // after a finished series
+        QCOMPARE(index(s), QString::number(opensOn));
+        const QString fault = standNotOnView(s, unseen);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Without an arrow the child cannot set the thermometer: "Starten" says so and asks nothing.

@@ -110,6 +110,8 @@ void runExercise(ExerciseForm* e, int level, Run& run, const FakeSeams& fakes, q
     auto button = [e](const char* name) {
         return e->findChild<QPushButton*>(QString::fromLatin1(name));
     };
+    // The fake draws 0 every time: a series starts on the first line its draw can give, the
+    // same in every run.
     chooseLevel(e, level);
     e->imgMuziek_Click();
     e->imgMuziek_Click();
@@ -159,6 +161,7 @@ StageCopy::StageCopy()
         QDir().mkpath(QFileInfo(to).path());
         copyFile(from, to);
     }
+    written_ = std::filesystem::file_time_type::clock::now();
     Paths::setAppFolder(dir_.path());
     QDir::setCurrent(dir_.path());
 }
@@ -183,7 +186,21 @@ void StageCopy::damage(const Target& target, Kind kind) {
         QFile out(path);
         if (out.open(QIODevice::WriteOnly))
             out.write(damaged(original, kind, target, seed++));
+        out.close();
+        stampWritten(path);
     }
+}
+
+// The program keeps what it read of a picture while the file keeps its size and its time. A row
+// damages a file and the copy puts it back a few milliseconds later, closer together than a
+// file's time tells apart on a fast machine (to the millisecond, or to the system's clock tick):
+// a file put back at the size its damage kept would pass for the damaged one, and the next rows
+// would meet a picture that cannot be shown. So every file the copy writes gets a time of its
+// own, a second after the one before, as files a person replaces do.
+void StageCopy::stampWritten(const QString& path) {
+    written_ += std::chrono::seconds(1);
+    std::error_code error;
+    std::filesystem::last_write_time(path.toStdString(), written_, error);
 }
 
 QByteArray StageCopy::original(const QString& file) const {
@@ -199,6 +216,7 @@ QByteArray StageCopy::current(const QString& file) const {
 void StageCopy::restore() {
     for (const QString& file : std::as_const(damaged_)) {
         copyFile(QDir(stage_).filePath(file), dir_.filePath(file));
+        stampWritten(dir_.filePath(file));
     }
     damaged_.clear();
 }

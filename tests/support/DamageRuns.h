@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 
 class ExerciseForm;
@@ -39,10 +40,14 @@ class StageCopy {
     QByteArray current(const QString& file) const;
 
   private:
+    // Marks a file the copy has just written as written anew.
+    void stampWritten(const QString& path);
+
     QTemporaryDir dir_;
     QString stage_;
     QString saved_;
     QStringList damaged_;
+    std::filesystem::file_time_type written_;
 };
 
 // What one reader did: the titles of the message boxes, and the first thing that went wrong.

@@ -172,6 +172,15 @@ void ThermometerSettingExercise::kindLoadQuestion(const QStringList& fields) {
     txtWoordA1->setText(fields.value(0));
     txtWoordA2->setText(fields.value(1));
     txtWoordB1->setText(fields.value(2));
+    openOnAShownStand();
+}
+
+// A question opens on a thermometer the child sees: where the stand it would open on cannot be
+// shown (the start stand 0 °C, say), on the nearest that can. "Juist ?" then judges what is on
+// view, and the arrows go on from there.
+void ThermometerSettingExercise::openOnAShownStand() {
+    txtAntwoord->setText(Thermometers::nearestShownIndex(txtAntwoord->text(), standShown));
+    ShowThermometerPicture();
 }
 
 // The temperature of the message after a miss is no label's: a message box takes any length.
@@ -228,10 +237,12 @@ void ThermometerSettingExercise::tmrBewegen_Timer() {
 // One step to the next thermometer that can be shown: the child never sets one it cannot see.
 void ThermometerSettingExercise::step(int direction) {
     PlaySoundClip(ClickSound);
-    txtAntwoord->setText(Thermometers::stepIndex(txtAntwoord->text(), direction, [](int index) {
-        return Pictures::readable(Paths::underApp(FixedFiles::nameOf(kSettingPictures, index)));
-    }));
+    txtAntwoord->setText(Thermometers::stepIndex(txtAntwoord->text(), direction, standShown));
     ShowThermometerPicture();
+}
+
+bool ThermometerSettingExercise::standShown(int index) {
+    return Pictures::readable(Paths::underApp(FixedFiles::nameOf(kSettingPictures, index)));
 }
 
 void ThermometerSettingExercise::ShowThermometerPicture() {

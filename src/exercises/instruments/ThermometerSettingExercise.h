@@ -53,6 +53,9 @@ class ThermometerSettingExercise : public ExerciseForm {
     void buildScale();
     void startMoving();
     void step(int direction);
+    void openOnAShownStand();
+    // Whether the thermometer at that index can be shown.
+    static bool standShown(int index);
 
     QLabel* lblVraag2;
     QLabel* lblVraag;

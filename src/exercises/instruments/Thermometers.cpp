@@ -31,6 +31,17 @@ QString stepIndex(const QString& indexText, int step, const Shown& shown) {
     return QString::number(std::clamp<long long>(next, 0, ThermometerTable::kHighestIndex));
 }
 
+QString nearestShownIndex(const QString& indexText, const Shown& shown) {
+    const std::optional<int> index = settingIndex(indexText);
+    if (!index || shown(*index))
+        return indexText;
+    for (int distance = 1; distance <= ThermometerTable::kHighestIndex; ++distance)
+        for (const int near : {*index - distance, *index + distance})
+            if (near >= 0 && near <= ThermometerTable::kHighestIndex && shown(near))
+                return QString::number(near);
+    return indexText;
+}
+
 std::optional<int> settingIndex(const QString& indexText) {
     return wholeWithin(indexText, 0, ThermometerTable::kHighestIndex);
 }
