@@ -180,17 +180,27 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
         return false;
     if (typeWhereTheKeysAre(window, event))
         return true;
-    QWidget* focus = window->focusWidget();
-    if (onlyTypes(event, focus))
+    if (onlyTypes(event, window->focusWidget()))
         return false;
-    QList<QWidget*> targets{focus ? focus : window};
+    // A box has come over the window, but the window manager has not given it the keys yet: a
+    // key that presses something is meant for the box the child sees.
+    QWidget* keys = window;
+    if (QWidget* box = QApplication::activeModalWidget();
+        box && box != window && box->isVisible() && window->isVisible())
+        keys = box;
+    QWidget* focus = keys->focusWidget();
+    QList<QWidget*> targets{focus ? focus : keys};
     // Enter lands on the button it presses, wherever the focus is.
     if (isEnter(key))
-        if (QWidget* button = enterButton(window))
+        if (QWidget* button = enterButton(keys))
             targets << button;
-    if (takesKey(event->timestamp(), window, targets))
+    if (!takesKey(event->timestamp(), keys, targets)) {
+        keysAway_.insert(key);
+        return true;
+    }
+    if (keys == window)
         return false;
-    keysAway_.insert(key);
+    sendKey(keys, event);
     return true;
 }
 
@@ -201,11 +211,17 @@ bool PressGuard::typeWhereTheKeysAre(QWidget* window, QKeyEvent* event) {
     QWidget* keys = keyWindowNow();
     if (!keys || !onlyTypes(event, keys->focusWidget()))
         return false;
+    sendKey(keys, event);
+    return true;
+}
+
+// A key that came at one window, handed to another as it came.
+void PressGuard::sendKey(QWidget* window, const QKeyEvent* event) {
     QKeyEvent again(event->type(), event->key(), event->modifiers(), event->text(),
                     event->isAutoRepeat(), ushort(event->count()));
     again.setTimestamp(event->timestamp());
-    QCoreApplication::sendEvent(keys->focusWidget(), &again);
-    return true;
+    if (QWindow* handle = window->windowHandle())
+        QCoreApplication::sendEvent(handle, &again);
 }
 
 bool PressGuard::quick(quint64 time) const {

@@ -59,6 +59,7 @@ class PressGuard : public QObject {
     bool holdBackKey(QWindow* window, QKeyEvent* event);
     // A key that only types, taken where the keys are now; false where it stays where it came.
     bool typeWhereTheKeysAre(QWidget* window, QKeyEvent* event);
+    static void sendKey(QWidget* window, const QKeyEvent* event);
 
     bool quick(quint64 time) const;
     // Whether a mouse press onto `target` in `window` at `spot` is taken.

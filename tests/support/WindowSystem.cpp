@@ -82,10 +82,8 @@ QWidget* WindowSystem::windowAt(QPoint global) const {
 
 QWidget* WindowSystem::keyWindow() {
     QWidget* active = QApplication::activeWindow();
-    if (!active || !active->isVisible())
-        return nullptr; // the keys are with no window of the program
-    QWidget* box = boxBefore(active);
-    return box ? box : active;
+    // The keys may be with no window of the program.
+    return active && active->isVisible() ? active : nullptr;
 }
 
 QPoint WindowSystem::middleOf(const QWidget* control) {

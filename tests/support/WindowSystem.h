@@ -77,8 +77,8 @@ class WindowSystem : public QObject {
     static void clickOn(const QWidget* control);
     static void pressOn(const QWidget* control);
     static void releaseOn(const QWidget* control);
-    // The window on top at a place on the screen, and the window that has the keys: a modal box
-    // while one is up, else the active window.
+    // The window on top at a place on the screen, and the window that has the keys (the active
+    // window; a box that is up gets them once the window manager gets to it).
     QWidget* windowAt(QPoint global) const;
     static QWidget* keyWindow();
 

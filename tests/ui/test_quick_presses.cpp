@@ -50,6 +50,17 @@ struct Screen {
     int otherClicks = 0;
 };
 
+// A message box over the screen: modal, and Enter presses its "Starten", which closes it.
+struct Box : Screen {
+    Box() {
+        form->hide();
+        form->setDefaultButton(first);
+        form->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(first, &QPushButton::clicked, [this] { form->hide(); });
+        form->showScreen();
+    }
+};
+
 using Change = std::function<void(Screen&)>;
 
 } // namespace
@@ -287,11 +298,7 @@ class TestQuickPresses : public QObject {
         QObject::connect(s.first, &QPushButton::clicked, [&s] { s.box->setFocus(); });
         hands.click(s.at(s.first));
         hands.type(QStringLiteral("3"));
-        Screen box; // a box over the screen, its default button "Starten"
-        box.form->setDefaultButton(box.first);
-        box.form->setWindowModality(Qt::ApplicationModal);
-        QObject::connect(box.first, &QPushButton::clicked, [&box] { box.form->hide(); });
-        box.form->showScreen();
+        Box box;
         auto closeAndType = [&hands] {
             hands.key(Qt::Key_Return, QString(), WindowSystem::kApart, WindowSystem::kChildHolds);
             hands.type(QStringLiteral("0"), WindowSystem::kDoubleClickGap);
@@ -304,6 +311,22 @@ class TestQuickPresses : public QObject {
         QCOMPARE(box.firstClicks, 1);
         QVERIFY(!box.form->isVisible());
         QCOMPARE(s.box->text(), QStringLiteral("30"));
+        QCOMPARE(s.otherClicks, 0);
+    }
+
+    // A box has come over the screen, but the window manager has not given it the keys yet:
+    // Enter held twice closes the box, and the second presses nothing on the screen.
+    void enterBeforeTheBoxHasTheKeys() {
+        Screen s;
+        WindowSystem hands;
+        s.form->setDefaultButton(s.other);
+        Box box;
+        QCoreApplication::processEvents();
+        s.form->activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(hands.keyWindow(), s.form.get());
+        hands.enterHeld(2);
+        QCOMPARE(box.firstClicks, 1);
         QCOMPARE(s.otherClicks, 0);
     }
 
