@@ -19,11 +19,22 @@ trap 'stop_program; kill $openbox $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$
 
 # --- the desktop --------------------------------------------------------------------------
 
+# The X server stamps each press with the time it takes it in: on a busy machine (the rest of
+# the test suite beside these rows) the hand and the server must not lag, or two presses meant
+# as quick as a child makes them come apart. They run before everything else where the machine
+# lets them.
+first=()
+nice -n -15 true 2>/dev/null && first=(nice -n -15)
+hand=$(command -v xdotool)
+xdotool() {
+    "${first[@]}" "$hand" "$@"
+}
+
 start_desktop() {
     local n
     for n in $(seq 40 99); do
         [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        "${first[@]}" Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 50); do
             [ -e /tmp/.X11-unix/X$n ] && break
@@ -186,6 +197,6 @@ for row in "${rows[@]}"; do
 done
 if ((failed)); then
     echo "--- the program said:"
-    tail -n 40 "$work/program.log"
+    grep -v QStandardPaths "$work/program.log" | tail -n 60
 fi
 exit $failed
