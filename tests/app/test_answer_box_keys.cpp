@@ -4,6 +4,7 @@
 // once then lands in the box.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
+#include "ProgramRun.h"
 #include "TestHelpers.h"
 #include "TestSlice.h"
 #include "WindowSystem.h"
@@ -23,35 +24,10 @@
 
 namespace {
 
-// One run of the program, from a screen opened from the menu, with real message boxes that the
-// child answers with Enter.
-struct Run {
-    explicit Run(const QString& screen) {
-        app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
-        seams().messageBoxes = &boxes;
-        app.openMenu()->hide();
-        form = qobject_cast<ExerciseForm*>(screens().show(screen));
-        hands.answerBoxesWithEnter();
-    }
-    ~Run() { seams().messageBoxes = &app.fakes.boxes; }
-
-    // Clicks a control of a window where it can be pressed: of the exercise screen, or of the
-    // window named.
-    bool click(const char* name, const char* window = nullptr) {
-        QWidget* in = window ? screens().find(QString::fromLatin1(window)) : form.data();
-        QWidget* control = in ? in->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-        if (!control || !control->isVisible() || !control->isEnabled())
-            return false;
-        hands.click(WindowSystem::middleOf(control));
-        AppFixture::settle();
-        return true;
-    }
+// A run of the program at a typed screen.
+struct Run : ProgramRun {
+    using ProgramRun::ProgramRun;
     bool start() { return click("cmdStarten") && form->questionOpen(); }
-
-    AppFixture app;
-    QtMessageBoxes boxes;
-    WindowSystem hands;
-    QPointer<ExerciseForm> form;
 };
 
 // The boxes of the screen the child can type into now, in the order the screen made them.

@@ -5,6 +5,7 @@
 // and the same windows on view.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
+#include "ProgramRun.h"
 #include "SeenState.h"
 #include "TestHelpers.h"
 #include "TestSlice.h"
@@ -27,52 +28,18 @@ namespace {
 // or the click again 250 ms later while the program is still busy with the first.
 enum class Again { Click, Enter, BusyClick };
 
-// One run of the program, from a screen opened from the menu, with real message boxes that the
-// child answers with Enter and the real help window.
-struct Run {
-    explicit Run(const QString& screen) {
-        app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
-        seams().messageBoxes = &boxes;
-        seams().helpViewer = &help;
-        menu = app.openMenu();
-        if (!screen.isEmpty()) {
-            menu->hide();
-            form = qobject_cast<ExerciseForm*>(screens().show(screen));
-        }
-        hands.answerBoxesWithEnter();
-    }
-    ~Run() {
-        seams().messageBoxes = &app.fakes.boxes;
-        seams().helpViewer = &app.fakes.help;
-    }
-
+// A run of the program, from the menu or a screen it leads to.
+struct Run : ProgramRun {
+    using ProgramRun::ProgramRun;
     QString state() const {
         return seenState(app.fakes) + QStringLiteral("\nboxes answered: ") +
                hands.boxesAnswered.join(QStringLiteral(", "));
-    }
-    // Clicks a control of the screen on view, where it can be pressed.
-    bool click(const char* name) {
-        Form* screen = TestHelpers::shownScreen();
-        QWidget* control =
-            screen ? screen->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-        if (!control || !control->isVisible() || !control->isEnabled())
-            return false;
-        hands.click(WindowSystem::middleOf(control));
-        AppFixture::settle();
-        return true;
     }
     bool start() {
         startAtLevel(form, 1);
         return form->questionOpen();
     }
     void answer() { answerRightAsChild(form, shippedFields); }
-
-    AppFixture app;
-    QtMessageBoxes boxes;
-    QtHelpViewer help;
-    WindowSystem hands;
-    frmMenu* menu = nullptr;
-    ExerciseForm* form = nullptr;
 };
 
 QWidget* inWindow(const char* window, const char* name) {
