@@ -54,6 +54,7 @@ void frmIntro::Form_Load() {
 
 void frmIntro::Timer1_Timer() {
     Timer1->stop();
-    screens().show(QStringLiteral("frmMenu"));
+    // Gone before the menu comes, which may bring a box of its own.
     closeScreen();
+    screens().show(QStringLiteral("frmMenu"));
 }

@@ -11,7 +11,6 @@
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Phrases.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -41,6 +40,9 @@ constexpr std::array<QPoint, frmMenu::kBalloons> kBalloonPlaces{{
     {240, 2160},
     {10560, 1200},
 }};
+
+constexpr FixedFile kBackground = FixedFiles::decoration("Beeld/design/menu_achtergrond.png");
+constexpr FixedFile kGirl = FixedFiles::decoration("Beeld/kind00.gif");
 
 void setHint(QLabel* label, const QString& text, const QColor& colour) {
     label->setText(text);
@@ -107,13 +109,19 @@ void frmMenu::buildBalloons() {
         connect(balloon, &ImageControl::Click, this, [this, n] { imgOefening_Click(n); });
         connect(balloon, &ImageControl::MouseMove, this, [this, n] { imgOefening_MouseMove(n); });
         imgOefening[n - 1] = balloon;
+        // A balloon that cannot be shown says its topic.
+        pressedControls_.push_back({balloon,
+                                    FixedFiles::in("Beeld", FixedFiles::pressed(topic.picture)),
+                                    QString::fromLatin1(topic.rowLabel)});
     }
 }
 
-ImageControl* frmMenu::makeIcon(const QString& name, int left, const QString& toolTip) {
+ImageControl* frmMenu::makeIcon(const QString& name, int left, const QString& toolTip,
+                                const FixedFile& picture) {
     auto* icon = new ImageControl(this, name);
     icon->setGeometry(Twips::rect(left, 7560, 630, 630));
     icon->setToolTip(toolTip);
+    pressedControls_.push_back({icon, picture, QString()});
     return icon;
 }
 
@@ -123,16 +131,25 @@ void frmMenu::buildToolBar() {
     Shape1->setFill(QColor(0xFF, 0xFF, 0xC0));
     Shape1->setBorder(QColor(0xFF, 0xFF, 0xC0));
 
-    imgInfo = makeIcon(QStringLiteral("imgInfo"), 480, QStringLiteral("Over ZIBORA"));
+    using FixedFiles::pressed;
+    imgInfo = makeIcon(QStringLiteral("imgInfo"), 480, QStringLiteral("Over ZIBORA"),
+                       pressed("Beeld/design/over.png"));
     imgMuziek2 = makeIcon(QStringLiteral("imgMuziek2"), 1200,
-                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
-    imgMuziek = makeIcon(QStringLiteral("imgMuziek"), 1920, QStringLiteral("MUZIEK : aan / uit"));
-    imgGeluid = makeIcon(QStringLiteral("imgGeluid"), 2640, QStringLiteral("GELUID : aan / uit"));
-    imgGeluid2 = makeIcon(QStringLiteral("imgGeluid2"), 2640, QStringLiteral("GELUID : aan / uit"));
+                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"),
+                          pressed("Beeld/design/muziekkeuze.png"));
+    imgMuziek = makeIcon(QStringLiteral("imgMuziek"), 1920, QStringLiteral("MUZIEK : aan / uit"),
+                         pressed("Beeld/design/muziek.png"));
+    imgGeluid = makeIcon(QStringLiteral("imgGeluid"), 2640, QStringLiteral("GELUID : aan / uit"),
+                         pressed("Beeld/design/geluid_aan.png"));
+    imgGeluid2 = makeIcon(QStringLiteral("imgGeluid2"), 2640, QStringLiteral("GELUID : aan / uit"),
+                          pressed("Beeld/design/geluid_uit.png"));
     imgGeluid2->hide();
-    imgSluiten = makeIcon(QStringLiteral("imgSluiten"), 3360, QStringLiteral("AFSLUITEN ZORVALI"));
-    imgInfo1 = makeIcon(QStringLiteral("imgInfo1"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"));
-    imgInfo2 = makeIcon(QStringLiteral("imgInfo2"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"));
+    imgSluiten = makeIcon(QStringLiteral("imgSluiten"), 3360, QStringLiteral("AFSLUITEN ZORVALI"),
+                          pressed("Beeld/design/sluiten.png"));
+    imgInfo1 = makeIcon(QStringLiteral("imgInfo1"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"),
+                        pressed("Beeld/design/tips1.png"));
+    imgInfo2 = makeIcon(QStringLiteral("imgInfo2"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"),
+                        pressed("Beeld/design/tips2.png"));
 
     connect(imgInfo, &ImageControl::Click, this, &frmMenu::imgInfo_Click);
     connect(imgMuziek2, &ImageControl::Click, this, &frmMenu::imgMuziek2_Click);
@@ -145,19 +162,10 @@ void frmMenu::buildToolBar() {
 }
 
 void frmMenu::Form_Load() {
-    setBackgroundPicture(Pictures::design(QStringLiteral("menu_achtergrond.png")), true);
-    imgMenu->setPicture(Pictures::fromBeeld(QStringLiteral("kind00.gif")));
-    for (const TopicEntry& topic : topicTable())
-        imgOefening[topic.balloon - 1]->setPicture(
-            Pictures::fromBeeld(QString::fromLatin1(topic.picture)));
-    imgInfo->setPicture(Pictures::design(QStringLiteral("over.png")));
-    imgMuziek2->setPicture(Pictures::design(QStringLiteral("muziekkeuze.png")));
-    imgMuziek->setPicture(Pictures::design(QStringLiteral("muziek.png")));
-    imgGeluid->setPicture(Pictures::design(QStringLiteral("geluid_aan.png")));
-    imgGeluid2->setPicture(Pictures::design(QStringLiteral("geluid_uit.png")));
-    imgSluiten->setPicture(Pictures::design(QStringLiteral("sluiten.png")));
-    imgInfo1->setPicture(Pictures::design(QStringLiteral("tips1.png")));
-    imgInfo2->setPicture(Pictures::design(QStringLiteral("tips2.png")));
+    setBackgroundPicture(FixedFiles::load(kBackground), true);
+    imgMenu->setPicture(FixedFiles::load(kGirl));
+    for (const PressedControl& pressed : pressedControls_)
+        pressed.control->setPressedPicture(FixedFiles::load(pressed.picture), pressed.word);
 
     TitleStep = 0;
     TitleGrowing = true;
@@ -171,6 +179,13 @@ void frmMenu::Form_Load() {
     tmrInfo_Timer();
     tmrTitel->start(500);
     tmrInfo->start(1000);
+}
+
+std::vector<FixedPicture> frmMenu::fixedPictures() const {
+    std::vector<FixedFile> files{kBackground, kGirl};
+    for (const PressedControl& pressed : pressedControls_)
+        files.push_back(pressed.picture);
+    return FixedFiles::picturesOf(files);
 }
 
 void frmMenu::imgOefening_Click(int balloon) {

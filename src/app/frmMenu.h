@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,8 @@ class frmMenu : public Form {
     frmMenu();
     ~frmMenu() override;
     void Form_Load() override;
+    // Its background, the girl, the balloons and the icons of its tool bar.
+    std::vector<FixedPicture> fixedPictures() const override;
 
     // Balloons, hover and tips.
     void imgOefening_Click(int balloon);
@@ -54,7 +57,17 @@ class frmMenu : public Form {
     void buildBalloons();
     void buildToolBar();
     void buildMusicPanel();
-    ImageControl* makeIcon(const QString& name, int left, const QString& toolTip);
+    ImageControl* makeIcon(const QString& name, int left, const QString& toolTip,
+                           const FixedFile& picture);
+
+    // A control the child presses, with the picture it shows and the word of its stand-in
+    // (empty: its tool tip's).
+    struct PressedControl {
+        ImageControl* control;
+        FixedFile picture;
+        QString word;
+    };
+    std::vector<PressedControl> pressedControls_;
 
     std::array<ImageControl*, kBalloons> imgOefening{};
     QLabel* lblInfo;

@@ -4,7 +4,6 @@
 #include "services/Muziek.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 #include "ui/WindowGrey.h"
@@ -21,12 +20,16 @@ constexpr int kDesignHeight = 580 * Twips::perPixel;
 // beyond it, as the exercise screens' background does.
 constexpr int kFadeBand = 160;
 
+constexpr FixedFile kMusic = FixedFiles::pressed("Beeld/design/muziek.png");
+constexpr FixedFile kBackToExercise = FixedFiles::pressed("Beeld/design/info_terug.png");
+constexpr FixedFile kNextPage = FixedFiles::pressed("Beeld/design/info_volgende.png");
+
 ImageControl* panelIcon(QWidget* parent, const QString& name, int left, int top,
-                        const QString& toolTip, const QString& picture) {
+                        const QString& toolTip, const FixedFile& picture) {
     auto* icon = new ImageControl(parent, name);
     icon->setGeometry(Twips::rect(left, top, 630, 630));
     icon->setToolTip(toolTip);
-    icon->setPicture(Pictures::design(picture));
+    icon->setPressedPicture(FixedFiles::load(picture));
     return icon;
 }
 } // namespace
@@ -47,7 +50,7 @@ QImage InfoForm::backgroundImage() {
 }
 
 InfoForm::InfoForm(const QString& name, const QString& caption, BackLook look, int panelRaise)
-    : Form(name, kDesignWidth, kDesignHeight) {
+    : Form(name, kDesignWidth, kDesignHeight), look_(look) {
     setCaption(caption);
     setBackgroundPicture(Picture(backgroundImage()));
     txtKeuze = makeHiddenValue(this, QStringLiteral("txtKeuze"), QStringLiteral("0"));
@@ -58,15 +61,19 @@ InfoForm::InfoForm(const QString& name, const QString& caption, BackLook look, i
     shp1->setSystemTextBorder();
     const int iconTop = 7440 - panelRaise;
     imgMuziek = panelIcon(this, QStringLiteral("imgMuziek"), 480, iconTop,
-                          QStringLiteral("MUZIEK : aan / uit"), QStringLiteral("muziek.png"));
+                          QStringLiteral("MUZIEK : aan / uit"), kMusic);
     const bool nextPage = look == BackLook::NextPage;
     imgVerder = panelIcon(this, QStringLiteral("imgVerder"), 1200, iconTop,
                           nextPage ? QStringLiteral("VERDER : naar de VOLGENDE UITLEG")
                                    : QStringLiteral("VERDER : terug naar de OEFENING"),
-                          nextPage ? QStringLiteral("info_volgende.png")
-                                   : QStringLiteral("info_terug.png"));
+                          nextPage ? kNextPage : kBackToExercise);
     connect(imgMuziek, &ImageControl::Click, this, &InfoForm::imgMuziek_Click);
     connect(imgVerder, &ImageControl::Click, this, [this] { imgVerder_Click(); });
+}
+
+std::vector<FixedPicture> InfoForm::fixedPictures() const {
+    return FixedFiles::picturesOf(
+        std::vector<FixedFile>{kMusic, look_ == BackLook::NextPage ? kNextPage : kBackToExercise});
 }
 
 QString InfoForm::code() const {

@@ -18,6 +18,9 @@ class InfoForm : public Form {
     InfoForm(const QString& name, const QString& caption, BackLook look = BackLook::ToExercise,
              int panelRaise = 0);
 
+    // The pictures of its panel, which the child presses: the music button and the back button.
+    std::vector<FixedPicture> fixedPictures() const override;
+
     // The code this screen was opened with, as text ("0" until the opener writes it).
     QString code() const;
     void setCode(const QString& code);
@@ -31,6 +34,7 @@ class InfoForm : public Form {
     static QImage backgroundImage();
 
   protected:
+    BackLook look_;
     QLineEdit* txtKeuze;
     ShapeControl* shp1;
     ImageControl* imgMuziek;

@@ -6,7 +6,6 @@
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/Pictures.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -21,16 +20,30 @@ QLabel* ladderLabel(QWidget* parent, const QString& name, const QString& text, c
     return makeLabel(parent, name, text, twips, {points, true}, {colour}, alignment);
 }
 
+namespace {
+constexpr FixedFile kArrowUp = FixedFiles::pressed("Beeld/design/pijl_omhoog.png");
+constexpr FixedFile kArrowDown = FixedFiles::pressed("Beeld/design/pijl_omlaag.png");
+} // namespace
+
 LadderScreen::LadderScreen(const QString& name, const QString& caption, BackLook look,
                            const Ladder& ladder)
     : InfoForm(name, caption, look), ladder_(ladder) {
     txtNummer = makeHiddenValue(this, QStringLiteral("txtNummer"), QStringLiteral("0"));
     imgB1 = new ImageControl(this, QStringLiteral("imgB1"));
     imgO1 = new ImageControl(this, QStringLiteral("imgO1"));
-    imgB1->setPicture(Pictures::design(QStringLiteral("pijl_omhoog.png")));
-    imgO1->setPicture(Pictures::design(QStringLiteral("pijl_omlaag.png")));
+    // The arrows have no tool tip: a stand-in shows which way each goes, in a sign that can be
+    // read at their small size.
+    imgB1->setPressedPicture(FixedFiles::load(kArrowUp), QStringLiteral("\u25B2"));
+    imgO1->setPressedPicture(FixedFiles::load(kArrowDown), QStringLiteral("\u25BC"));
     connect(imgB1, &ImageControl::Click, this, [this] { imgB1_Click(); });
     connect(imgO1, &ImageControl::Click, this, [this] { imgO1_Click(); });
+}
+
+std::vector<FixedPicture> LadderScreen::fixedPictures() const {
+    std::vector<FixedPicture> pictures = InfoForm::fixedPictures();
+    for (FixedPicture& arrow : FixedFiles::picturesOf(std::vector<FixedFile>{kArrowUp, kArrowDown}))
+        pictures.push_back(std::move(arrow));
+    return pictures;
 }
 
 void LadderScreen::placeArrows(int upLeft, int upTop, int downLeft, int downTop) {

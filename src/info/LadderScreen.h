@@ -30,6 +30,8 @@ class LadderScreen : public InfoForm {
     LadderScreen(const QString& name, const QString& caption, BackLook look, const Ladder& ladder);
 
     void Form_Load() override;
+    // The panel's pictures and the two arrows, which the child presses.
+    std::vector<FixedPicture> fixedPictures() const override;
     int ladderPosition() const { return ladderPosition_; }
     const QString& ladderFile() const { return ladder_.file; }
     // The label that shows field `field` of a line, or nothing when no label shows it; and what

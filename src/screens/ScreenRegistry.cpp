@@ -1,5 +1,7 @@
 #include "screens/ScreenRegistry.h"
 
+#include "services/PressedPictures.h"
+
 ScreenRegistry& ScreenRegistry::instance() {
     static ScreenRegistry registry;
     return registry;
@@ -31,9 +33,14 @@ Form* ScreenRegistry::load(const QString& name) {
 }
 
 Form* ScreenRegistry::show(const QString& name) {
+    const bool afresh = !find(name);
     Form* form = load(name);
-    if (form)
-        form->showScreen();
+    if (!form)
+        return nullptr;
+    form->showScreen();
+    // A screen names what the child would press and cannot see when it first shows.
+    if (afresh)
+        PressedPictures::nameUnseen(form, form->fixedPictures());
     return form;
 }
 

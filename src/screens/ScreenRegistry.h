@@ -27,7 +27,8 @@ class ScreenRegistry {
     // The one instance: created and loaded when it is not open, else as it is. Not shown.
     Form* load(const QString& name);
     template <class T> T* loadAs(const QString& name) { return qobject_cast<T*>(load(name)); }
-    // Loads the screen when needed and shows it; an open screen comes back as it was.
+    // Loads the screen when needed and shows it; an open screen comes back as it was. A screen
+    // shown afresh names the pictures the child presses on it that cannot be shown.
     Form* show(const QString& name);
     // Closes every open screen, shown or hidden.
     void closeAll();

@@ -39,6 +39,10 @@ bool lineFirstTime(const QString& file, int line) {
     return true;
 }
 
+bool pictureFirstTime(const QString& name) {
+    return firstTime(name, QStringLiteral("plaatje"));
+}
+
 void forgetShown() {
     shown().clear();
     namedLines().clear();
@@ -48,6 +52,27 @@ QString notTextWords(const QString& noun, const QString& file) {
     return QStringLiteral("%1 \"%2\" is geen gewoon tekstbestand: het is misschien bewaard als "
                           "UTF-16 of beschadigd. Bewaar het als tekst (UTF-8).")
         .arg(noun, file);
+}
+
+QString listed(const QStringList& parts) {
+    QString list = parts.value(0);
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
+    return list;
+}
+
+QString quotedNames(const QStringList& names) {
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    return listed(quoted);
+}
+
+QString unseenPictures(const QStringList& names) {
+    const QString which = names.size() == 1
+                              ? QStringLiteral("Het plaatje %1 ontbreekt of is beschadigd.")
+                              : QStringLiteral("De plaatjes %1 ontbreken of zijn beschadigd.");
+    return which.arg(quotedNames(names));
 }
 
 QString damagedLineWords() {

@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/Picture.h"
+#include "ui/FixedFiles.h"
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 // A screen of the program: a top-level window with its design size, background and default button.
 // Its title bar shows the caption and asks the window manager for no buttons: the window system
@@ -43,6 +45,10 @@ class Form : public QWidget {
 
     // Runs once when the registry creates the screen, before it is shown.
     virtual void Form_Load() {}
+    // The pictures the screen shows from files of its own, each with its part, as the screen
+    // states them and shows them from: those the child presses among them are named when the
+    // screen first shows, where they cannot be shown.
+    virtual std::vector<FixedPicture> fixedPictures() const { return {}; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/ImageControl.h"
 
+#include "ui/PressedFace.h"
+
 #include <QIcon>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -21,6 +23,30 @@ void ImageControl::setPicture(const Picture& picture) {
     if (!stretch_ && !picture_.isNull())
         resize(picture_.size());
     update();
+}
+
+void ImageControl::setPressedPicture(const Picture& picture, const QString& word) {
+    pressedFace_ = true;
+    word_ = word;
+    setPicture(picture);
+}
+
+bool ImageControl::showsStandIn() const {
+    return pressedFace_ && picture_.isNull();
+}
+
+QString ImageControl::standInWord() const {
+    return word_.isEmpty() ? PressedFace::wordOfToolTip(toolTip()) : word_;
+}
+
+QFont ImageControl::standInFont() const {
+    const QString word = standInWord();
+    if (wordFontSize_ != size() || wordFontWord_ != word) {
+        wordFont_ = PressedFace::fontFor(word, size());
+        wordFontSize_ = size();
+        wordFontWord_ = word;
+    }
+    return wordFont_;
 }
 
 void ImageControl::setStretch(bool stretch) {
@@ -57,7 +83,16 @@ bool ImageControl::hasClickHandler() const {
            isSignalConnected(QMetaMethod::fromSignal(&ImageControl::DblClick));
 }
 
+void ImageControl::paintStandIn() {
+    QPainter painter(this);
+    PressedFace::draw(painter, this, standInWord(), standInFont(), pressed_);
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
+    if (showsStandIn()) {
+        paintStandIn();
+        return;
+    }
     if (picture_.isNull())
         return;
     const QPixmap& pixmap = pixmapAt(stretch_ ? size() : picture_.size());
@@ -66,8 +101,11 @@ void ImageControl::paintEvent(QPaintEvent*) {
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    if (showsStandIn())
+        update(); // the stand-in sinks while it is held
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -75,6 +113,8 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const bool wasPressed = pressed_;
     pressed_ = false;
+    if (showsStandIn())
+        update();
     if (swallowRelease_) {
         swallowRelease_ = false;
         return;

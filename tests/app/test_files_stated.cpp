@@ -2,15 +2,20 @@
 // one of its fixed files, whose pictures (the design pictures among them) each stand there with
 // their part. Each screen is walked through a series at each level, the child answering as the
 // shipped lines say, and every file read is heard where files are read. The shipped files, all
-// whole, give no box and skip no line on the way.
+// whole, give no box and skip no line on the way. On every screen, the menu and the information
+// screens too, a picture the child presses is stated as one: never as decoration, never left
+// out.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
+#include "DamageTargets.h"
 #include "FilesRead.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "exercises/money/LevelTwins.h"
 #include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
+#include "ui/ControlRoles.h"
+#include "ui/ImageControl.h"
 
 #include <QTest>
 
@@ -124,6 +129,47 @@ class TestFilesStated : public QObject {
                         QStringLiteral("line %1 names %2, never read").arg(line).arg(file.name)));
         for (const MessageBoxRequest& box : std::as_const(app.fakes.boxes.shown))
             QVERIFY2(box.title != QLatin1String("Zorvali"), qPrintable(box.text));
+    }
+
+    // Every picture the child can press as a screen opens shows a picture the screen states as
+    // one it presses, or as part of the question. On an exercise screen a line may name it
+    // instead (the money paid with), which the walk above holds to its row.
+    void pressedPicturesAreStated_data() {
+        QTest::addColumn<QString>("screen");
+        AppFixture app;
+        for (const Damage::Reader& reader : Damage::everyScreen())
+            QTest::newRow(qPrintable(reader.screen)) << reader.screen;
+    }
+    void pressedPicturesAreStated() {
+        QFETCH(QString, screen);
+        AppFixture app;
+        const Form* form = screens().show(screen);
+        QVERIFY(form);
+        QList<std::pair<QImage, FixedPicture>> stated;
+        for (const FixedPicture& picture : form->fixedPictures())
+            stated.append({Picture::load(picture.path).toImage(), picture});
+        const bool linesNamePictures = qobject_cast<const ExerciseForm*>(form);
+        QStringList faults;
+        int pressed = 0;
+        for (const ImageControl* control : form->findChildren<ImageControl*>()) {
+            if (!control->hasClickHandler() || !control->isEnabled() || holdsText(control) ||
+                control->picture().isNull())
+                continue;
+            ++pressed;
+            const QImage shown = control->picture().toImage();
+            const auto match =
+                std::find_if(stated.cbegin(), stated.cend(),
+                             [&shown](const auto& one) { return one.first == shown; });
+            if (match == stated.cend()) {
+                if (!linesNamePictures)
+                    faults << control->objectName() + QStringLiteral(": its picture is not stated");
+            } else if (match->second.part == FixedFile::Part::Decoration) {
+                faults << QStringLiteral("%1: %2 is stated as decoration")
+                              .arg(control->objectName(), match->second.name);
+            }
+        }
+        QVERIFY2(pressed > 0, "nothing to press");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     }
 };
 

@@ -2,9 +2,9 @@
 // which entries of a row a line of the bank or of a list answers to; the files a fixed entry
 // states, and how the message names those that cannot be shown.
 #include "exercises/frame/BankReport.h"
-#include "exercises/frame/FixedFiles.h"
 #include "exercises/frame/LineFiles.h"
 #include "platform/Paths.h"
+#include "ui/FixedFiles.h"
 
 #include <QDir>
 #include <QTest>
@@ -103,7 +103,7 @@ class TestLineFiles : public QObject {
         QCOMPARE(six[2].name, QStringLiteral("Beeld/blokje3.gif"));
         QCOMPARE(six[2].path, QStringLiteral("/opt/zorvali/Beeld/blokje3.gif"));
         QCOMPARE(six[2].entry, QStringLiteral("Beeld/blokje%1.gif"));
-        QCOMPARE(six[2].part, LineFile::Part::Question);
+        QCOMPARE(six[2].part, FixedFile::Part::Question);
         QCOMPARE(six[2].questions, FixedFile::Questions::NotAsked);
         const FixedFile stands =
             FixedFiles::run(FixedFiles::question("Beeld3/thermom%1.gif", "overgeslagen"), 0, 63, 2);
@@ -114,7 +114,7 @@ class TestLineFiles : public QObject {
         QCOMPARE(FixedFiles::nameOf(coin), QStringLiteral("Beeld6/2ev.gif"));
         QCOMPARE(FixedFiles::picturesOf(coin).front().questions, FixedFile::Questions::KindTells);
         QCOMPARE(FixedFiles::picturesOf(FixedFiles::decoration("Beeld/zwaar.gif")).front().part,
-                 LineFile::Part::Decoration);
+                 FixedFile::Part::Decoration);
     }
 
     // Pictures that cannot be shown are named with what the child misses, those that miss the

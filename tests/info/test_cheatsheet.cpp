@@ -88,9 +88,13 @@ class TestCheatSheet : public QObject {
         Form* drill = screens().show(QStringLiteral("frmTijd4"));
         Paths::setAppFolder(elsewhere.path());
         TestHelpers::clickPicture(drill, "imgSpieken");
-        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        // The animation tells of its own file; the buttons of the panel, gone too, are named as
+        // the sheet shows and stand in with their words.
+        QCOMPARE(app.fakes.boxes.shown.size(), 2);
         QCOMPARE(app.fakes.boxes.shown.first().text,
                  QStringLiteral("File %1/Beeld2/lachen.gif not found").arg(elsewhere.path()));
+        QVERIFY(app.fakes.boxes.shown.last().text.contains(
+            QStringLiteral("\"Beeld/design/info_terug.png\" ontbreken of zijn beschadigd")));
         QVERIFY(!sheet()->animation()->tmrAnimGif()->isActive());
         QCOMPARE(AppFixture::visibleScreens(), QStringList{"frmSchaal0"});
         TestHelpers::clickPicture(sheet(), "imgVerder");

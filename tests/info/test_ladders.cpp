@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "TestHelpers.h"
 #include "app/frmMenu.h"
+#include "exercises/frame/ExerciseForm.h"
 #include "info/LadderScreen.h"
 #include "platform/TextFile.h"
 #include "screens/ScreenRegistry.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,22 @@ QStringList ladderLines(int count, int fields) {
         lines << line.join(QLatin1Char('|'));
     }
     return lines;
+}
+
+// The clock screen, whose arrows set the time, pressed "Starten" on: whether it refused to begin
+// and said why.
+bool clockSaysItCannotBegin(const FakeSeams& fakes) {
+    const qsizetype before = fakes.boxes.shown.size();
+    auto* clock = qobject_cast<ExerciseForm*>(screens().show(QStringLiteral("frmTijd5")));
+    if (!clock)
+        return false;
+    control<QPushButton>(clock, QStringLiteral("cmdStarten"))->click();
+    const bool refused = !clock->questionOpen() && fakes.boxes.shown.size() == before + 1 &&
+                         fakes.boxes.shown.last().text.contains(
+                             QStringLiteral("Daarom kan de oefening niet beginnen."));
+    screens().closeAll();
+    AppFixture::settle();
+    return refused;
 }
 
 void setField(QStringList& lines, int line, int field, const QString& text) {
@@ -414,6 +432,29 @@ class TestLadders : public QObject {
         if (readable) {
             openLadder(screen);
             QCOMPARE(app.fakes.boxes.shown.size(), complaint.isEmpty() ? 0 : 1);
+        }
+    }
+
+    // The up arrow is a picture the child presses here and part of the question on the clock
+    // screen: cut short, it is named by whichever screen meets it first in a run. The clock
+    // screen, which can ask nothing without it, still says so at "Starten".
+    void anArrowIsNamedByTheFirstScreenThatMeetsIt() {
+        for (const bool ladderFirst : {true, false}) {
+            AppFixture app;
+            PictureFolders pictures({});
+            pictures.cutInHalf(QStringLiteral("Beeld/design/pijl_omhoog.png"));
+            if (!ladderFirst)
+                QVERIFY(clockSaysItCannotBegin(app.fakes));
+            const qsizetype before = app.fakes.boxes.shown.size();
+            LadderScreen* ladder = openLadder(QStringLiteral("frmSchaal1"));
+            QVERIFY(control<ImageControl>(ladder, "imgB1")->showsStandIn());
+            QCOMPARE(app.fakes.boxes.shown.size(), before + (ladderFirst ? 1 : 0));
+            screens().closeAll();
+            AppFixture::settle();
+            if (ladderFirst)
+                QVERIFY(clockSaysItCannotBegin(app.fakes));
+            for (const MessageBoxRequest& box : std::as_const(app.fakes.boxes.shown))
+                QVERIFY(box.text.contains(QStringLiteral("\"Beeld/design/pijl_omhoog.png\"")));
         }
     }
 };

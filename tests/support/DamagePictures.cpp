@@ -1,10 +1,14 @@
 // The damage table's pictures: every picture of the program, damaged together by the rows that
 // damage any file as a whole; the pictures that are part of a question, taken away, cut in half
-// or zeroed in the middle, which their screens must name and never count or ask about; and
-// pictures that only decorate, which show nothing then and are not named.
+// or zeroed in the middle, which their screens must name and never count or ask about;
+// pictures that only decorate, which show nothing then and are not named; and pictures the child
+// presses, which their screens name as they open and stand in for with a word.
+#include "AppFixture.h"
+#include "DamagePressed.h"
 #include "DamageTargets.h"
 #include "TestHelpers.h"
 #include "exercises/frame/WatchingEyes.h"
+#include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
 
 namespace Damage {
@@ -14,6 +18,7 @@ namespace {
 const QString kQuestionPictures = QStringLiteral("a question's picture: ");
 const QString kNeededPictures = QStringLiteral("a picture every question needs: ");
 const QString kDecoration = QStringLiteral("a decoration: ");
+const QString kPressed = QStringLiteral("a picture the child presses: ");
 
 Target questionPictures(const QString& what, const QString& picture,
                         const QStringList& screenNames) {
@@ -35,9 +40,18 @@ bool isDecoration(const Target& t) {
     return t.label.startsWith(kDecoration);
 }
 
+bool isPressedPicture(const Target& t) {
+    return t.label.startsWith(kPressed);
+}
+
 // The middle third of the bytes zeroed, the size kept: the header reads as before.
 QByteArray middleZeroed(const QByteArray& original, const Target&, uint) {
     return TestHelpers::middleThirdZeroed(original);
+}
+
+// The last few bytes cut off: all but the very end reads as before.
+QByteArray endCut(const QByteArray& original, const Target&, uint) {
+    return original.chopped(6);
 }
 
 // What the boxes miss of naming a picture that cannot be shown; empty when they name it.
@@ -75,6 +89,12 @@ constexpr Row kRows[] = {
     {Kind::DecorationCut, "cut in half", Set::Breaks, Expect::Unseen, isDecoration, firstHalf},
     {Kind::DecorationZeroed, "its middle third zeroed", Set::Breaks, Expect::Unseen,
      isDecoration, middleZeroed},
+    {Kind::PressedPictureMissing, "missing", Set::Breaks, Expect::Pressed, isPressedPicture,
+     nothing},
+    {Kind::PressedPictureCut, "its last six bytes cut off", Set::Breaks, Expect::Pressed,
+     isPressedPicture, endCut},
+    {Kind::PressedPictureZeroed, "its middle third zeroed", Set::Breaks, Expect::Pressed,
+     isPressedPicture, middleZeroed},
 };
 // clang-format on
 
@@ -137,6 +157,29 @@ std::vector<Target> decorationTargets() {
                                  {QStringLiteral("Beeld/design/keuzeknop.png")}, {percent}));
     targets.push_back(makeTarget(kDecoration + QStringLiteral("the whites of the eyes"),
                                  {FixedFiles::nameOf(WatchingEyes::kWhites)}, {screenWithEyes()}));
+    return targets;
+}
+
+// Every picture a screen's statement gives as one the child presses, read by the first screen
+// that states it: the menu, the exercises, the information screens.
+std::vector<Target> pressedPictureTargets() {
+    std::vector<Target> targets;
+    QSet<QString> seen;
+    for (const Reader& reader : everyScreen()) {
+        if (const Form* form = screens().load(reader.screen))
+            for (const FixedPicture& picture : form->fixedPictures()) {
+                if (picture.part != FixedFile::Part::Pressed || seen.contains(picture.name))
+                    continue;
+                seen.insert(picture.name);
+                Target t = makeTarget(
+                    kPressed + QStringLiteral("%1 (%2)").arg(reader.screen, picture.name),
+                    {picture.name}, {reader});
+                t.controls = controlsShowing(form, picture.path);
+                targets.push_back(std::move(t));
+            }
+        screens().closeAll();
+        AppFixture::settle();
+    }
     return targets;
 }
 

@@ -226,6 +226,7 @@ Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipp
     Run run;
     qsizetype box = fakes.boxes.shown.size();
     Form* form = screens().show(reader.screen);
+    takeTitles(fakes, box, run.openTitles, &run.openTexts);
     if (!form) {
         run.failure = reader.screen + QStringLiteral(" does not open");
     } else if (auto* exercise = qobject_cast<ExerciseForm*>(form)) {
@@ -274,9 +275,14 @@ QString judgeBoxes(const QStringList& whole, const QStringList& damaged) {
 }
 } // namespace
 
+bool sameBoxes(const Run& whole, const Run& damaged) {
+    return damaged.openTitles == whole.openTitles && damaged.boxTitles == whole.boxTitles &&
+           damaged.leaveTitles == whole.leaveTitles;
+}
+
 bool reports(const Run& whole, const Run& damaged) {
-    return (damaged.boxTitles + damaged.leaveTitles).count(kZorvali) >
-           (whole.boxTitles + whole.leaveTitles).count(kZorvali);
+    return (damaged.openTitles + damaged.boxTitles + damaged.leaveTitles).count(kZorvali) >
+           (whole.openTitles + whole.boxTitles + whole.leaveTitles).count(kZorvali);
 }
 
 QString judge(const Run& whole, const Run& damaged) {
@@ -284,6 +290,10 @@ QString judge(const Run& whole, const Run& damaged) {
         return QStringLiteral("with whole files already: ") + whole.failure;
     if (!damaged.failure.isEmpty())
         return damaged.failure;
+    const QString opening = judgeBoxes(dataBoxes(whole.openTitles, whole.openTexts),
+                                       dataBoxes(damaged.openTitles, damaged.openTexts));
+    if (!opening.isEmpty())
+        return QStringLiteral("opening: ") + opening;
     const QString onScreen = judgeBoxes(dataBoxes(whole.boxTitles, whole.boxTexts),
                                         dataBoxes(damaged.boxTitles, damaged.boxTexts));
     if (!onScreen.isEmpty())
@@ -296,7 +306,7 @@ QString judge(const Run& whole, const Run& damaged) {
 QString judgeUnchanged(const Run& whole, const Run& damaged) {
     if (!damaged.failure.isEmpty())
         return damaged.failure;
-    if (damaged.boxTitles != whole.boxTitles || damaged.leaveTitles != whole.leaveTitles)
+    if (!sameBoxes(whole, damaged))
         return QStringLiteral("message boxes: %1").arg(damaged.boxTitles.join(u", "));
     for (const QString& text : damaged.texts)
         if (!whole.texts.contains(text))
@@ -347,9 +357,9 @@ QString judgeUnseen(const Run& whole, const Run& damaged) {
 QString judgeAnswered(const Run& whole, const Run& damaged, Shown shown) {
     if (!damaged.failure.isEmpty())
         return damaged.failure;
-    if (damaged.boxTitles != whole.boxTitles || damaged.leaveTitles != whole.leaveTitles)
+    if (!sameBoxes(whole, damaged))
         return QStringLiteral("message boxes: %1")
-            .arg((damaged.boxTitles + damaged.leaveTitles).join(u", "));
+            .arg((damaged.openTitles + damaged.boxTitles + damaged.leaveTitles).join(u", "));
     if (damaged.line == 0 || damaged.answered == 0)
         return QStringLiteral("no question was answered");
     if (shown == Shown::Same) {

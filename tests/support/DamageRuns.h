@@ -52,7 +52,9 @@ class StageCopy {
 
 // What one reader did: the titles of the message boxes, and the first thing that went wrong.
 struct Run {
-    QStringList boxTitles;   // while the screen is open
+    QStringList openTitles;  // as the screen opens
+    QStringList openTexts;   // the same boxes' texts
+    QStringList boxTitles;   // while the screen is open, after that
     QStringList boxTexts;    // the same boxes' texts
     QStringList leaveTitles; // when it is left and the next screen opens
     QStringList leaveTexts;  // the same boxes' texts
@@ -76,11 +78,13 @@ using WrittenOtherwise = std::function<bool(int line)>;
 Run runReader(const Reader& reader, FakeSeams& fakes, const ShippedFields* shipped = nullptr,
               const WrittenOtherwise& written = {}, bool pictures = false);
 
+// Whether the damaged run showed the same boxes as the whole one, at every moment.
+bool sameBoxes(const Run& whole, const Run& damaged);
 // Whether the damaged run said more than the whole one that a file is broken.
 bool reports(const Run& whole, const Run& damaged);
 // Compares a damaged run with the run on whole files: at most one box more, titled "Zorvali",
-// on the screen and on the screen it leaves to; an animated picture's own messages of its file
-// stand beside that box.
+// as the screen opens, on the screen and on the screen it leaves to; an animated picture's own
+// messages of its file stand beside that box.
 QString judge(const Run& whole, const Run& damaged);
 // For a damage to what a question shows: as judge(), and every question asked answered right
 // by what the child sees is judged right.

@@ -67,7 +67,7 @@ bool mustBeReported(const Target& target, Kind kind) {
 bool removesFile(Kind kind) {
     return kind == Kind::Missing || kind == Kind::MoneyTakenAway ||
            kind == Kind::QuestionPictureMissing || kind == Kind::NeededPictureMissing ||
-           kind == Kind::DecorationMissing;
+           kind == Kind::DecorationMissing || kind == Kind::PressedPictureMissing;
 }
 
 QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, uint seed) {
@@ -76,7 +76,8 @@ QByteArray damaged(const QByteArray& original, Kind kind, const Target& target, 
 
 QString judgeWords(const Run& damaged, Kind kind) {
     const Row& row = rowOf(kind);
-    return row.missingWords ? row.missingWords(damaged.boxTexts.join(u'\n')) : QString();
+    return row.missingWords ? row.missingWords((damaged.openTexts + damaged.boxTexts).join(u'\n'))
+                            : QString();
 }
 
 } // namespace Damage

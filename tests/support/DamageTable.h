@@ -72,6 +72,9 @@ enum class Kind {
     DecorationMissing,      // a picture that only decorates, taken away
     DecorationCut,          // the same, cut in half
     DecorationZeroed,       // the same, its middle third zeroed and its size kept
+    PressedPictureMissing,  // a picture the child presses, taken away
+    PressedPictureCut,      // the same, its last six bytes cut off
+    PressedPictureZeroed,   // the same, its middle third zeroed and its size kept
     // The money that pays.
     MoneyTakenAway,            // pictures of money taken away: named with the lines it no
                                // longer pays
@@ -91,6 +94,7 @@ struct Target {
     bool declared = true;    // false: a bank whose readers declare nothing of its fields
     int encodedLine = 0;     // Windows1252Line: the line (from 1) saved in Windows-1252
     QList<int> namingLines;  // the lines of the reader's bank that name a damaged picture
+    QStringList controls;    // the controls of the reader that show a picture the child presses
     std::vector<Reader> readers;
 };
 
@@ -110,6 +114,9 @@ std::vector<Target> moneyPictureTargets();
 // and a screen's own decoration of each other format.
 std::vector<Target> decorationTargets();
 std::vector<Kind> pictureDamagesFor(const Target& target);
+// Every picture the screens state the child presses, read by the first screen that states it, with
+// the controls that show it there.
+std::vector<Target> pressedPictureTargets();
 // The money that pays: pictures taken away, lines of the viewer's list broken; and the damages
 // of the money table that apply to a target.
 std::vector<Target> moneyTargets();
@@ -132,6 +139,10 @@ enum class Expect {
     // One box more that names what cannot be shown and says that the series cannot begin; no
     // question is asked, and the screen stays ready for "Starten".
     NamedNothingAsked,
+    // One box more as the screen opens that names the picture, and none when it opens again;
+    // every control that showed it shows a stand-in with its word, and a press on it does what
+    // a press on the picture did.
+    Pressed,
 };
 
 // Which run of the table a row belongs to: the damages that break data, or the ways teachers

@@ -1,6 +1,7 @@
 #include "DamageTableTest.h"
 
 #include "AppFixture.h"
+#include "DamagePressed.h"
 #include "platform/TextFile.h"
 #include "screens/ScreenTable.h"
 
@@ -72,6 +73,10 @@ void DamageTableTest::damagedFile() {
     };
     const ShippedFields original = linesOf(false);
     const Row& row = rowOf(Kind(kind));
+    if (row.expect == Expect::Pressed) {
+        pressedPicture(t, Kind(kind));
+        return;
+    }
     // Where a picture is damaged the child answers too, by what is on view.
     const bool answering = row.expect == Expect::Answer || row.expect == Expect::Named ||
                            row.expect == Expect::NamedNothingAsked || row.expect == Expect::Unseen;
@@ -151,6 +156,21 @@ void DamageTableTest::damagedFile() {
         QSKIP("the lines a series reaches are written as they ship");
     if (mustBeReported(t, Kind(kind)))
         QVERIFY2(reported, "no screen said that the file is broken");
+}
+
+// A picture the child presses: the screen that states it first, on whole files and on the
+// damaged one, each as a run of its own.
+void DamageTableTest::pressedPicture(const Target& target, Kind kind) {
+    const Watchdog watchdog(QString::fromUtf8(QTest::currentDataTag()), 60);
+    AppFixture::newRun();
+    const PressedRun whole = runPressed(target, app_->fakes);
+    copy_->damage(target, kind);
+    AppFixture::newRun();
+    const PressedRun damaged = runPressed(target, app_->fakes);
+    copy_->restore();
+    const QString failure = judgePressed(whole, damaged, target.files.first());
+    QVERIFY2(failure.isEmpty(),
+             qPrintable(QStringLiteral("%1: %2").arg(target.readers.front().screen, failure)));
 }
 
 int runDamageTable(int argc, char** argv, std::function<std::vector<Target>()> targets,

@@ -28,6 +28,7 @@ class DamageTableTest : public QObject {
   private:
     // The run on whole files; with `shipped`, the child answers right as the shipped lines say;
     // with `pictures`, what the pictures draw is taken too.
+    void pressedPicture(const Damage::Target& target, Damage::Kind kind);
     const Damage::Run& wholeRun(const Damage::Reader& reader,
                                 const ShippedFields* shipped = nullptr, bool pictures = false);
 

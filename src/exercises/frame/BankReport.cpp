@@ -44,14 +44,6 @@ constexpr int kLongList = 30; // lines; a shorter list is named whole
 
 using Problem = BankFields::Problem;
 
-// Parts as a teacher reads a list: "a", "a en b", "a, b en c".
-QString listed(const QStringList& parts) {
-    QString list = parts.value(0);
-    for (qsizetype k = 1; k < parts.size(); ++k)
-        list += (k + 1 == parts.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + parts[k];
-    return list;
-}
-
 // What is wrong with the field, after its name: "is leeg".
 QString problemWords(const LineFault& fault) {
     switch (fault.problem) {
@@ -183,7 +175,7 @@ QString lineList(const std::vector<int>& lines) {
     if (unnamed > 0)
         parts << QStringLiteral("nog %1 andere").arg(unnamed);
     return (lines.size() > 1 ? QStringLiteral("regels ") : QStringLiteral("regel ")) +
-           listed(parts);
+           DataWarning::listed(parts);
 }
 
 QString message(const std::vector<LineFault>& faults, Outcome outcome) {
@@ -242,20 +234,6 @@ QString message(const std::vector<LineFault>& faults, Outcome outcome) {
            QStringLiteral(" Vraag je juf of meester om hulp.");
 }
 
-QString quotedNames(const QStringList& names) {
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
-    return listed(quoted);
-}
-
-QString unseenPictures(const QStringList& names) {
-    const QString which = names.size() == 1
-                              ? QStringLiteral("Het plaatje %1 ontbreekt of is beschadigd.")
-                              : QStringLiteral("De plaatjes %1 ontbreken of zijn beschadigd.");
-    return which.arg(quotedNames(names));
-}
-
 QString unseenPictures(const std::vector<UnseenPicture>& pictures) {
     QStringList losses;
     std::map<QString, QStringList> namesOf;
@@ -268,7 +246,7 @@ QString unseenPictures(const std::vector<UnseenPicture>& pictures) {
     }
     QStringList sentences;
     for (const QString& without : losses) {
-        sentences << unseenPictures(namesOf[without]);
+        sentences << DataWarning::unseenPictures(namesOf[without]);
         if (!without.isEmpty())
             sentences << without;
     }

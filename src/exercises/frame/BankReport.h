@@ -24,13 +24,6 @@ enum class Outcome { Skipped, NoLineLeft, ShownEmpty };
 // together.
 QString message(const std::vector<LineFault>& faults, Outcome outcome);
 
-// Names between quotes, as a teacher reads a list: "a", "a" en "b", "a", "b" en "c".
-QString quotedNames(const QStringList& names);
-
-// The sentence that names pictures that are missing or cannot be read whole: "Het plaatje
-// "Beeld6/1cv.gif" ontbreekt of is beschadigd."
-QString unseenPictures(const QStringList& names);
-
 // A picture that cannot be shown, and what the child misses without it ("Dat geld komt niet op
 // het scherm en je kunt er niet mee betalen.").
 struct UnseenPicture {

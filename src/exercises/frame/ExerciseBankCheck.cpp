@@ -97,7 +97,7 @@ QString ExerciseForm::unseenPicturesWords(const std::vector<FixedPicture>& unsee
         unseen.push_back({name, kinds.consequence});
     std::vector<BankReport::UnseenPicture> named;
     for (const BankReport::UnseenPicture& picture : unseen)
-        if (DataWarning::firstTime(picture.name, QStringLiteral("plaatje")) || !onlyNew)
+        if (DataWarning::pictureFirstTime(picture.name) || !onlyNew)
             named.push_back(picture);
     return BankReport::unseenPictures(named);
 }
@@ -105,7 +105,7 @@ QString ExerciseForm::unseenPicturesWords(const std::vector<FixedPicture>& unsee
 std::vector<FixedPicture> ExerciseForm::unseenFixedPictures() const {
     std::vector<FixedPicture> unseen;
     for (const FixedPicture& picture : fixedPictures())
-        if (picture.part == LineFile::Part::Question &&
+        if (picture.part == FixedFile::Part::Question &&
             picture.questions != FixedFile::Questions::KindTells &&
             !Pictures::readable(picture.path))
             unseen.push_back(picture);

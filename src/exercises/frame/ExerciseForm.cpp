@@ -224,24 +224,24 @@ struct Tool {
 };
 
 std::vector<Tool> toolsOf(const FrameOptions& options, const ExerciseEntry& entry) {
-    using FixedFiles::decoration;
+    using FixedFiles::pressed;
     const bool last = QLatin1String(entry.next) == QLatin1String("frmMenu");
     return {
-        {true, "imgHelp", "HELP : Uitleg", decoration("Beeld/design/help.png"),
+        {true, "imgHelp", "HELP : Uitleg", pressed("Beeld/design/help.png"),
          &ExerciseForm::imgHelp_Click},
-        {true, "imgMuziek", "MUZIEK : aan / uit", decoration("Beeld/design/muziek.png"),
+        {true, "imgMuziek", "MUZIEK : aan / uit", pressed("Beeld/design/muziek.png"),
          &ExerciseForm::imgMuziek_Click},
-        {options.calculator, "imgRekenen", "REKENAPPARAATJE",
-         decoration("Beeld/design/rekenen.png"), &ExerciseForm::imgRekenen_Click},
+        {options.calculator, "imgRekenen", "REKENAPPARAATJE", pressed("Beeld/design/rekenen.png"),
+         &ExerciseForm::imgRekenen_Click},
         {options.information, "imgInfo", "INFORMATIE over deze MATEN",
-         decoration("Beeld/design/informatie.png"), &ExerciseForm::imgInfo_Click},
+         pressed("Beeld/design/informatie.png"), &ExerciseForm::imgInfo_Click},
         {options.cheatSheetCode != 0, "imgSpieken", "SPIEKEN : een beetje hulp",
-         decoration("Beeld/design/spieken.png"), &ExerciseForm::imgSpieken_Click},
-        {options.settings, "imgInstellen", "INSTELLINGEN",
-         decoration("Beeld/design/instellingen.png"), &ExerciseForm::imgInstellen_Click},
+         pressed("Beeld/design/spieken.png"), &ExerciseForm::imgSpieken_Click},
+        {options.settings, "imgInstellen", "INSTELLINGEN", pressed("Beeld/design/instellingen.png"),
+         &ExerciseForm::imgInstellen_Click},
         {true, "imgVerder",
          last ? "TERUG : naar het HOOFDMENU" : "VERDER : naar de VOLGENDE oefening",
-         decoration(last ? "Beeld/design/terug.png" : "Beeld/design/verder.png"),
+         pressed(last ? "Beeld/design/terug.png" : "Beeld/design/verder.png"),
          &ExerciseForm::imgVerder_Click},
     };
 }
@@ -283,7 +283,7 @@ void ExerciseForm::buildToolBar() {
         auto* icon = new ImageControl(this, QString::fromLatin1(t.name));
         icon->setGeometry(Twips::rect(left, 7560, 630, 630));
         icon->setToolTip(QString::fromLatin1(t.toolTip));
-        icon->setPicture(FixedFiles::load(t.icon));
+        icon->setPressedPicture(FixedFiles::load(t.icon));
         connect(icon, &ImageControl::Click, this, t.click);
         toolBar.push_back(icon);
         left += 720;

@@ -1,12 +1,12 @@
 #pragma once
 #include "exercises/frame/CheckedBank.h"
 #include "exercises/frame/FileTexts.h"
-#include "exercises/frame/FixedFiles.h"
 #include "exercises/frame/LineFiles.h"
 #include "platform/BankFields.h"
 #include "platform/Picture.h"
 #include "screens/FrameOptions.h"
 #include "ui/Controls.h"
+#include "ui/FixedFiles.h"
 #include "ui/Form.h"
 
 #include <QByteArray>
@@ -134,7 +134,7 @@ class ExerciseForm : public Form {
     // The pictures the screen reads that no line names, each with its part: the frame's own (its
     // background, the marks, the tool bar, the eyes), the drawing beside the questions and those
     // the screen's row states.
-    std::vector<FixedPicture> fixedPictures() const;
+    std::vector<FixedPicture> fixedPictures() const override;
     // What the fields of a line of `file` hold, for the bank and for the other files the kind
     // reads; nothing declared for a file the screen does not read.
     virtual BankFields::Rules rulesOf(const QString& file) const;

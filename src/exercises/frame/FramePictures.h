@@ -1,5 +1,5 @@
 #pragma once
-#include "exercises/frame/FixedFiles.h"
+#include "ui/FixedFiles.h"
 
 // The pictures the frame shows on every exercise screen, beside its tool bar and its eyes.
 namespace FramePictures {

@@ -1,7 +1,7 @@
 #pragma once
 #include "exercises/frame/EyesGeometry.h"
-#include "exercises/frame/FixedFiles.h"
 #include "platform/Picture.h"
+#include "ui/FixedFiles.h"
 
 #include <QWidget>
 #include <array>

@@ -180,7 +180,7 @@ ExerciseForm::OwnQuestions CoinCountExercise::kindCanAsk() {
     const QStringList unseen = onView_.unseen().names;
     QStringList unnamed;
     for (const QString& name : unseen)
-        if (DataWarning::firstTime(name, QStringLiteral("plaatje")))
+        if (DataWarning::pictureFirstTime(name))
             unnamed << name;
     if (unseen.size() == qsizetype(pieces().size()))
         return {false, PileDraw::unseenMessage(unseen, true)};

@@ -1,7 +1,7 @@
 #include "exercises/money/PileDraw.h"
 
-#include "exercises/frame/BankReport.h"
 #include "exercises/money/MoneyAmounts.h"
+#include "services/DataWarning.h"
 
 #include <array>
 
@@ -111,9 +111,9 @@ QString unseenMessage(const QStringList& pictures, bool nothingLeft) {
     if (nothingLeft)
         return QStringLiteral("De plaatjes van het geld ontbreken of zijn beschadigd: %1. Er is "
                               "dus niets om te tellen.")
-                   .arg(BankReport::quotedNames(pictures)) +
+                   .arg(DataWarning::quotedNames(pictures)) +
                help;
-    return BankReport::unseenPictures(pictures) +
+    return DataWarning::unseenPictures(pictures) +
            QStringLiteral(" Dat geld komt niet op het scherm en telt niet mee.") + help;
 }
 

@@ -17,10 +17,10 @@
 #include <QTimer>
 
 namespace {
-// The child asking, the car on sale, and the calculator's button: they decorate.
+// The child asking and the car on sale decorate; the child presses the calculator's button.
 constexpr FixedFile kAsking = FixedFiles::decoration("Beeld/vragend.gif");
 constexpr FixedFile kCar = FixedFiles::decoration("Beeld/sportwagen2.gif");
-constexpr FixedFile kCalculatorButton = FixedFiles::decoration("Beeld/design/rekenen.png");
+constexpr FixedFile kCalculatorButton = FixedFiles::pressed("Beeld/design/rekenen.png");
 const QColor kNavy(0, 0, 0x80);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kDarkRed(0xC0, 0, 0);
@@ -159,8 +159,8 @@ void SaleDiscountExercise::buildQuestion() {
         ->setWordWrap(false);
     auto* calculator = new ImageControl(this, QStringLiteral("imgRekenapparaat"));
     calculator->setGeometry(Twips::rect(3600, 5280, 405, 570));
-    calculator->setPicture(FixedFiles::load(kCalculatorButton));
     calculator->setToolTip(QStringLiteral("REKENAPPARAATJE"));
+    calculator->setPressedPicture(FixedFiles::load(kCalculatorButton));
     connect(calculator, &ImageControl::Click, this, &SaleDiscountExercise::imgRekenapparaat_Click);
     exerciseControls.push_back(calculator);
 }

@@ -43,10 +43,11 @@ constexpr BankFields::Rule kLineRules[] = {
                       BankFields::read(0, 0, BankFields::Role::Question)),
     BankFields::composed(1, ClockPhrase::canCompose)};
 
-// The clock before the first question, and the blinking information button: they decorate.
+// The clock before the first question decorates; the child presses the blinking information
+// button.
 constexpr FixedFile kStartClock = FixedFiles::decoration("Beeld5/klok1.gif");
 constexpr FixedFile kInfoButton =
-    FixedFiles::run(FixedFiles::decoration("Beeld/design/tijd_info%1.png"), 1, 2, 1);
+    FixedFiles::run(FixedFiles::pressed("Beeld/design/tijd_info%1.png"), 1, 2, 1);
 
 // The clock the child reads.
 constexpr LineFile kLineFiles[] = {LineFiles::path(0)};
@@ -114,8 +115,8 @@ ClockPhraseExercise::ClockPhraseExercise(const ExerciseEntry& entry, const Frame
         icon->setToolTip(QStringLiteral("BELANGRIJKE INFORMATIE"));
         connect(icon, &ImageControl::Click, this, &ClockPhraseExercise::ShowExerciseInstructions);
     }
-    imgInfo1->setPicture(FixedFiles::load(kInfoButton, 1));
-    imgInfo2->setPicture(FixedFiles::load(kInfoButton, 2));
+    imgInfo1->setPressedPicture(FixedFiles::load(kInfoButton, 1));
+    imgInfo2->setPressedPicture(FixedFiles::load(kInfoButton, 2));
     tmrInfo = new QTimer(this);
     tmrInfo->setObjectName(QStringLiteral("tmrInfo"));
     tmrInfo->setInterval(1000);

@@ -1,5 +1,5 @@
 #pragma once
-#include "exercises/frame/FixedFiles.h"
+#include "ui/FixedFiles.h"
 
 #include <QDate>
 #include <QObject>

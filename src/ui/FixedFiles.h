@@ -1,17 +1,24 @@
 #pragma once
-#include "exercises/frame/LineFiles.h"
 #include "platform/Picture.h"
 
 #include <QString>
+#include <span>
 #include <vector>
 
 // A picture a screen reads whatever its lines say, below the application folder: one file
 // ("Beeld/zwaar.gif"), or a run of files numbered from `low` to `high` in at least `digits`
 // digits ("Beeld/blokje%1.gif", 1 to 6, in one digit); a kind's own table may name it within a
 // folder ("Beeld6" and "2e2.gif"). Every such picture is stated in its screen's row with its
-// part, and the screen shows it from there: the check at "Starten", the screen and the tests
-// read the one statement.
+// part, and the screen shows it from there: the check at "Starten", the naming of what cannot be
+// shown when a screen opens, the screen and the tests read the one statement.
 struct FixedFile {
+    // What the picture is to the child.
+    enum class Part {
+        Question,   // part of the question: the questions miss it when it cannot be shown
+        Decoration, // only decoration: one that cannot be shown leaves nothing in its place
+        Pressed,    // the face of a control the child presses: one that cannot be shown is named
+                    // when its screen opens, and its control shows a stand-in with its word
+    };
     // What becomes of the questions when a picture that is part of them cannot be shown.
     enum class Questions {
         Asked,    // it is named in the box, and the questions are asked without it
@@ -20,7 +27,7 @@ struct FixedFile {
     };
 
     const char* pattern = nullptr;
-    LineFile::Part part = LineFile::Part::Decoration;
+    Part part = Part::Decoration;
     Questions questions = Questions::Asked;
     // Part of the question: what the child misses without it, as the box says it.
     const char* without = nullptr;
@@ -37,7 +44,7 @@ using FixedFileRow = std::vector<FixedFile>;
 struct FixedPicture {
     QString name; // "Beeld/blokje3.gif"
     QString path;
-    LineFile::Part part = LineFile::Part::Decoration;
+    FixedFile::Part part = FixedFile::Part::Decoration;
     FixedFile::Questions questions = FixedFile::Questions::Asked;
     const char* without = nullptr;
     QString
@@ -52,15 +59,19 @@ constexpr FixedFile decoration(const char* name) {
 }
 // A picture that is part of the question, the questions asked without it.
 constexpr FixedFile question(const char* name, const char* without) {
-    return {name, LineFile::Part::Question, FixedFile::Questions::Asked, without};
+    return {name, FixedFile::Part::Question, FixedFile::Questions::Asked, without};
 }
 // A picture every question needs: without it no question is asked.
 constexpr FixedFile everyQuestion(const char* name, const char* without) {
-    return {name, LineFile::Part::Question, FixedFile::Questions::NotAsked, without};
+    return {name, FixedFile::Part::Question, FixedFile::Questions::NotAsked, without};
 }
 // A piece of the money a kind pays with or counts, which the kind names itself.
 constexpr FixedFile money(const char* name) {
-    return {name, LineFile::Part::Question, FixedFile::Questions::KindTells};
+    return {name, FixedFile::Part::Question, FixedFile::Questions::KindTells};
+}
+// The face of a control the child presses (an icon, a door, an arrow, a balloon).
+constexpr FixedFile pressed(const char* name) {
+    return {name, FixedFile::Part::Pressed};
 }
 // The same as `file`, numbered from `low` to `high` in at least `digits` digits.
 constexpr FixedFile run(FixedFile file, int low, int high, int digits) {
@@ -79,8 +90,9 @@ constexpr FixedFile in(const char* folder, FixedFile file) {
 QString nameOf(const FixedFile& file, int number = 0);
 // The picture of that name; empty where it cannot be shown.
 Picture load(const FixedFile& file, int number = 0);
-// Every file an entry states.
+// Every file an entry states, and every file of a row.
 std::vector<FixedPicture> picturesOf(const FixedFile& file);
+std::vector<FixedPicture> picturesOf(std::span<const FixedFile> row);
 // A picture of a name decided at run time (a screen's drawing beside its questions).
 FixedPicture decorationNamed(const QString& name);
 

@@ -1,4 +1,4 @@
-#include "exercises/frame/FixedFiles.h"
+#include "ui/FixedFiles.h"
 
 #include "platform/Paths.h"
 #include "ui/Pictures.h"
@@ -39,6 +39,14 @@ std::vector<FixedPicture> picturesOf(const FixedFile& file) {
     std::vector<FixedPicture> pictures;
     for (int number = file.low; number <= file.high; ++number)
         pictures.push_back(pictureOf(file, nameOf(file, number)));
+    return pictures;
+}
+
+std::vector<FixedPicture> picturesOf(std::span<const FixedFile> row) {
+    std::vector<FixedPicture> pictures;
+    for (const FixedFile& file : row)
+        for (FixedPicture& picture : picturesOf(file))
+            pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+// The plain face a control the child presses shows where its picture cannot be shown: a framed
+// button face with the word that says what the control does, so that it never looks like nothing.
+namespace PressedFace {
+
+// How the word is laid out on the face.
+inline constexpr int kWordFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// The word a control's tool tip gives: what stands before its " : " ("HELP" of "HELP : Uitleg"),
+// else the whole tip.
+QString wordOfToolTip(const QString& toolTip);
+// Where the word stands on the face of a control of that size: within the frame.
+QRect wordRoom(QSize size);
+// The face's font for the word on a control of that size: bold, at the face's own size or stepped
+// down by the least that shows the word whole within the frame.
+QFont fontFor(const QString& word, QSize size);
+// Draws the face over the whole control: raised, or sunk while it is held down; greyed while the
+// control is disabled.
+void draw(QPainter& painter, const QWidget* control, const QString& word, const QFont& font,
+          bool held);
+
+} // namespace PressedFace

@@ -1,0 +1,207 @@
+#include "DamagePressed.h"
+
+#include "AppFixture.h"
+#include "ChildHands.h"
+#include "DamageTable.h"
+#include "FakeSeams.h"
+#include "screens/ScreenRegistry.h"
+#include "services/Muziek.h"
+#include "ui/ImageControl.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace Damage {
+
+namespace {
+
+const QString kZorvali = QStringLiteral("Zorvali");
+
+ImageControl* controlOf(const Form* form, const QString& name) {
+    return form ? form->findChild<ImageControl*>(name) : nullptr;
+}
+
+bool onView(const QWidget* control) {
+    return control->isVisibleTo(control->window()) && control->window()->isVisible();
+}
+
+// On view and on top where it lies: what a child's click on its middle reaches.
+bool uncovered(const QWidget* control) {
+    const QWidget* window = control->window();
+    return onView(control) &&
+           window->childAt(control->mapTo(window, control->rect().center())) == control;
+}
+
+// Whether anything but the screen's ground shows where the control lies.
+bool inked(QWidget* control) {
+    const QImage drawn = control->grab().toImage();
+    const QRgb ground = control->window()->palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != ground)
+                return true;
+    return false;
+}
+
+// A second passes: every timer the screen keeps running comes round once.
+void secondPasses(Form* form) {
+    for (QTimer* timer : form->findChildren<QTimer*>())
+        if (timer->isActive()) {
+            QTimerEvent tick(timer->timerId());
+            QCoreApplication::sendEvent(timer, &tick);
+        }
+}
+
+// The control on view that lies where `hidden` lies: the other face of a switch, or the frame
+// of a blinking icon that covers it.
+ImageControl* inItsPlace(Form* form, const ImageControl* hidden) {
+    for (ImageControl* other : form->findChildren<ImageControl*>())
+        if (other != hidden && uncovered(other) && other->geometry() == hidden->geometry())
+            return other;
+    return nullptr;
+}
+
+// Brings the control on view, uncovered, as a child meets it: after a second, or by pressing what
+// lies in its place.
+void bringOnView(Form* form, ImageControl* control) {
+    if (uncovered(control))
+        return;
+    secondPasses(form);
+    if (uncovered(control))
+        return;
+    if (ImageControl* other = inItsPlace(form, control))
+        ChildHands::click(other);
+}
+
+// What the program shows: its screens, what the screen that opened shows and which of its
+// pictures are on view, the boxes since `box`, help opened since `help` was, and the music.
+QString shown(const QPointer<Form>& form, const FakeSeams& fakes, qsizetype box, qsizetype help) {
+    QStringList seen{AppFixture::visibleScreens().join(u',')};
+    if (form) {
+        for (QLabel* label : form->findChildren<QLabel*>())
+            if (onView(label))
+                seen << label->objectName() + QLatin1Char('=') + label->text();
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            if (onView(button))
+                seen << button->objectName() + QLatin1Char('=') + button->text();
+        for (ImageControl* picture : form->findChildren<ImageControl*>())
+            if (onView(picture))
+                seen << picture->objectName();
+    }
+    for (qsizetype k = box; k < fakes.boxes.shown.size(); ++k)
+        seen << QStringLiteral("box %1: %2")
+                    .arg(fakes.boxes.shown[k].title, fakes.boxes.shown[k].text);
+    seen << QStringLiteral("help %1").arg(fakes.help.shown.size() - help);
+    if (MidiPlayer* player = Muziek::player())
+        seen << QStringLiteral("music %1").arg(player->playState());
+    return seen.join(u'\n');
+}
+
+void closeAll() {
+    screens().closeAll();
+    AppFixture::settle();
+}
+
+} // namespace
+
+QStringList controlsShowing(const Form* form, const QString& path) {
+    const QImage picture = Picture::load(path).toImage();
+    QStringList names;
+    if (picture.isNull())
+        return names;
+    for (const ImageControl* control : form->findChildren<ImageControl*>())
+        if (control->picture().toImage() == picture)
+            names << control->objectName();
+    return names;
+}
+
+PressedRun runPressed(const Target& target, FakeSeams& fakes) {
+    PressedRun run;
+    // The music buttons act on the menu's player, which the menu installs where it is the screen.
+    FakeMidiPlayer player;
+    if (!Muziek::player())
+        Muziek::setPlayer(&player);
+    qsizetype box = fakes.boxes.shown.size();
+    const QString screen = target.readers.front().screen;
+    QPointer<Form> form = screens().show(screen);
+    for (; box < fakes.boxes.shown.size(); ++box) {
+        run.openTitles << fakes.boxes.shown[box].title;
+        run.openTexts << fakes.boxes.shown[box].text;
+    }
+    ImageControl* pressed = nullptr;
+    for (const QString& name : target.controls) {
+        ImageControl* control = controlOf(form, name);
+        if (!control) {
+            run.failure = QStringLiteral("%1 has no control %2").arg(screen, name);
+            break;
+        }
+        bringOnView(form, control);
+        run.controls << ControlSeen{name,
+                                    !control->picture().isNull(),
+                                    control->showsStandIn(),
+                                    control->standInWord(),
+                                    inked(control),
+                                    uncovered(control)};
+        if (!pressed && uncovered(control))
+            pressed = control;
+    }
+    box = fakes.boxes.shown.size();
+    const qsizetype help = fakes.help.shown.size();
+    run.before = shown(form, fakes, box, help);
+    if (pressed)
+        ChildHands::click(pressed);
+    run.after = shown(form, fakes, box, help);
+    closeAll();
+
+    box = fakes.boxes.shown.size();
+    screens().show(screen);
+    for (; box < fakes.boxes.shown.size(); ++box)
+        run.againTitles << fakes.boxes.shown[box].title;
+    closeAll();
+    if (Muziek::player() == &player)
+        Muziek::setPlayer(nullptr);
+    return run;
+}
+
+QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const QString& picture) {
+    if (!whole.failure.isEmpty())
+        return QStringLiteral("with whole files already: ") + whole.failure;
+    if (!damaged.failure.isEmpty())
+        return damaged.failure;
+    QStringList more = damaged.openTitles;
+    for (const QString& title : whole.openTitles)
+        more.removeOne(title);
+    if (more != QStringList{kZorvali})
+        return QStringLiteral("as the screen opens, boxes more: %1").arg(more.join(u", "));
+    const QString quoted = QLatin1Char('"') + picture + QLatin1Char('"');
+    const QString said = damaged.openTexts.join(u'\n');
+    if (!said.contains(quoted) || !(said.contains(QStringLiteral("ontbreekt of is beschadigd")) ||
+                                    said.contains(QStringLiteral("ontbreken of zijn beschadigd"))))
+        return QStringLiteral("no box names %1: %2").arg(quoted, said);
+    if (damaged.againTitles != whole.againTitles)
+        return QStringLiteral("opened again, it names it again: %1")
+            .arg(damaged.againTitles.join(u", "));
+    bool anyOnView = false;
+    for (const ControlSeen& was : whole.controls)
+        if (!was.picture)
+            return QStringLiteral("%1 shows no picture with whole files").arg(was.name);
+    for (const ControlSeen& now : damaged.controls) {
+        if (!now.standIn || now.word.isEmpty() || !now.inked)
+            return QStringLiteral("%1 shows no stand-in with a word").arg(now.name);
+        anyOnView = anyOnView || now.onView;
+    }
+    if (!anyOnView)
+        return QStringLiteral("no stand-in comes on view");
+    if (whole.after == whole.before)
+        return QStringLiteral("a press on the picture does nothing with whole files");
+    if (damaged.after != whole.after)
+        return QStringLiteral("a press on the stand-in does otherwise:\n%1\nnot\n%2")
+            .arg(damaged.after, whole.after);
+    return {};
+}
+
+} // namespace Damage
