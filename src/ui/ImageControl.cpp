@@ -39,14 +39,14 @@ QString ImageControl::standInWord() const {
     return word_.isEmpty() ? PressedFace::wordOfToolTip(toolTip()) : word_;
 }
 
-QFont ImageControl::standInFont() const {
+const PressedFace::Fitted& ImageControl::standIn() const {
     const QString word = standInWord();
-    if (wordFontSize_ != size() || wordFontWord_ != word) {
-        wordFont_ = PressedFace::fontFor(word, size());
-        wordFontSize_ = size();
-        wordFontWord_ = word;
+    if (fittedSize_ != size() || fittedWord_ != word) {
+        fitted_ = PressedFace::fit(word, size());
+        fittedSize_ = size();
+        fittedWord_ = word;
     }
-    return wordFont_;
+    return fitted_;
 }
 
 void ImageControl::setStretch(bool stretch) {
@@ -85,7 +85,7 @@ bool ImageControl::hasClickHandler() const {
 
 void ImageControl::paintStandIn() {
     QPainter painter(this);
-    PressedFace::draw(painter, this, standInWord(), standInFont(), pressed_);
+    PressedFace::draw(painter, this, standIn(), pressed_);
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Picture.h"
+#include "ui/PressedFace.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -24,8 +25,8 @@ class ImageControl : public QWidget {
     // Whether the control shows the stand-in for its picture, and the word on it.
     bool showsStandIn() const;
     QString standInWord() const;
-    // The font the word is shown in.
-    QFont standInFont() const;
+    // The word as the stand-in shows it, with its font.
+    const PressedFace::Fitted& standIn() const;
     // Without stretching the control takes the picture's own size.
     void setStretch(bool stretch);
     bool stretches() const { return stretch_; }
@@ -58,9 +59,9 @@ class ImageControl : public QWidget {
     bool keepsLook_ = false;
     bool pressedFace_ = false; // a control the child presses: it shows a stand-in when need be
     QString word_;
-    mutable QFont wordFont_; // the word's font, fitted once for each size and word
-    mutable QSize wordFontSize_;
-    mutable QString wordFontWord_;
+    mutable PressedFace::Fitted fitted_; // fitted once for each size and word
+    mutable QSize fittedSize_;
+    mutable QString fittedWord_;
     bool pressed_ = false;
     bool swallowRelease_ = false;
 };

@@ -19,12 +19,16 @@ inline constexpr int kWordFlags = Qt::AlignCenter | Qt::TextWordWrap;
 QString wordOfToolTip(const QString& toolTip);
 // Where the word stands on the face of a control of that size: within the frame.
 QRect wordRoom(QSize size);
-// The face's font for the word on a control of that size: bold, at the face's own size or stepped
-// down by the least that shows the word whole within the frame.
-QFont fontFor(const QString& word, QSize size);
+// The word as the face shows it on a control of that size, and its font: bold, at the face's own
+// size or stepped down by the least that shows it whole within the frame. A long word may break
+// over two lines where a teacher breaks it ("INSTEL-" "LINGEN"), where that lets it stand larger.
+struct Fitted {
+    QString text;
+    QFont font;
+};
+Fitted fit(const QString& word, QSize size);
 // Draws the face over the whole control: raised, or sunk while it is held down; greyed while the
 // control is disabled.
-void draw(QPainter& painter, const QWidget* control, const QString& word, const QFont& font,
-          bool held);
+void draw(QPainter& painter, const QWidget* control, const Fitted& word, bool held);
 
 } // namespace PressedFace

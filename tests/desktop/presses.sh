@@ -183,6 +183,7 @@ started() {
     wait_for "screen $1" 10 || { row_failed+="    $1 did not open"$'\n'; return 1; }
     click "$1" cmdStarten
     wait_for "question open" 10 || { row_failed+="    no question opened on $1"$'\n'; return 1; }
+    sleep 0.5 # the child reads the question
 }
 
 source "$here/press_rows.sh"

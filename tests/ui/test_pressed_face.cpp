@@ -59,30 +59,35 @@ class TestPressedFace : public QObject {
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("drawnAs");
         const QSize icon(630, 630);
-        QTest::newRow("tool-bar icon")
-            << icon << QStringLiteral("HELP : Uitleg") << QString() << QStringLiteral("HELP");
-        QTest::newRow("a long word") << icon << QStringLiteral("INSTELLINGEN") << QString()
-                                     << QStringLiteral("INSTELLINGEN");
-        QTest::newRow("words on lines")
-            << icon << QStringLiteral("INFORMATIE over deze MATEN") << QString()
-            << QStringLiteral("INFORMATIE over deze MATEN");
-        QTest::newRow("the longest") << icon << QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze")
-                                     << QString() << QStringLiteral("ACHTERGRONDMUZIEK");
+        QTest::newRow("tool-bar icon") << icon << QStringLiteral("HELP : Uitleg") << QString()
+                                       << QStringLiteral("HELP") << QStringLiteral("HELP");
+        QTest::newRow("a long word")
+            << icon << QStringLiteral("INSTELLINGEN") << QString() << QStringLiteral("INSTELLINGEN")
+            << QStringLiteral("INSTEL-\nLINGEN");
+        QTest::newRow("words on lines") << icon << QStringLiteral("INFORMATIE over deze MATEN")
+                                        << QString() << QStringLiteral("INFORMATIE over deze MATEN")
+                                        << QStringLiteral("INFOR-\nMATIE over deze MATEN");
+        QTest::newRow("the longest")
+            << icon << QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze") << QString()
+            << QStringLiteral("ACHTERGRONDMUZIEK") << QStringLiteral("ACHTER-\nGROND-\nMUZIEK");
         QTest::newRow("balloon") << QSize(1380, 1935) << QString()
                                  << QStringLiteral("OPPERVLAKTEN (O)")
+                                 << QStringLiteral("OPPERVLAKTEN (O)")
                                  << QStringLiteral("OPPERVLAKTEN (O)");
-        QTest::newRow("ladder arrow")
-            << QSize(345, 345) << QString() << QStringLiteral("\u25B2") << QStringLiteral("\u25B2");
+        QTest::newRow("ladder arrow") << QSize(345, 345) << QString() << QStringLiteral("\u25B2")
+                                      << QStringLiteral("\u25B2") << QStringLiteral("\u25B2");
         QTest::newRow("a word beside a tip")
             << icon << QStringLiteral("MUZIEK : aan / uit") << QStringLiteral("MUZIEK")
-            << QStringLiteral("MUZIEK");
+            << QStringLiteral("MUZIEK") << QStringLiteral("MUZIEK");
     }
     void aMissingPictureShowsItsWord() {
         QFETCH(QSize, twips);
         QFETCH(QString, toolTip);
         QFETCH(QString, word);
         QFETCH(QString, shown);
+        QFETCH(QString, drawnAs);
         Form form(QStringLiteral("frmTest"), 6000, 4000);
         auto* control = new ImageControl(&form, QStringLiteral("imgKnop"));
         control->setGeometry(Twips::rect(120, 120, twips.width(), twips.height()));
@@ -94,14 +99,15 @@ class TestPressedFace : public QObject {
         // Read whole within the frame, at the face's size or the least step down that allows it.
         const QRect room = PressedFace::wordRoom(control->size());
         QVERIFY(QRect(QPoint(), control->size()).contains(room));
-        const QFont font = control->standInFont();
-        QVERIFY(measureText(font, room, PressedFace::kWordFlags, shown).fits());
+        const QFont font = control->standIn().font;
+        QCOMPARE(control->standIn().text, drawnAs);
+        QVERIFY(measureText(font, room, PressedFace::kWordFlags, drawnAs).fits());
         QVERIFY(font.bold());
         QVERIFY(font.pointSizeF() <= 9.75);
         if (font.pointSizeF() < 9.75) {
             QFont larger = font;
             larger.setPointSizeF(font.pointSizeF() + 0.25);
-            QVERIFY(!measureText(larger, room, PressedFace::kWordFlags, shown).fits());
+            QVERIFY(!measureText(larger, room, PressedFace::kWordFlags, drawnAs).fits());
         }
 
         // A framed face: its border darker than the face within, and the word's ink inside.
