@@ -116,49 +116,52 @@ void frmMenu::buildBalloons() {
     }
 }
 
-ImageControl* frmMenu::makeIcon(const QString& name, int left, const QString& toolTip,
-                                const FixedFile& picture) {
-    auto* icon = new ImageControl(this, name);
-    icon->setGeometry(Twips::rect(left, 7560, 630, 630));
-    icon->setToolTip(toolTip);
-    pressedControls_.push_back({icon, picture, QString()});
-    return icon;
-}
-
 void frmMenu::buildToolBar() {
+    // The icons of the menu's tool bar, as they stand from the left; the second of two at one place
+    // (the sound switched off, the tips' blink) starts hidden or takes turns with the first.
+    struct MenuIcon {
+        ImageControl* frmMenu::*control;
+        const char* name;
+        int left;
+        const char* toolTip;
+        FixedFile picture;
+        void (frmMenu::*click)();
+    };
+
+    using FixedFiles::pressed;
+    static const MenuIcon kMenuIcons[] = {
+        {&frmMenu::imgInfo, "imgInfo", 480, "Over ZIBORA", pressed("Beeld/design/over.png"),
+         &frmMenu::imgInfo_Click},
+        {&frmMenu::imgMuziek2, "imgMuziek2", 1200, "ACHTERGRONDMUZIEK : maak je keuze",
+         pressed("Beeld/design/muziekkeuze.png"), &frmMenu::imgMuziek2_Click},
+        {&frmMenu::imgMuziek, "imgMuziek", 1920, "MUZIEK : aan / uit",
+         pressed("Beeld/design/muziek.png"), &frmMenu::imgMuziek_Click},
+        {&frmMenu::imgGeluid, "imgGeluid", 2640, "GELUID : aan / uit",
+         pressed("Beeld/design/geluid_aan.png"), &frmMenu::imgGeluid_Click},
+        {&frmMenu::imgGeluid2, "imgGeluid2", 2640, "GELUID : aan / uit",
+         pressed("Beeld/design/geluid_uit.png"), &frmMenu::imgGeluid2_Click},
+        {&frmMenu::imgSluiten, "imgSluiten", 3360, "AFSLUITEN ZORVALI",
+         pressed("Beeld/design/sluiten.png"), &frmMenu::imgSluiten_Click},
+        {&frmMenu::imgInfo1, "imgInfo1", 4800, "BELANGRIJKE INFORMATIE",
+         pressed("Beeld/design/tips1.png"), &frmMenu::ShowMenuTips},
+        {&frmMenu::imgInfo2, "imgInfo2", 4800, "BELANGRIJKE INFORMATIE",
+         pressed("Beeld/design/tips2.png"), &frmMenu::ShowMenuTips},
+    };
+
     auto* Shape1 = new ShapeControl(this, QStringLiteral("Shape1"));
     Shape1->setGeometry(Twips::rect(360, 7440, 3735, 855));
     Shape1->setFill(QColor(0xFF, 0xFF, 0xC0));
     Shape1->setBorder(QColor(0xFF, 0xFF, 0xC0));
 
-    using FixedFiles::pressed;
-    imgInfo = makeIcon(QStringLiteral("imgInfo"), 480, QStringLiteral("Over ZIBORA"),
-                       pressed("Beeld/design/over.png"));
-    imgMuziek2 = makeIcon(QStringLiteral("imgMuziek2"), 1200,
-                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"),
-                          pressed("Beeld/design/muziekkeuze.png"));
-    imgMuziek = makeIcon(QStringLiteral("imgMuziek"), 1920, QStringLiteral("MUZIEK : aan / uit"),
-                         pressed("Beeld/design/muziek.png"));
-    imgGeluid = makeIcon(QStringLiteral("imgGeluid"), 2640, QStringLiteral("GELUID : aan / uit"),
-                         pressed("Beeld/design/geluid_aan.png"));
-    imgGeluid2 = makeIcon(QStringLiteral("imgGeluid2"), 2640, QStringLiteral("GELUID : aan / uit"),
-                          pressed("Beeld/design/geluid_uit.png"));
+    for (const MenuIcon& i : kMenuIcons) {
+        auto* icon = new ImageControl(this, QString::fromLatin1(i.name));
+        icon->setGeometry(Twips::rect(i.left, 7560, 630, 630));
+        icon->setToolTip(QString::fromLatin1(i.toolTip));
+        connect(icon, &ImageControl::Click, this, i.click);
+        pressedControls_.push_back({icon, i.picture, QString()});
+        this->*i.control = icon;
+    }
     imgGeluid2->hide();
-    imgSluiten = makeIcon(QStringLiteral("imgSluiten"), 3360, QStringLiteral("AFSLUITEN ZORVALI"),
-                          pressed("Beeld/design/sluiten.png"));
-    imgInfo1 = makeIcon(QStringLiteral("imgInfo1"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"),
-                        pressed("Beeld/design/tips1.png"));
-    imgInfo2 = makeIcon(QStringLiteral("imgInfo2"), 4800, QStringLiteral("BELANGRIJKE INFORMATIE"),
-                        pressed("Beeld/design/tips2.png"));
-
-    connect(imgInfo, &ImageControl::Click, this, &frmMenu::imgInfo_Click);
-    connect(imgMuziek2, &ImageControl::Click, this, &frmMenu::imgMuziek2_Click);
-    connect(imgMuziek, &ImageControl::Click, this, &frmMenu::imgMuziek_Click);
-    connect(imgGeluid, &ImageControl::Click, this, &frmMenu::imgGeluid_Click);
-    connect(imgGeluid2, &ImageControl::Click, this, &frmMenu::imgGeluid2_Click);
-    connect(imgSluiten, &ImageControl::Click, this, &frmMenu::imgSluiten_Click);
-    connect(imgInfo1, &ImageControl::Click, this, &frmMenu::ShowMenuTips);
-    connect(imgInfo2, &ImageControl::Click, this, &frmMenu::ShowMenuTips);
 }
 
 void frmMenu::Form_Load() {

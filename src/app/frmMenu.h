@@ -57,8 +57,6 @@ class frmMenu : public Form {
     void buildBalloons();
     void buildToolBar();
     void buildMusicPanel();
-    ImageControl* makeIcon(const QString& name, int left, const QString& toolTip,
-                           const FixedFile& picture);
 
     // A control the child presses, with the picture it shows and the word of its stand-in
     // (empty: its tool tip's).
