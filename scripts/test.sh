@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The presses on a real desktop need an X server, a window manager and a hand to press with.
-bash scripts/setup.sh xvfb openbox xdotool x11-utils
+# The presses on a real desktop need an X server, a window manager and a hand to press with;
+# LLVM's linker links the many test programs faster.
+bash scripts/setup.sh xvfb openbox xdotool x11-utils lld
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVALI_TESTS=ON \
     -DZORVALI_SANITIZE=ON >/dev/null
