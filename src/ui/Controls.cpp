@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <cmath>
 
 QFont fontOf(const FontSpec& spec) {
     QFont font(QStringLiteral("Arial"));
@@ -196,26 +195,15 @@ bool textWholeIn(const QWidget* control, const QFont& font, const QString& text,
            measureText(font, room->rect, room->flags, text).fits();
 }
 
-// The last quarter-point step from `largest` that is not below `smallest`.
-double smallestStep(double largest, double smallest) {
-    return largest - 0.25 * std::max(0.0, std::floor((largest - smallest) / 0.25));
-}
-
 // The largest size from `largest` down to `smallest`, in quarter points, at which the control
 // shows its text whole; nothing when it is whole at none.
 std::optional<double> wholeSize(const QWidget* control, double largest, double smallest,
                                 const LaidOutText& laidOut) {
     QFont font = control->font();
-    // A text not whole at the smallest size is not whole at a larger one: one measure refuses it.
-    font.setPointSizeF(smallestStep(largest, smallest));
-    if (!textWholeIn(control, font, laidOut(font)))
-        return std::nullopt;
-    for (double size = largest; size >= smallest; size -= 0.25) {
+    return largestWholeSize(largest, smallest, [&](double size) {
         font.setPointSizeF(size);
-        if (textWholeIn(control, font, laidOut(font)))
-            return size;
-    }
-    return std::nullopt;
+        return textWholeIn(control, font, laidOut(font));
+    });
 }
 
 void setShownText(QWidget* control, const QString& text) {

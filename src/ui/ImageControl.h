@@ -2,7 +2,6 @@
 #include "platform/Picture.h"
 #include "ui/PressedFace.h"
 
-#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,12 +22,6 @@ namespace {
 // How long after a press the window system may still tell that the keys went elsewhere: X tells
 // a window that lost the keys to no other window only after waiting 400 ms for one.
 constexpr qint64 kWindowSystemDelay = 600;
-
-// The windows a child works in; a tool tip or a popup comes and goes with the pointer.
-bool isWorkWindow(const QWidget* window) {
-    const Qt::WindowType type = window->windowType();
-    return type != Qt::ToolTip && type != Qt::Popup;
-}
 
 QWidget* widgetOf(QWindow* window) {
     QWidget* top = QWidget::find(window->winId());
@@ -76,9 +71,8 @@ bool onlyTypes(const QKeyEvent* event, const QWidget* focus) {
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
         return true;
     const QString text = event->text();
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isPrint() || c == QLatin1Char(' ');
-    });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 // The program's own steady clock, in milliseconds.
@@ -295,7 +289,7 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         changed_.insert(widget);
-        if (widget->isWindow() && isWorkWindow(widget))
+        if (widget->isWindow() && PressScene::isWorkWindow(widget))
             toTop(widget);
         break;
     case QEvent::Hide:
@@ -304,7 +298,7 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
             keysMoved_ = true;
         break;
     case QEvent::ZOrderChange:
-        if (widget->isWindow() && isWorkWindow(widget) && widget->isVisible())
+        if (widget->isWindow() && PressScene::isWorkWindow(widget) && widget->isVisible())
             toTop(widget);
         else
             changed_.insert(widget);
@@ -365,7 +359,7 @@ QList<QWidget*> PressGuard::windowsTopFirst() {
             windows << stack_[i];
     // Windows shown before the guard came lie beneath.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && isWorkWindow(window) && !windows.contains(window))
+        if (window->isVisible() && PressScene::isWorkWindow(window) && !windows.contains(window))
             windows << window;
     return windows;
 }

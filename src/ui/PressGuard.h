@@ -1,7 +1,6 @@
 #pragma once
 #include "ui/PressScene.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>

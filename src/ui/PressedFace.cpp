@@ -12,9 +12,8 @@
 namespace PressedFace {
 
 namespace {
-// The face's own size, that of the screens' smaller captions, and the smallest step it takes.
+// The face's own size, that of the screens' smaller captions, and the smallest it steps down to.
 constexpr double kPoints = 9.75;
-constexpr double kStep = 0.25;
 constexpr double kSmallest = 1;
 // The size down to which a word stays whole before it breaks where a teacher breaks it.
 constexpr double kReadable = 7.5;
@@ -53,12 +52,11 @@ QString broken(QString word) {
 // The largest font, by the face's steps, that shows `text` whole within `room`.
 QFont largestFitting(const QString& text, const QRect& room) {
     QFont font = fontOf({kPoints, true});
-    for (double points = kPoints; points > kSmallest; points -= kStep) {
+    const std::optional<double> whole = largestWholeSize(kPoints, kSmallest, [&](double points) {
         font.setPointSizeF(points);
-        if (measureText(font, room, kWordFlags, text).fits())
-            return font;
-    }
-    font.setPointSizeF(kSmallest);
+        return measureText(font, room, kWordFlags, text).fits();
+    });
+    font.setPointSizeF(whole.value_or(smallestStep(kPoints, kSmallest)));
     return font;
 }
 

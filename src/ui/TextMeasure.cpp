@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -158,4 +159,18 @@ bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QStri
     if (counted == 0)
         return false;
     return qreal(counted) > kNarrowing * lines * (width / narrowest + 1);
+}
+
+double smallestStep(double largest, double smallest) {
+    return largest - 0.25 * std::max(0.0, std::floor((largest - smallest) / 0.25));
+}
+
+std::optional<double> largestWholeSize(double largest, double smallest,
+                                       const std::function<bool(double points)>& wholeAt) {
+    if (!wholeAt(smallestStep(largest, smallest)))
+        return std::nullopt;
+    for (double size = largest; size >= smallest; size -= 0.25)
+        if (wholeAt(size))
+            return size;
+    return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <optional>
 
 // Where a text lies when Qt lays it out in a room: the font, the room (in pixels), and the
 // alignment and wrapping flags of QPainter::drawText. The one measure of whether a text is read
@@ -25,3 +27,12 @@ TextFit measureText(const QFont& font, const QRect& room, int flags, const QStri
 // over, each at the narrowest of them. Never true for a text that measureText finds within the
 // room; a text it lets pass still needs the measure.
 bool clearlyTooLong(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// Font sizes step in quarter points: the last step down from `largest` that is not below
+// `smallest`.
+double smallestStep(double largest, double smallest);
+// The largest size from `largest` down to `smallest`, in quarter points, at which `wholeAt` finds
+// the text whole; nothing when it is whole at none. A text not whole at the smallest step is
+// whole at no larger one: one measure refuses it.
+std::optional<double> largestWholeSize(double largest, double smallest,
+                                       const std::function<bool(double points)>& wholeAt);

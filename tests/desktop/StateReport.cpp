@@ -9,6 +9,7 @@
 //   open S         hides the menu and opens screen S
 #include "exercises/frame/ExerciseForm.h"
 #include "screens/ScreenRegistry.h"
+#include "ui/PressScene.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,11 +28,6 @@ QString nameOf(const QWidget* widget) {
     if (!widget)
         return QStringLiteral("none");
     return widget->objectName().isEmpty() ? widget->windowTitle() : widget->objectName();
-}
-
-bool isWorkWindow(const QWidget* window) {
-    return window->isVisible() && window->windowType() != Qt::ToolTip &&
-           window->windowType() != Qt::Popup;
 }
 
 QStringList screenState(const ExerciseForm* form) {
@@ -53,7 +49,7 @@ QStringList state() {
     QStringList said;
     QStringList windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (isWorkWindow(window))
+        if (window->isVisible() && PressScene::isWorkWindow(window))
             windows << nameOf(window);
     windows.sort();
     said << QStringLiteral("windows: %1").arg(windows.join(QLatin1Char(' ')));

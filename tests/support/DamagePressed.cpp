@@ -4,6 +4,7 @@
 #include "ChildHands.h"
 #include "DamageTable.h"
 #include "FakeSeams.h"
+#include "TestHelpers.h"
 #include "screens/ScreenRegistry.h"
 #include "services/Muziek.h"
 #include "ui/ImageControl.h"
@@ -38,13 +39,8 @@ bool uncovered(const QWidget* control) {
 
 // Whether anything but the screen's ground shows where the control lies.
 bool inked(QWidget* control) {
-    const QImage drawn = control->grab().toImage();
-    const QRgb ground = control->window()->palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != ground)
-                return true;
-    return false;
+    return !TestHelpers::onlyColour(control->grab().toImage(),
+                                    control->window()->palette().color(QPalette::Window).rgb());
 }
 
 // A second passes: every timer the screen keeps running comes round once.

@@ -63,6 +63,14 @@ int colourfulness(const QImage& image) {
     return most;
 }
 
+bool onlyColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != colour)
+                return false;
+    return true;
+}
+
 void windowManagerSets(QWidget* window, Qt::WindowStates state) {
     const Qt::WindowStates before = window->windowState();
     window->setWindowState(state);

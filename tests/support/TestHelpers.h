@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,8 @@ QString oneDataWarning(const QList<MessageBoxRequest>& shown, qsizetype before,
 // How colourful the most colourful pixel of an image is (its highest channel less its lowest):
 // 0 for an image in pure greys.
 int colourfulness(const QImage& image);
+// Whether every pixel of the image is `colour`: nothing drawn on a ground of that colour.
+bool onlyColour(const QImage& image, QRgb colour);
 
 // The folder where tests leave pictures of screens: build-test/screens.
 QString screensFolder();

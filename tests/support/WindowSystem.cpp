@@ -1,5 +1,7 @@
 #include "WindowSystem.h"
 
+#include "ui/PressScene.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,10 +14,6 @@
 #include <utility>
 
 namespace {
-
-bool isWorkWindow(const QWidget* window) {
-    return window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup;
-}
 
 // The box that is up, when it keeps the keys from `window`.
 QWidget* boxBefore(const QWidget* window) {
@@ -53,7 +51,7 @@ bool WindowSystem::eventFilter(QObject* watched, QEvent* event) {
             !active || active == window || !active->isVisible())
             for (qsizetype i = stack_.size() - 1; i >= 0; --i)
                 if (stack_[i] && stack_[i] != window && stack_[i]->isVisible() &&
-                    isWorkWindow(stack_[i])) {
+                    PressScene::isWorkWindow(stack_[i])) {
                     stack_[i]->activateWindow();
                     break;
                 }
@@ -73,7 +71,7 @@ void WindowSystem::toTop(QWidget* window) {
 QWidget* WindowSystem::windowAt(QPoint global) const {
     for (qsizetype i = stack_.size() - 1; i >= 0; --i) {
         QWidget* window = stack_[i];
-        if (window && window->isVisible() && isWorkWindow(window) &&
+        if (window && window->isVisible() && PressScene::isWorkWindow(window) &&
             window->frameGeometry().contains(global))
             return window;
     }

@@ -1,6 +1,7 @@
 // A picture the child presses never looks like nothing: where it cannot be shown, its control
 // shows a framed button face with its word, read whole within the control, and takes the presses
 // the picture took. A picture that only decorates still leaves nothing in its place.
+#include "TestHelpers.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
@@ -27,15 +28,6 @@ bool inkIn(const QImage& image, const QRect& area) {
             if (qGray(image.pixel(x, y)) < 100)
                 return true;
     return false;
-}
-
-// Whether every pixel is the screen's grey behind the control.
-bool onlyGround(const QImage& image, QRgb ground) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != ground)
-                return false;
-    return true;
 }
 
 void press(QWidget* w, QEvent::Type type) {
@@ -145,7 +137,8 @@ class TestPressedFace : public QObject {
         decoration->setToolTip(QStringLiteral("HELP : Uitleg"));
         decoration->setPicture(Picture());
         QVERIFY(!decoration->showsStandIn());
-        QVERIFY(onlyGround(drawn(decoration), form.palette().color(QPalette::Window).rgb()));
+        QVERIFY(TestHelpers::onlyColour(drawn(decoration),
+                                        form.palette().color(QPalette::Window).rgb()));
     }
 
     // A disabled stand-in looks disabled, as a disabled picture does.

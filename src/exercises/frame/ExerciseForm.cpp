@@ -256,10 +256,7 @@ std::vector<FixedPicture> ExerciseForm::fixedPictures() const {
     if (options_.eyes)
         files.insert(files.end(), WatchingEyes::kPictures.begin(), WatchingEyes::kPictures.end());
     files.insert(files.end(), bank_.fixedFiles.begin(), bank_.fixedFiles.end());
-    std::vector<FixedPicture> pictures;
-    for (const FixedFile& file : files)
-        for (FixedPicture& picture : FixedFiles::picturesOf(file))
-            pictures.push_back(std::move(picture));
+    std::vector<FixedPicture> pictures = FixedFiles::picturesOf(files);
     if (!layout_.decorationPicture.isEmpty())
         pictures.push_back(
             FixedFiles::decorationNamed(Pictures::inBeeld(layout_.decorationPicture)));
