@@ -11,6 +11,7 @@
 #include "screens/ScreenRegistry.h"
 #include "ui/LineBreaks.h"
 #include "ui/PressGuard.h"
+#include "ui/TextBoxFocus.h"
 #include "ui/WindowKeeper.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     WindowKeeper::install();
     // A quick second press counts only on what the child saw.
     PressGuard::install();
+    // A text box the program gives the keys keeps what the child typed, unselected.
+    TextBoxFocus::install();
 
     QTranslator dutch;
     if (dutch.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

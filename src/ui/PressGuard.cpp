@@ -1,8 +1,11 @@
 #include "ui/PressGuard.h"
 
 #include "platform/Clock.h"
+#include "platform/DesktopPointer.h"
 #include "platform/Seams.h"
 #include "ui/Form.h"
+#include "ui/KeyKinds.h"
+#include "ui/TextBoxFocus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,18 +13,17 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
 // How long after a press the window system may still tell that the keys went elsewhere: X tells
 // a window that lost the keys to no other window only after waiting 400 ms for one.
 constexpr qint64 kWindowSystemDelay = 600;
+// The longest a window system waits before it repeats a key held down, or between two repeats.
+constexpr quint64 kLongestRepeatWait = 2000;
 
 QWidget* widgetOf(QWindow* window) {
     QWidget* top = QWidget::find(window->winId());
@@ -40,39 +42,6 @@ QWidget* enterButton(QWidget* window) {
             if (button->isDefault() && button->isVisible())
                 return button;
     return nullptr;
-}
-
-bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// A key held with others, which presses nothing itself.
-bool isModifier(int key) {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A key that only types into the text box that has the keys (a digit, a sign, a letter, a blank,
-// Backspace, Delete): it presses nothing. Elsewhere a letter may press a box's button.
-bool onlyTypes(const QKeyEvent* event, const QWidget* focus) {
-    if (!qobject_cast<const QLineEdit*>(focus))
-        return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
-        return true;
-    const QString text = event->text();
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 // The program's own steady clock, in milliseconds.
@@ -164,18 +133,23 @@ bool PressGuard::holdBackMouse(QWindow* handle, QMouseEvent* event) {
 }
 
 bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
+    using namespace KeyKinds;
     const int key = event->key();
     if (isModifier(key))
         return false;
     if (event->type() == QEvent::KeyRelease)
-        return keysAway_.remove(key);
+        return keyLetGo(event);
+    const bool repeated = repeats(event);
     QWidget* window = widgetOf(handle);
     if (!window)
         return false;
     if (typeWhereTheKeysAre(window, event))
         return true;
-    if (onlyTypes(event, window->focusWidget()))
+    if (onlyTypes(event, window->focusWidget()) || movesFocus(event))
         return false;
+    // A key that presses something presses once, however long it is held.
+    if (repeated)
+        return true;
     // A box has come over the window, but the window manager has not given it the keys yet: a
     // key that presses something is meant for the box the child sees.
     QWidget* keys = window;
@@ -198,12 +172,30 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     return true;
 }
 
+bool PressGuard::repeats(const QKeyEvent* event) {
+    const quint64 time = event->timestamp();
+    const auto held = keysDown_.constFind(event->key());
+    const bool again =
+        held != keysDown_.cend() && time >= *held && time - *held < kLongestRepeatWait;
+    keysDown_.insert(event->key(), time);
+    return again;
+}
+
+bool PressGuard::keyLetGo(const QKeyEvent* event) {
+    const int key = event->key();
+    // A window system that tells a repeat as a release and a press lets go of nothing yet.
+    if (event->isAutoRepeat())
+        return keysAway_.contains(key);
+    keysDown_.remove(key);
+    return keysAway_.remove(key);
+}
+
 bool PressGuard::typeWhereTheKeysAre(QWidget* window, QKeyEvent* event) {
     if (window->isVisible())
         return false;
     // The window it was meant for has gone (a box closed before the key was handled).
     QWidget* keys = keyWindowNow();
-    if (!keys || !onlyTypes(event, keys->focusWidget()))
+    if (!keys || !KeyKinds::onlyTypes(event, keys->focusWidget()))
         return false;
     sendKey(keys, event);
     return true;
@@ -234,7 +226,7 @@ bool PressGuard::takesMouse(quint64 time, QWidget* window, QWidget* target, QPoi
         return false;
     // The window manager raised the window for this press before it came.
     toTop(window);
-    pressTaken(window);
+    pressTaken(window, true);
     return true;
 }
 
@@ -245,7 +237,9 @@ bool PressGuard::takesKey(quint64 time, QWidget* window, const QList<QWidget*>& 
     if (!window->isVisible())
         return false;
     if (isQuick) {
-        if (keysMoved_)
+        // The keys went elsewhere since the press before: a box closed, another window came to
+        // the front, or they fell to another window when the one that had them went.
+        if (keysMoved_ || window != lastPressWindow_)
             return false;
         for (const QWidget* target : targets) {
             const PressScene::Control* then = scene_.find(target);
@@ -254,7 +248,7 @@ bool PressGuard::takesKey(quint64 time, QWidget* window, const QList<QWidget*>& 
                 return false;
         }
     }
-    pressTaken(nullptr);
+    pressTaken(window, false);
     return true;
 }
 
@@ -277,11 +271,12 @@ bool PressGuard::changedSinceLastPress(const QWidget* target) const {
     return false;
 }
 
-void PressGuard::pressTaken(QWidget* mouseWindow) {
+void PressGuard::pressTaken(QWidget* window, bool byMouse) {
     changed_.clear();
     keysMoved_ = false;
     scene_ = PressScene::of(windowsTopFirst());
-    lastMouseWindow_ = mouseWindow;
+    lastPressWindow_ = window;
+    lastMouseWindow_ = byMouse ? window : nullptr;
     lastPressTaken_ = steadyNow();
 }
 
@@ -313,10 +308,12 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
             changed_.insert(widget);
         break;
     case QEvent::FocusIn: {
-        // A control the child pressed takes the focus from that press, and a window coming to
-        // the front gives it to its control: only the focus given otherwise counts here.
+        // A control the child pressed takes the focus from that press, the child's Tab moves it
+        // on, and a window coming to the front gives it to its control: only the focus given
+        // otherwise counts here.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            !TextBoxFocus::childTabbing())
             changed_.insert(widget);
         break;
     }
@@ -337,10 +334,10 @@ void PressGuard::noteActivated(QWidget* window) {
 }
 
 void PressGuard::keysLost() {
-    // A quick second press landed on no window of the program (between two screens, beside a
-    // box): the window in front keeps the keys.
+    // A quick second press landed on no window at all (between two screens, beside a box): the
+    // window in front keeps the keys. A window of another program the child clicked keeps them.
     const qint64 within = QApplication::doubleClickInterval() + kWindowSystemDelay;
-    if (!lastPressTaken_ || steadyNow() - *lastPressTaken_ > within)
+    if (!lastPressTaken_ || steadyNow() - *lastPressTaken_ > within || !pointerOnBareDesktop())
         return;
     if (QWidget* keys = keyWindowNow())
         keys->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/PressScene.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -25,15 +26,20 @@ class QWindow;
 // front again.
 //
 // A key that presses something (Enter, Escape, Space on a button) and comes that quickly goes
-// nowhere when what it lands on changed as above, took the focus other than from a click, or
-// when the window that has the keys changed since (a box closed, a window came to the front other
-// than by the child's own click on it): Enter twice after a box never answers the screen behind
-// it. A key that only types into a text box is always taken, and lands where the keys are now.
+// nowhere when what it lands on changed as above, took the focus other than from a click or the
+// child's Tab, or when the keys went elsewhere since: a box closed, a window came to the front
+// other than by the child's own click on it, or the key reaches another window than the press
+// before (with no window manager, the keys fall to the window under the pointer when the window
+// that had them goes). Enter twice after a box or the calculator never answers the screen behind
+// it. Such a key presses once however long it is held: the window system's repeats of it press
+// nothing. A key that only types into a text box, and Tab, are always taken, and land where the
+// keys are now.
 //
 // A press that reaches a window no longer on view goes nowhere, however late it comes (a slow
 // machine hands it over after the window it was meant for has gone); the release, the double
 // click and the moves of a press that went nowhere go nowhere with it. A quick second press that
-// lands on no window of the program leaves the program's window in front with the keys.
+// lands on no window at all (the bare desktop) leaves the program's window in front with the
+// keys; a window of another program the child clicked keeps them.
 //
 // One guard watches the whole application. It judges a press where the window system delivers
 // it, at the window, before any control has seen it (or taken the focus for it).
@@ -56,6 +62,11 @@ class PressGuard : public QObject {
     bool holdBack(QWindow* window, QEvent* event);
     bool holdBackMouse(QWindow* window, QMouseEvent* event);
     bool holdBackKey(QWindow* window, QKeyEvent* event);
+    // Whether a key pressed repeats one held down (the window system's auto-repeat); remembers it
+    // as held.
+    bool repeats(const QKeyEvent* event);
+    // A key let go: true where its press went nowhere, so that its release goes nowhere too.
+    bool keyLetGo(const QKeyEvent* event);
     // A key that only types, taken where the keys are now; false where it stays where it came.
     bool typeWhereTheKeysAre(QWidget* window, QKeyEvent* event);
     static void sendKey(QWidget* window, const QKeyEvent* event);
@@ -68,9 +79,9 @@ class PressGuard : public QObject {
     // What stands at `spot` in `window` is what stood on view there at the last press taken.
     bool standsAsBefore(QWidget* window, QPoint spot) const;
     bool changedSinceLastPress(const QWidget* target) const;
-    // Remembers the press as the one the next is measured against; `mouseWindow`: where a mouse
-    // press landed.
-    void pressTaken(QWidget* mouseWindow);
+    // Remembers the press as the one the next is measured against: the window it landed in or
+    // whose keys pressed.
+    void pressTaken(QWidget* window, bool byMouse);
 
     void noteChange(QWidget* widget, QEvent* event);
     void noteActivated(QWidget* window);
@@ -85,6 +96,7 @@ class PressGuard : public QObject {
     std::optional<qint64> lastPressTaken_; // on the program's own clock
     // What the child saw at the last press taken, and the window a mouse press then landed in.
     PressScene scene_;
+    QPointer<QWidget> lastPressWindow_;
     QPointer<QWidget> lastMouseWindow_;
     // What came on view, was enabled, moved or took the focus since the last press taken.
     QSet<const QWidget*> changed_;
@@ -95,4 +107,6 @@ class PressGuard : public QObject {
     // The buttons and keys whose press went nowhere, until they are let go.
     Qt::MouseButtons buttonsAway_;
     QSet<int> keysAway_;
+    // The keys held down, with the time each was last pressed or repeated.
+    QHash<int, quint64> keysDown_;
 };

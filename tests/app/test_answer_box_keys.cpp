@@ -28,6 +28,21 @@ namespace {
 struct Run : ProgramRun {
     using ProgramRun::ProgramRun;
     bool start() { return click("cmdStarten") && form->questionOpen(); }
+    // Before each press the child has typed the first digit of an answer, where the answer box
+    // takes it.
+    bool typedFirst = false;
+    void typeHalfAnAnswer() {
+        QLineEdit* box = form ? form->answerBox() : nullptr;
+        if (!typedFirst || !box || !box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+            !box->text().isEmpty())
+            return;
+        hands.click(WindowSystem::middleOf(box));
+        hands.type(QStringLiteral("1"));
+    }
+    bool click(const char* name, const char* window = nullptr) {
+        typeHalfAnAnswer();
+        return ProgramRun::click(name, window);
+    }
 };
 
 // The boxes of the screen the child can type into now, in the order the screen made them.
@@ -48,6 +63,7 @@ struct Moment {
     const char* name;
     Applies applies; // whether the screen has the moment, told from its table row
     Reach reach;
+    bool keepsTyping = false; // what the child typed before may still stand in the box
 };
 
 QLineEdit* answerBoxOpen(Run& r) {
@@ -119,6 +135,8 @@ QLineEdit* refusedKeyBoxClosed(Run& r) {
         return nullptr;
     QLineEdit* box = typingBoxes(r.form).last();
     r.hands.click(WindowSystem::middleOf(box));
+    if (r.typedFirst)
+        r.hands.type(QStringLiteral("1"));
     const qsizetype before = r.hands.boxesAnswered.size();
     r.hands.key(Qt::Key_A, QStringLiteral("a"));
     return r.hands.boxesAnswered.size() > before && r.form->questionOpen() ? box : nullptr;
@@ -179,7 +197,7 @@ bool always(const ExerciseScreen&) {
 }
 
 const Moment kMoments[] = {
-    {"the first Starten", always, then([](Run& r) { return r.start(); })},
+    {"the first Starten", always, then([](Run& r) { return r.start(); }), true},
     {"Starten after a finished series", always,
      then([](Run& r) { return seriesFinished(r) && r.start(); })},
     {"Volgende", [](const ExerciseScreen& s) { return s.frame.volgende; },
@@ -187,21 +205,24 @@ const Moment kMoments[] = {
     {"Volgende after a time-out", [](const ExerciseScreen& s) { return s.frame.timeLimit > 0; },
      then([](Run& r) { return timedOut(r) && r.click("cmdVolgende"); })},
     {"Starten after the settings", [](const ExerciseScreen& s) { return s.frame.settings; },
-     then([](Run& r) { return settingsClosed(r, false) && r.start(); })},
+     then([](Run& r) { return settingsClosed(r, false) && r.start(); }), true},
     {"Starten at the other level", [](const ExerciseScreen& s) { return s.frame.levels; },
      then([](Run& r) { return settingsClosed(r, true) && r.start(); })},
-    {"a refused key's box closed", always, refusedKeyBoxClosed},
-    {"the bank's box closed at Starten", always, bankBoxClosed},
+    {"a refused key's box closed", always, refusedKeyBoxClosed, true},
+    {"the bank's box closed at Starten", always, bankBoxClosed, true},
     {"back from the information", [](const ExerciseScreen& s) { return s.frame.information; },
-     backFromPages("imgInfo")},
+     backFromPages("imgInfo"), true},
     {"back from the cheat sheet",
      [](const ExerciseScreen& s) { return s.frame.cheatSheetCode != 0; },
-     backFromPages("imgSpieken")},
+     backFromPages("imgSpieken"), true},
     {"back from the calculator", [](const ExerciseScreen& s) { return s.frame.calculator; },
      then([](Run& r) {
          return r.start() && r.click("imgRekenen") && r.click("cmdSluiten2", "frmRekenapparaat") &&
                 TestHelpers::shownScreen() == r.form;
-     })},
+     }),
+     true},
+    {"Verder after help", always,
+     then([](Run& r) { return r.start() && r.click("imgHelp") && r.click("cmdPauze"); }), true},
     {"a grid's next question picked",
      [](const ExerciseScreen& s) { return s.kind == ExerciseKind::ConversionGrid; },
      then(nextPicked)},
@@ -236,14 +257,21 @@ class TestAnswerBoxKeys : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // Also with a digit typed before each press: the digit lands after what the box
+    // holds, never in its place.
     void atEveryMomentAQuestionOpens_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("moment");
+        QTest::addColumn<bool>("typedFirst");
         int row = 0;
         for (const QString& name : typedScreens())
             for (int m = 0; m < int(std::size(kMoments)); ++m)
-                if (kMoments[m].applies(*findExerciseScreen(name)) && inThisSlice(row++))
-                    QTest::addRow("%s, %s", qPrintable(name), kMoments[m].name) << name << m;
+                for (const bool half : {false, true})
+                    if (kMoments[m].applies(*findExerciseScreen(name)) &&
+                        (!half || kMoments[m].keepsTyping) && inThisSlice(row++))
+                        QTest::addRow("%s, %s%s", qPrintable(name), kMoments[m].name,
+                                      half ? ", a digit typed before" : "")
+                            << name << m << half;
     }
     // A screen that offers a box to type into once its question is open names its answer box, so
     // the table above leaves none out.
@@ -263,7 +291,9 @@ class TestAnswerBoxKeys : public QObject {
     void atEveryMomentAQuestionOpens() {
         QFETCH(QString, screen);
         QFETCH(int, moment);
+        QFETCH(bool, typedFirst);
         Run r(screen);
+        r.typedFirst = typedFirst;
         QLineEdit* box = kMoments[moment].reach(r);
         if (!box)
             QSKIP("the screen has no such moment");

@@ -164,8 +164,8 @@ class TestMenu : public QObject {
     }
 
     // The menu comes back from the tune panel and from a topic with the child's name as it was
-    // typed: nothing selected, the caret where it was, so that a stray key adds a letter rather
-    // than replacing the name.
+    // typed: nothing selected, the caret after it, so that a stray key adds a letter rather than
+    // replacing the name.
     void menuComesBackWithTheNameUnselected() {
         AppFixture app;
         frmMenu* menu = app.openMenu();
@@ -175,7 +175,7 @@ class TestMenu : public QObject {
         QTest::keyClicks(name, QStringLiteral("Lotte"));
         name->setCursorPosition(3);
         auto unselected = [name] {
-            return !name->hasSelectedText() && name->cursorPosition() == 3;
+            return !name->hasSelectedText() && name->cursorPosition() == 5;
         };
 
         menu->imgMuziek2_Click();

@@ -25,12 +25,16 @@
 namespace {
 
 // The press made again: a click as quick as a double click, Enter as a child presses it twice,
-// or the click again 250 ms later while the program is still busy with the first.
-enum class Again { Click, Enter, BusyClick };
+// the click again 250 ms later while the program is still busy with the first, or Enter held
+// down for a second, so that it repeats, where it presses or answers the box the press brings.
+enum class Again { Click, Enter, BusyClick, EnterHeld };
+using Desktop = WindowSystem::Desktop;
+constexpr int kHeldASecond = 1000;
 
 // A run of the program, from the menu or a screen it leads to.
 struct Run : ProgramRun {
     using ProgramRun::ProgramRun;
+    int enterHeld = WindowSystem::kChildHolds; // how long the child holds Enter down
     QString state() const {
         return seenState(app.fakes) + QStringLiteral("\nboxes answered: ") +
                hands.boxesAnswered.join(QStringLiteral(", "));
@@ -58,6 +62,9 @@ struct Moment {
     Step reach;
     Step press;
     Again again;
+    // The keys go from window to window between the presses, so that where they land hangs on
+    // the window manager: the moment runs on a bare X server too.
+    bool keysMove = false;
     Step then = nullptr; // what the child does next, after one press or two
 };
 
@@ -90,7 +97,7 @@ Step clicking(const char* control) {
     return [control](Run& r) { return r.click(control); };
 }
 bool enter(Run& r) {
-    r.hands.key(Qt::Key_Return, QString(), WindowSystem::kApart, WindowSystem::kChildHolds);
+    r.hands.keyHeld(Qt::Key_Return, r.enterHeld);
     return true;
 }
 bool nothing(Run&) {
@@ -148,6 +155,20 @@ bool fourTyped(Run& r) {
     return true;
 }
 
+bool calculatorOpen(Run& r) {
+    return fourTyped(r) && r.click("imgRekenen");
+}
+
+bool fourTypedInABox(Run& r) {
+    return fourTyped(r) && answerBox(r);
+}
+
+// A letter the box refuses: a box says so.
+bool refusedKey(Run& r) {
+    r.hands.key(Qt::Key_A, QStringLiteral("a"));
+    return !r.hands.boxesAnswered.isEmpty();
+}
+
 // A question open, and an information screen opened from it.
 Step openedWith(const char* opener) {
     return [opener](Run& r) { return r.start() && r.click(opener); };
@@ -156,25 +177,27 @@ Step openedWith(const char* opener) {
 const Moment kExerciseMoments[] = {
     {"Starten", always, nothing, clicking("cmdStarten"), Again::Click},
     {"Juist ?", judges, answered, clicking("cmdControle"), Again::Click},
-    {"Enter on a question", judgesOnEnter, answered, enter, Again::Enter},
+    {"Enter on a question", judgesOnEnter, answered, enter, Again::Enter, true},
     {"Volgende", offersNext, judged, clicking("cmdVolgende"), Again::Click},
-    {"the last Juist ?", judges, lastAnswered, clicking("cmdControle"), Again::Click},
-    {"Enter on the last question", judgesOnEnter, lastAnswered, enter, Again::Enter},
+    {"the last Juist ?", judges, lastAnswered, clicking("cmdControle"), Again::Click, true},
+    {"Enter on the last question", judgesOnEnter, lastAnswered, enter, Again::Enter, true},
     {"the next arrow", always, nothing, clicking("imgVerder"), Again::Click},
     {"the next arrow on a busy machine", always, nothing, clicking("imgVerder"), Again::BusyClick},
     {"the next arrow, its box answered", warnsOnLeaving, nothing, clicking("imgVerder"),
-     Again::Enter},
+     Again::Enter, true},
     {"the calculator double-clicked, then Enter", hasCalculator, fourTyped, clicking("imgRekenen"),
-     Again::Click, enter},
-    {"help double-clicked", always, fourTyped, clicking("imgHelp"), Again::Click},
-    {"the calculator closed with Enter", hasCalculator,
-     [](Run& r) { return fourTyped(r) && r.click("imgRekenen"); }, enter, Again::Enter},
-    {"a refused key's box answered", always, [](Run& r) { return fourTyped(r) && answerBox(r); },
-     [](Run& r) {
-         r.hands.key(Qt::Key_A, QStringLiteral("a"));
-         return !r.hands.boxesAnswered.isEmpty();
-     },
-     Again::Enter},
+     Again::Click, true, enter},
+    {"help double-clicked", always, fourTyped, clicking("imgHelp"), Again::Click, true},
+    {"the calculator closed with Enter", hasCalculator, calculatorOpen, enter, Again::Enter, true},
+    {"the calculator closed with Enter held", hasCalculator, calculatorOpen, enter,
+     Again::EnterHeld, true},
+    {"a refused key's box answered", always, fourTypedInABox, refusedKey, Again::Enter, true},
+    {"a refused key's box answered with Enter held", always, fourTypedInABox, refusedKey,
+     Again::EnterHeld, true},
+    {"the last Juist ?, its box answered with Enter held", judges, lastAnswered,
+     clicking("cmdControle"), Again::EnterHeld, true},
+    {"the next arrow, its box answered with Enter held", warnsOnLeaving, nothing,
+     clicking("imgVerder"), Again::EnterHeld, true},
     {"back from the information", hasInformation, openedWith("imgInfo"), clicking("imgVerder"),
      Again::Click},
     {"back from the cheat sheet", hasCheatSheet, openedWith("imgSpieken"), clicking("imgVerder"),
@@ -193,6 +216,7 @@ struct WayMoment {
     const char* screen;
     Step reach;
     Step press;
+    Again again = Again::Click;
 };
 
 const WayMoment kWayMoments[] = {
@@ -210,6 +234,8 @@ const WayMoment kWayMoments[] = {
          return true;
      }},
     {"the exit door", "", nothing, clicking("imgSluiten")},
+    {"the exit door, its box answered with Enter held", "", nothing, clicking("imgSluiten"),
+     Again::EnterHeld},
     {"the score board closed", "",
      [](Run& r) {
          r.menu->hide();
@@ -222,19 +248,24 @@ const WayMoment kWayMoments[] = {
      [](Run& r) { return toExplanationPages(r) && r.click("imgVerder"); }, clicking("imgVerder")},
 };
 
-// The program after the first press, and after the first and a quick second one.
-void compareOnceAndTwice(const QString& screen, const Moment& moment) {
+// The program after the first press, and after the first and a quick second one, or the first
+// held.
+void compareOnceAndTwice(const QString& screen, const Moment& moment, Desktop desktop) {
     QString once;
     {
-        Run r(screen);
+        Run r(screen, desktop);
         if (!moment.reach(r) || !moment.press(r))
             QSKIP("the screen has no such moment");
         if (moment.then)
             QVERIFY(moment.then(r));
         once = r.state();
     }
-    Run r(screen);
+    Run r(screen, desktop);
     QVERIFY(moment.reach(r));
+    if (moment.again == Again::EnterHeld) {
+        r.enterHeld = kHeldASecond;
+        r.hands.answerBoxesHolding(kHeldASecond);
+    }
     // A box the first press brings up is on view when the second press comes.
     bool againWhileBoxUp = false;
     if (moment.again == Again::Click)
@@ -281,52 +312,70 @@ Q_DECLARE_METATYPE(ToControl)
 
 class TestQuickPressesEverywhere : public QObject {
     Q_OBJECT
-    static constexpr int kInFirstSlice = 1000;
+    static constexpr int kInAnotherSlice = 1000;
 
   private Q_SLOTS:
+    // Every moment with a window manager, and where the keys move on a bare X server too.
     void onEveryExerciseScreen_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("moment");
+        QTest::addColumn<Desktop>("desktop");
         int row = 0;
         for (const ExerciseScreen& s : exerciseScreens())
             for (int m = 0; m < int(std::size(kExerciseMoments)); ++m)
-                if (kExerciseMoments[m].applies(s) && inThisSlice(row++))
-                    QTest::newRow(qPrintable(
-                        QStringLiteral("%1, %2").arg(s.entry.name, kExerciseMoments[m].name)))
-                        << QString::fromLatin1(s.entry.name) << m;
+                for (const auto& [desktopName, desktop] : kDesktops)
+                    if (kExerciseMoments[m].applies(s) &&
+                        (desktop == Desktop::WindowManager || kExerciseMoments[m].keysMove) &&
+                        inThisSlice(row++))
+                        QTest::addRow("%s, %s, %s", s.entry.name, kExerciseMoments[m].name,
+                                      desktopName)
+                            << QString::fromLatin1(s.entry.name) << m << desktop;
     }
     void onEveryExerciseScreen() {
         QFETCH(QString, screen);
         QFETCH(int, moment);
-        compareOnceAndTwice(screen, kExerciseMoments[moment]);
+        QFETCH(Desktop, desktop);
+        compareOnceAndTwice(screen, kExerciseMoments[moment], desktop);
     }
 
-    // The short tables run in the first slice.
+    // The rows are dealt out over the slices; a slice without one says so.
     void betweenScreens_data() {
         QTest::addColumn<int>("moment");
-        if (!inThisSlice(0)) {
-            QTest::newRow("in the first slice") << kInFirstSlice;
-            return;
+        QTest::addColumn<Desktop>("desktop");
+        int row = 0;
+        bool any = false;
+        const auto add = [&](int moment, Desktop desktop, const QString& name) {
+            if (!inThisSlice(row++))
+                return;
+            QTest::newRow(qPrintable(name)) << moment << desktop;
+            any = true;
+        };
+        for (const auto& [desktopName, desktop] : kDesktops) {
+            for (int b = 1; b <= frmMenu::kBalloons; ++b)
+                add(-b, desktop, QStringLiteral("balloon %1, %2").arg(b).arg(desktopName));
+            for (int m = 0; m < int(std::size(kWayMoments)); ++m)
+                add(m, desktop, QStringLiteral("%1, %2").arg(kWayMoments[m].name, desktopName));
         }
-        for (int b = 1; b <= frmMenu::kBalloons; ++b)
-            QTest::addRow("balloon %d", b) << -b;
-        for (int m = 0; m < int(std::size(kWayMoments)); ++m)
-            QTest::newRow(kWayMoments[m].name) << m;
+        if (!any)
+            QTest::newRow("in another slice") << kInAnotherSlice << Desktop::WindowManager;
     }
     void betweenScreens() {
         QFETCH(int, moment);
-        if (moment == kInFirstSlice)
-            QSKIP("runs in the first slice");
+        QFETCH(Desktop, desktop);
+        if (moment == kInAnotherSlice)
+            QSKIP("runs in another slice");
         if (moment < 0) {
             const QByteArray balloon = "imgOefening" + QByteArray::number(-moment);
-            compareOnceAndTwice({}, {"", always, nothing,
-                                     [balloon](Run& r) { return r.click(balloon.constData()); },
-                                     Again::Click});
+            compareOnceAndTwice({},
+                                {"", always, nothing,
+                                 [balloon](Run& r) { return r.click(balloon.constData()); },
+                                 Again::Click},
+                                desktop);
             return;
         }
         const WayMoment& m = kWayMoments[moment];
         compareOnceAndTwice(QString::fromLatin1(m.screen),
-                            {m.name, always, m.reach, m.press, Again::Click});
+                            {m.name, always, m.reach, m.press, m.again}, desktop);
     }
 
     // A control that means something each time it is pressed takes both presses of a double

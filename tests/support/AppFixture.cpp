@@ -6,6 +6,7 @@
 #include "screens/ScreenRegistry.h"
 #include "services/DataWarning.h"
 #include "ui/PressGuard.h"
+#include "ui/TextBoxFocus.h"
 #include "ui/WindowKeeper.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ AppFixture::AppFixture() {
     registerScreens();
     WindowKeeper::install();
     PressGuard::install();
+    TextBoxFocus::install();
     newRun();
 }
 

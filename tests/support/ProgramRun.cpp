@@ -7,7 +7,7 @@
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
 
-ProgramRun::ProgramRun(const QString& screen) {
+ProgramRun::ProgramRun(const QString& screen, WindowSystem::Desktop desktop) : hands(desktop) {
     app.fakes.random.values = {0.3, 0.7, 0.55, 0.1, 0.9, 0.45};
     seams().messageBoxes = &boxes;
     seams().helpViewer = &help;

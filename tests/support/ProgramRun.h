@@ -14,9 +14,10 @@ class frmMenu;
 // One run of the program in a test, as a child meets it on a desktop: opened at the menu, or at
 // an exercise screen the menu leads to, with the real message boxes (answered with Enter as a
 // child presses it once a box is up) and the real help window, the child's presses delivered as
-// a window system delivers them.
+// a window system delivers them, with a window manager or on a bare X server.
 struct ProgramRun {
-    explicit ProgramRun(const QString& screen = QString());
+    explicit ProgramRun(const QString& screen = QString(),
+                        WindowSystem::Desktop desktop = WindowSystem::Desktop::WindowManager);
     ~ProgramRun();
 
     // Clicks a control where it can be pressed: of the window named, or else of the one screen

@@ -3,11 +3,13 @@
 #include "ui/PressScene.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -23,7 +25,7 @@ QWidget* boxBefore(const QWidget* window) {
 
 } // namespace
 
-WindowSystem::WindowSystem() {
+WindowSystem::WindowSystem(Desktop desktop) : desktop_(desktop) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
             stack_ << window;
@@ -40,13 +42,22 @@ bool WindowSystem::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Show:
+        toTop(window);
+        // A window manager gives a window the keys as it comes on view (a box that is up keeps
+        // them).
+        if (desktop_ == Desktop::WindowManager && PressScene::isWorkWindow(window) &&
+            !boxBefore(window))
+            window->activateWindow();
+        break;
     case QEvent::WindowActivate:
     case QEvent::ZOrderChange:
         toTop(window);
         break;
     case QEvent::Hide:
         // The window that had the keys has gone: the window manager gives them to the window on
-        // top.
+        // top. With none, they fall to the window under the pointer.
+        if (desktop_ == Desktop::Bare)
+            break;
         if (QWidget* active = QApplication::activeWindow();
             !active || active == window || !active->isVisible())
             for (qsizetype i = stack_.size() - 1; i >= 0; --i)
@@ -78,10 +89,30 @@ QWidget* WindowSystem::windowAt(QPoint global) const {
     return nullptr;
 }
 
-QWidget* WindowSystem::keyWindow() {
-    QWidget* active = QApplication::activeWindow();
-    // The keys may be with no window of the program.
-    return active && active->isVisible() ? active : nullptr;
+QWidget* WindowSystem::keyWindow() const {
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && (focus == other_.get() || focus == desktopWindow_.get()))
+        return nullptr;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    // The keys may be with no window of the program; with no window manager they fall to the
+    // window under the pointer.
+    return desktop_ == Desktop::Bare ? windowAt(pointer_) : nullptr;
+}
+
+bool WindowSystem::onOtherProgram(QPoint global) const {
+    return other_ && other_->isVisible() && other_->geometry().contains(global);
+}
+
+void WindowSystem::otherProgramAt(const QRect& place) {
+    other_ = std::make_unique<QWindow>();
+    other_->setFlag(Qt::FramelessWindowHint);
+    other_->setGeometry(place);
+    other_->show();
+    QCoreApplication::processEvents();
+    // It came up on top, but the keys stay where they were.
+    if (QWidget* keys = keyWindow())
+        activate(keys);
 }
 
 QPoint WindowSystem::middleOf(const QWidget* control) {
@@ -98,16 +129,25 @@ void WindowSystem::activate(QWidget* window) {
 }
 
 void WindowSystem::clickedOn(QWidget* window) {
+    if (desktop_ == Desktop::Bare)
+        return; // no one raises or activates a window for a click
+    if (onOtherProgram(pointer_)) {
+        deliver([this] {
+            other_->requestActivate();
+            QCoreApplication::processEvents();
+        });
+        return;
+    }
     if (!window) {
         // The bare desktop takes the keys.
         deliver([this] {
-            if (!desktop_) {
-                desktop_ = std::make_unique<QWindow>();
-                desktop_->setFlag(Qt::FramelessWindowHint);
-                desktop_->setGeometry(0, 0, 1, 1);
-                desktop_->show();
+            if (!desktopWindow_) {
+                desktopWindow_ = std::make_unique<QWindow>();
+                desktopWindow_->setFlag(Qt::FramelessWindowHint);
+                desktopWindow_->setGeometry(0, 0, 1, 1);
+                desktopWindow_->show();
             } else {
-                desktop_->requestActivate();
+                desktopWindow_->requestActivate();
             }
             QCoreApplication::processEvents();
         });
@@ -188,7 +228,9 @@ void WindowSystem::press(QPoint global, int after) {
     now_ += unsigned(after);
     caughtUp();
     pointer_ = global;
-    grab_ = windowAt(global);
+    // The program may ask the window system where the pointer is.
+    QCursor::setPos(global);
+    grab_ = onOtherProgram(global) ? nullptr : windowAt(global);
     clickedOn(grab_);
     mouse(grab_, global, QEvent::MouseButtonPress, Qt::LeftButton);
 }
@@ -196,7 +238,9 @@ void WindowSystem::press(QPoint global, int after) {
 void WindowSystem::release() {
     now_ += kHeld;
     // The window that took the press takes its release, while it is there.
-    QWidget* window = grab_ && grab_->isVisible() ? grab_.data() : windowAt(pointer_);
+    QWidget* window = grab_ && grab_->isVisible() ? grab_.data()
+                      : onOtherProgram(pointer_)  ? nullptr
+                                                  : windowAt(pointer_);
     grab_ = nullptr;
     mouse(window, pointer_, QEvent::MouseButtonRelease, Qt::NoButton);
 }
@@ -212,27 +256,73 @@ void WindowSystem::clicks(QPoint global, int times, int gap) {
         click(global, gap - kHeld);
 }
 
-void WindowSystem::keyEvent(QWidget* window, int type, int key, const QString& text) {
+void WindowSystem::keyEvent(int type, int key, const QString& text, bool repeat) {
+    // X sends the key to the window that has the keys as it is pressed, however late the program
+    // gets to it.
+    QWidget* window = keyWindow();
     if (!window || !window->windowHandle())
         return;
-    deliver([handle = QPointer<QWindow>(window->windowHandle()), type, key, text, time = now_] {
-        if (!handle)
-            return;
-        QKeyEvent event(QEvent::Type(type), key, Qt::NoModifier, text);
-        event.setTimestamp(time);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(handle, &event); // sent as it came, spontaneous
-        QCoreApplication::processEvents();
-    });
+    deliver(
+        [handle = QPointer<QWindow>(window->windowHandle()), type, key, text, repeat, time = now_] {
+            if (!handle)
+                return;
+            QKeyEvent event(QEvent::Type(type), key, Qt::NoModifier, text, repeat);
+            event.setTimestamp(time);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(handle, &event); // sent as it came, spontaneous
+            QCoreApplication::processEvents();
+        });
 }
+
+namespace {
+QString keyText(int key, const QString& text) {
+    return text.isEmpty() && key == Qt::Key_Return ? QStringLiteral("\r") : text;
+}
+} // namespace
 
 void WindowSystem::key(int key, const QString& text, int after, int held) {
     now_ += unsigned(after);
-    const QString typed = text.isEmpty() && key == Qt::Key_Return ? QStringLiteral("\r") : text;
+    const QString typed = keyText(key, text);
     caughtUp();
-    keyEvent(keyWindow(), QEvent::KeyPress, key, typed);
+    keyEvent(QEvent::KeyPress, key, typed);
     now_ += unsigned(held);
-    keyEvent(keyWindow(), QEvent::KeyRelease, key, typed);
+    keyEvent(QEvent::KeyRelease, key, typed);
+}
+
+void WindowSystem::keyHeld(int key, int held, const QString& text, int after) {
+    now_ += unsigned(after);
+    const QString typed = keyText(key, text);
+    caughtUp();
+    keyEvent(QEvent::KeyPress, key, typed);
+    keepHolding(key, typed, held);
+}
+
+void WindowSystem::keepHolding(int key, const QString& text, int held) {
+    int down = 0;
+    for (int repeat = kRepeatDelay; repeat < held; repeat += kRepeatEvery) {
+        now_ += unsigned(repeat - down);
+        down = repeat;
+        caughtUp();
+        keyEvent(QEvent::KeyPress, key, text, true);
+    }
+    now_ += unsigned(held - down);
+    keyEvent(QEvent::KeyRelease, key, text);
+}
+
+void WindowSystem::holdOnAfterTheBox() {
+    // The box's own loop ends once the program has handled the press; the repeats come after.
+    const int boxLoop = QThread::currentThread()->loopLevel();
+    auto* holding = new QTimer(this);
+    holding->setInterval(0);
+    QObject::connect(holding, &QTimer::timeout, this, [this, holding, boxLoop] {
+        if (QThread::currentThread()->loopLevel() >= boxLoop)
+            return;
+        holding->stop();
+        holding->deleteLater();
+        caughtUp();
+        keepHolding(Qt::Key_Return, keyText(Qt::Key_Return, QString()), boxHold_);
+    });
+    holding->start();
 }
 
 void WindowSystem::keys(int key, int times, int gap) {
@@ -290,7 +380,14 @@ void WindowSystem::answerBoxUp() {
     if (box && box == QApplication::activeModalWidget()) {
         if (keyWindow() == box) {
             boxesAnswered << box->windowTitle();
-            key(Qt::Key_Return, QString(), kApart, kChildHolds);
+            if (boxHold_ < kRepeatDelay) {
+                key(Qt::Key_Return, QString(), kApart, boxHold_);
+            } else {
+                now_ += kApart;
+                caughtUp();
+                keyEvent(QEvent::KeyPress, Qt::Key_Return, keyText(Qt::Key_Return, QString()));
+                holdOnAfterTheBox();
+            }
         } else if (QPushButton* ok = box->defaultButton()) {
             // Enter would go elsewhere: only a click on its button goes on.
             boxesAnswered << box->windowTitle() + QStringLiteral(" (without the keys)");

@@ -3,28 +3,35 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QWidget;
 class QWindow;
 
-// Delivers the child's presses as a window system with a click-to-raise window manager does, as
-// every school desktop has: a click first raises and activates the window under the pointer (a
-// box that is up keeps the keys), then the press reaches it; a click on no window of the
-// program leaves the program without an active window; a key goes to the window that has the
-// keys, and is held a while before it is let go. Every press is stamped with the time it came.
+// Delivers the child's presses as a window system does. With a click-to-raise window manager, as
+// most school desktops have: a window that comes on view gets the keys; a click first raises and
+// activates the window under the pointer (a box that is up keeps the keys), then the press
+// reaches it; a click on no window of the program leaves the program without an active window;
+// when the window that has the keys hides, the window on top gets them. On a bare X server, with no window manager (a kiosk, a plain
+// session): no click raises or activates a window, the keys go where the program puts them, and
+// when the window that has them hides they fall to the window under the pointer. A key goes to
+// the window that has the keys, and is held a while before it is let go; one held longer repeats
+// as X repeats it. Every press is stamped with the time it came.
 // Presses come a second apart unless told otherwise, so two can come as quickly as a double
 // click, and the second lands on whatever stands there once the first has been handled; on a
 // busy machine (`whileBusy`) they all wait until the program gets to them, each still meant for
 // the window it was made on, even when that window has gone from view since.
 class WindowSystem : public QObject {
   public:
-    WindowSystem();
+    enum class Desktop { WindowManager, Bare };
+    explicit WindowSystem(Desktop desktop = Desktop::WindowManager);
     ~WindowSystem() override;
 
     // Apart, as a child presses with a pause between.
@@ -35,6 +42,9 @@ class WindowSystem : public QObject {
     // A key pressed twice as a child presses it: held 80 ms, let go, pressed again 150 ms later.
     static constexpr int kChildHolds = 80;
     static constexpr int kChildPausesBetween = 150;
+    // A key held down repeats after this long, then every kRepeatEvery ms, as X repeats it.
+    static constexpr int kRepeatDelay = 660;
+    static constexpr int kRepeatEvery = 40;
 
     // The left button pressed at a place on the screen `after` ms after the press before, and
     // let go where it is kHeld ms later.
@@ -45,6 +55,9 @@ class WindowSystem : public QObject {
     void release();
     // A key pressed, held `held` ms and let go, in the window that has the keys.
     void key(int key, const QString& text = QString(), int after = kApart, int held = kHeld);
+    // A key held down `held` ms: the window system repeats it while it is down, each repeat to
+    // the window that has the keys then.
+    void keyHeld(int key, int held, const QString& text = QString(), int after = kApart);
     void keys(int key, int times = 2, int gap = kDoubleClickGap);
     // Typed, a key each `gap` ms, the first `after` ms after the press before.
     void type(const QString& text, int after = kApart, int gap = kDoubleClickGap);
@@ -63,9 +76,17 @@ class WindowSystem : public QObject {
     // held as a child holds it;
     // `meanwhile`, when given, runs first, once, while the next box is up.
     void answerBoxesWithEnter();
+    // From now on Enter is held `held` ms on each box: past kRepeatDelay it repeats once the
+    // program has gone on from the box, as the program's time runs while the child holds it.
+    void answerBoxesHolding(int held) { boxHold_ = held; }
     void whileNextBoxIsUp(std::function<void()> meanwhile) { meanwhile_ = std::move(meanwhile); }
     QStringList boxesAnswered; // their titles
 
+    // A window of another program, kept on top of the program's windows at `place`.
+    void otherProgramAt(const QRect& place);
+    QWindow* otherProgram() const { return other_.get(); }
+
+    Desktop desktop() const { return desktop_; }
     QPoint pointer() const { return pointer_; }
     // The middle of a control, on the screen.
     static QPoint middleOf(const QWidget* control);
@@ -77,10 +98,12 @@ class WindowSystem : public QObject {
     static void clickOn(const QWidget* control);
     static void pressOn(const QWidget* control);
     static void releaseOn(const QWidget* control);
-    // The window on top at a place on the screen, and the window that has the keys (the active
-    // window; a box that is up gets them once the window manager gets to it).
+    // The program's window on top at a place on the screen, and the window of the program that
+    // has the keys: the active window (a box that is up gets them once the window manager gets
+    // to it), on a bare X server else the window under the pointer; none while another program
+    // or the desktop has them.
     QWidget* windowAt(QPoint global) const;
-    static QWidget* keyWindow();
+    QWidget* keyWindow() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,21 +115,36 @@ class WindowSystem : public QObject {
     static void activate(QWidget* window);
     void toTop(QWidget* window);
     void mouse(QWidget* window, QPoint global, int type, Qt::MouseButtons buttons);
-    void keyEvent(QWidget* window, int type, int key, const QString& text);
+    void keyEvent(int type, int key, const QString& text, bool repeat = false);
+    bool onOtherProgram(QPoint global) const;
     void caughtUp();
     // Runs what the window system delivers now, or later when the program is busy.
     void deliver(std::function<void()> delivery);
     void answerBoxUp();
+    // The key, down already, held on for `held` ms in all: repeated, then let go.
+    void keepHolding(int key, const QString& text, int held);
+    // Holds Enter on, once the program has gone on from the box whose loop runs now.
+    void holdOnAfterTheBox();
 
     // The window system's clock, one for the whole test program, as the window system has one.
     inline static unsigned long now_ = 1'000'000;
+    Desktop desktop_;
     QPoint pointer_;
-    QPointer<QWidget> grab_;           // the window that took the press, which takes its release
-    QList<QPointer<QWidget>> stack_;   // bottom to top
-    std::unique_ptr<QWindow> desktop_; // where the keys go when a click lands on no window
+    QPointer<QWidget> grab_;         // the window that took the press, which takes its release
+    QList<QPointer<QWidget>> stack_; // bottom to top
+    std::unique_ptr<QWindow> desktopWindow_; // takes the keys when a click lands on no window
+    std::unique_ptr<QWindow> other_;         // another program's window
     std::vector<std::function<void()>> waiting_;
     bool busy_ = false;
     QTimer boxes_;
     std::function<void()> meanwhile_;
+    int boxHold_ = kChildHolds;
     bool answering_ = false;
 };
+
+Q_DECLARE_METATYPE(WindowSystem::Desktop)
+
+// The desktops a test row runs on, each with its name.
+inline constexpr std::pair<const char*, WindowSystem::Desktop> kDesktops[] = {
+    {"window manager", WindowSystem::Desktop::WindowManager},
+    {"bare X", WindowSystem::Desktop::Bare}};

@@ -61,7 +61,33 @@ struct Box : Screen {
     }
 };
 
+// A window beside the screen that opens on a press and closes with Enter, as the calculator.
+struct Beside : Screen {
+    explicit Beside(const Screen& s) {
+        form->hide();
+        form->move(s.form->frameGeometry().topRight() + QPoint(10, 0));
+        form->setDefaultButton(first);
+        QObject::connect(first, &QPushButton::clicked, [this] { form->hide(); });
+    }
+    void open() {
+        form->showScreen();
+        form->raise();
+        form->activateWindow();
+    }
+};
+
 using Change = std::function<void(Screen&)>;
+using Desktop = WindowSystem::Desktop;
+
+// A table's row, with a window manager and on a bare X server: the desktop first, then the
+// row's other columns.
+template <typename... Columns> void onBothDesktops(const char* row, const Columns&... columns) {
+    for (const auto& [name, desktop] : kDesktops) {
+        QTestData& data = row ? QTest::addRow("%s, %s", row, name) : QTest::newRow(name);
+        data << desktop;
+        ((data << columns), ...);
+    }
+}
 
 } // namespace
 
@@ -263,9 +289,14 @@ class TestQuickPresses : public QObject {
 
     // Keys that only type are always taken, at once after whatever changed; a key that presses
     // something is not.
+    void typedKeysAreTakenAtOnce_data() {
+        QTest::addColumn<Desktop>("desktop");
+        onBothDesktops(nullptr);
+    }
     void typedKeysAreTakenAtOnce() {
+        QFETCH(Desktop, desktop);
         Screen s;
-        WindowSystem hands;
+        WindowSystem hands(desktop);
         s.form->setDefaultButton(s.second);
         // The first press gives the box the keys and shows "Juist ?" where "Starten" was.
         QObject::connect(s.first, &QPushButton::clicked, [&s] {
@@ -286,14 +317,16 @@ class TestQuickPresses : public QObject {
     // also when it was made for the box before the box closed; a second Enter, held as a child
     // holds it or made for the closed box, judges nothing.
     void afterABoxClosed_data() {
+        QTest::addColumn<Desktop>("desktop");
         QTest::addColumn<bool>("busy");
-        QTest::newRow("on a quiet machine") << false;
-        QTest::newRow("on a busy machine") << true;
+        onBothDesktops("a quiet machine", false);
+        onBothDesktops("a busy machine", true);
     }
     void afterABoxClosed() {
+        QFETCH(Desktop, desktop);
         QFETCH(bool, busy);
         Screen s;
-        WindowSystem hands;
+        WindowSystem hands(desktop);
         s.form->setDefaultButton(s.other);
         QObject::connect(s.first, &QPushButton::clicked, [&s] { s.box->setFocus(); });
         hands.click(s.at(s.first));
@@ -316,9 +349,14 @@ class TestQuickPresses : public QObject {
 
     // A box has come over the screen, but the window manager has not given it the keys yet:
     // Enter held twice closes the box, and the second presses nothing on the screen.
+    void enterBeforeTheBoxHasTheKeys_data() {
+        QTest::addColumn<Desktop>("desktop");
+        onBothDesktops(nullptr);
+    }
     void enterBeforeTheBoxHasTheKeys() {
+        QFETCH(Desktop, desktop);
         Screen s;
-        WindowSystem hands;
+        WindowSystem hands(desktop);
         s.form->setDefaultButton(s.other);
         Box box;
         QCoreApplication::processEvents();
@@ -375,6 +413,106 @@ class TestQuickPresses : public QObject {
         hands.click(spot);
         hands.type(QStringLiteral("8"));
         QCOMPARE(box.box->text(), QStringLiteral("7"));
+    }
+
+    // A box, or a window beside the screen (the calculator), closed with Enter held as a child
+    // holds it: pressed twice, or held down for a second so that it repeats. The window closes
+    // once and nothing is pressed on the screen behind it, whether a window manager gives the
+    // screen the keys or they fall to it under the pointer; a while later Enter presses again.
+    void enterHeldAfterAWindowItCloses_data() {
+        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<bool>("twice");
+        onBothDesktops("a box, Enter twice", true, true);
+        onBothDesktops("a box, Enter held a second", true, false);
+        onBothDesktops("a window beside, Enter twice", false, true);
+        onBothDesktops("a window beside, Enter held a second", false, false);
+    }
+    void enterHeldAfterAWindowItCloses() {
+        QFETCH(Desktop, desktop);
+        QFETCH(bool, box);
+        QFETCH(bool, twice);
+        Screen s;
+        WindowSystem hands(desktop);
+        s.form->setDefaultButton(s.other);
+        Beside beside(s);
+        std::unique_ptr<Box> modal;
+        QObject::connect(s.first, &QPushButton::clicked, [&] {
+            if (box)
+                modal = std::make_unique<Box>();
+            else
+                beside.open();
+        });
+        hands.click(s.at(s.first));
+        Screen& closing = box ? static_cast<Screen&>(*modal) : beside;
+        QVERIFY(closing.form->isVisible());
+        if (twice)
+            hands.enterHeld(2);
+        else
+            hands.keyHeld(Qt::Key_Return, 1000);
+        QCOMPARE(closing.firstClicks, 1);
+        QVERIFY(!closing.form->isVisible());
+        QCOMPARE(s.otherClicks, 0);
+        hands.key(Qt::Key_Return);
+        QCOMPARE(s.otherClicks, 1);
+    }
+
+    // A key held in a text box repeats there as in any text box.
+    void aHeldDigitRepeats_data() {
+        QTest::addColumn<Desktop>("desktop");
+        onBothDesktops(nullptr);
+    }
+    void aHeldDigitRepeats() {
+        QFETCH(Desktop, desktop);
+        Screen s;
+        WindowSystem hands(desktop);
+        hands.click(s.at(s.box));
+        hands.keyHeld(Qt::Key_5, 800, QStringLiteral("5"));
+        QCOMPARE(s.box->text(), QStringLiteral("55555"));
+    }
+
+    // Tab only moves the typing on between the boxes of a screen: typed quickly, each part lands
+    // in its own box.
+    void tabBetweenBoxesIsAlwaysTaken_data() {
+        QTest::addColumn<Desktop>("desktop");
+        onBothDesktops(nullptr);
+    }
+    void tabBetweenBoxesIsAlwaysTaken() {
+        QFETCH(Desktop, desktop);
+        Screen s;
+        WindowSystem hands(desktop);
+        QLineEdit* second =
+            makeTextBox(s.form.get(), QStringLiteral("txtTwee"), {600, 2600, 1935, 495}, {12}, {});
+        QLineEdit* third =
+            makeTextBox(s.form.get(), QStringLiteral("txtDrie"), {600, 3200, 1935, 495}, {12}, {});
+        second->show();
+        third->show();
+        constexpr int kQuick = 100;
+        const auto tab = [&hands] { hands.key(Qt::Key_Tab, QStringLiteral("\t"), kQuick); };
+        hands.click(s.at(s.box));
+        hands.type(QStringLiteral("120"), kQuick, kQuick);
+        tab();
+        hands.type(QStringLiteral("30"), kQuick, kQuick);
+        tab();
+        hands.type(QStringLiteral("160,00"), kQuick, kQuick);
+        QCOMPARE(s.box->text(), QStringLiteral("120"));
+        QCOMPARE(second->text(), QStringLiteral("30"));
+        QCOMPARE(third->text(), QStringLiteral("160,00"));
+    }
+
+    // A window of another program clicked right after a press takes the keys, as the child
+    // meant: the program does not take them back.
+    void aQuickClickOnAnotherProgram() {
+        Screen s;
+        WindowSystem hands;
+        QObject::connect(s.first, &QPushButton::clicked, [&s] { s.box->setFocus(); });
+        hands.otherProgramAt(
+            QRect(s.form->frameGeometry().topRight() + QPoint(10, 0), QSize(200, 200)));
+        hands.click(s.at(s.first));
+        hands.click(hands.otherProgram()->geometry().center(), 250 - WindowSystem::kHeld);
+        hands.type(QStringLiteral("12"));
+        QCOMPARE(QGuiApplication::focusWindow(), hands.otherProgram());
+        QCOMPARE(s.box->text(), QString());
     }
 };
 

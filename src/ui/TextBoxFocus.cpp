@@ -1,0 +1,81 @@
+#include "ui/TextBoxFocus.h"
+
+#include "ui/KeyKinds.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// A text box selects all it holds when it gets the keys for one of these reasons.
+bool selectsOnFocus(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+} // namespace
+
+TextBoxFocus::TextBoxFocus(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("textBoxFocus"));
+}
+
+TextBoxFocus* TextBoxFocus::instance() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app ? app->findChild<TextBoxFocus*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TextBoxFocus::install() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || instance())
+        return;
+    app->installEventFilter(new TextBoxFocus(app));
+}
+
+bool TextBoxFocus::childTabbing() {
+    const TextBoxFocus* watcher = instance();
+    return watcher && watcher->childTab_;
+}
+
+// The child's Tab lasts from its press to its release; any other input ends it.
+void TextBoxFocus::noteInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        childTab_ = KeyKinds::movesFocus(static_cast<const QKeyEvent*>(event));
+        break;
+    case QEvent::KeyRelease:
+        if (KeyKinds::movesFocus(static_cast<const QKeyEvent*>(event)))
+            childTab_ = false;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        childTab_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+bool TextBoxFocus::eventFilter(QObject* watched, QEvent* event) {
+    // Input from the window system arrives at the window first.
+    if (watched->isWindowType() && event->spontaneous()) {
+        noteInput(event);
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn || givingKeys_)
+        return false;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (!box || reason == Qt::MouseFocusReason || (childTab_ && selectsOnFocus(reason)))
+        return false;
+    // The program gives the box the keys: it takes them as it does from the program's own hand,
+    // and what it holds stays as the child typed it, with the cursor after it.
+    QFocusEvent given(QEvent::FocusIn, selectsOnFocus(reason) ? Qt::OtherFocusReason : reason);
+    givingKeys_ = true;
+    QCoreApplication::sendEvent(box, &given);
+    givingKeys_ = false;
+    box->deselect();
+    box->end(false);
+    return true;
+}
