@@ -91,6 +91,25 @@ row_enter_held_twice_after_the_key_box() {
     expect_nothing_judged frmVlakte6 4
 }
 
+# The calculator opened with one click beside a half-typed answer, or with a double click, and
+# Enter held twice: the first closes the calculator, the second judges nothing.
+row_enter_held_twice_after_the_calculator() {
+    enter_twice_after_the_calculator 1
+}
+row_enter_held_twice_after_the_calculator_double_clicked() {
+    enter_twice_after_the_calculator 2
+}
+enter_twice_after_the_calculator() {
+    started frmMassa6 || return
+    type_text 7
+    calculator_opened frmMassa6 "$1" || return
+    expect 'windows: .*frmRekenapparaat'
+    enter_held 2
+    settle
+    expect_not 'frmRekenapparaat'
+    expect_nothing_judged frmMassa6 7
+}
+
 # On a busy machine: the key filter's box closed with Enter and a digit typed right after, both
 # waiting for the program: the box closes and the digit lands in the answer box.
 row_digit_after_the_key_box_on_a_busy_machine() {
@@ -136,6 +155,79 @@ bank_box_then() {
     "$@"
     settle
     expect_nothing_judged frmLengte5 ""
+}
+
+# --- Enter held down for a second: its repeats press nothing ------------------------------
+
+# After the key filter's box: the first press closes it, the repeats judge nothing.
+row_enter_held_long_after_the_key_box() {
+    started frmLand2 || return
+    key_box_came 4a || return
+    enter_held_long
+    settle
+    expect_nothing_judged frmLand2 4
+}
+
+# After the calculator: the first press closes it, the repeats judge nothing.
+row_enter_held_long_after_the_calculator() {
+    started frmMassa6 || return
+    type_text 7
+    calculator_opened frmMassa6 || return
+    enter_held_long
+    settle
+    expect_not 'frmRekenapparaat'
+    expect_nothing_judged frmMassa6 7
+}
+
+# After the box that names a broken bank line at "Starten": the first press closes it and the
+# series starts, the repeats judge nothing.
+data_enter_held_long_after_the_bank_box() {
+    broken_bank_line "$@"
+}
+row_enter_held_long_after_the_bank_box() {
+    bank_box_then enter_held_long
+}
+
+# After the menu's question whether to see the scores: the first press says "Ja" and the score
+# board shows; the repeats do not close it.
+row_enter_held_long_after_the_results_box() {
+    click frmMenu imgSluiten || return
+    wait_for 'box: RESULTATEN' 5 || failing "no box came" || return
+    sleep 0.5
+    enter_held_long
+    settle 1
+    expect_no_box
+    expect 'windows: frmScore$'
+}
+
+# After the box that ends a series: the first press closes it, the repeats start nothing and
+# judge nothing. A screen of ten questions, each answered with Enter on an empty box, with the
+# sound off so that no verdict waits for its clip.
+row_enter_held_long_after_the_end_box() {
+    click frmMenu imgGeluid || return
+    wait_for 'windows: frmMenu$' 5
+    started frmVlakte6 || return
+    local n volgende
+    for ((n = 1; n <= 10; n++)); do
+        if ((n > 1)); then
+            [ -n "${volgende:-}" ] || { where frmVlakte6 cmdVolgende && volgende="$x $y"; } ||
+                return
+            # Neither the click nor Enter comes within the double-click interval of the press
+            # before: no quick second press.
+            xdotool sleep 0.45 mousemove $volgende click 1 sleep 0.45
+            wait_for 'question open' 5 || failing "question $n did not open" || return
+        fi
+        xdotool key Return
+        wait_for 'button cmdVolgende|box: EINDE' 5 || failing "question $n was not judged" ||
+            return
+    done
+    wait_for 'box: EINDE VAN DE OEFENING' 5 || failing "the series did not end" || return
+    sleep 0.5
+    enter_held_long
+    settle
+    expect_no_box
+    expect 'screen frmVlakte6: score 0 op 10, question closed'
+    expect 'button cmdStarten'
 }
 
 # --- typed keys are always taken ----------------------------------------------------------
