@@ -17,6 +17,13 @@ expect_no_box() {
     expect_not '^box( coming)?:'
 }
 
+# The answer box holds what was typed, the cursor after it and nothing selected.
+expect_typed() {
+    look
+    expect "screen $1: .*question open"
+    expect "box ${3:-txtAntwoord} = \"$2\" selected \"\" cursor ${#2}"
+}
+
 # The calculator opened with one click of its button, or a double click, and in front.
 calculator_opened() {
     click "$1" imgRekenen "${2:-1}"
@@ -28,6 +35,28 @@ calculator_opened() {
 key_box_came() {
     type_text "$1"
     wait_for 'box: Even opletten' 5 || failing "no box came"
+}
+
+# Half an answer typed, a window opened over the screen and left again, the rest typed: every
+# digit is kept, in order. `digits_kept_across SCREEN STEP...` runs the steps between.
+digits_kept_across() {
+    local screen=$1
+    shift
+    started "$screen" || return
+    type_text 12
+    "$@" || return
+    settle 0.3
+    expect_typed "$screen" 12
+    type_text 34
+    settle 0.5
+    expect_typed "$screen" 1234
+}
+
+# Clicks a control of a window that is about to show, once it shows.
+click_when_shown() {
+    wait_for "windows: .*$1" 5 || failing "$1 did not show" || return
+    sleep 0.3
+    click "$1" "$2"
 }
 
 # --- a second press that comes quickly ----------------------------------------------------
@@ -78,6 +107,50 @@ row_next_arrow_twice_on_a_busy_machine() {
     settle 1.5
     expect 'windows: frmMassa2$'
 }
+
+# A quick click on another program's window after "Starten": that window has the keys, and the
+# program does not take them back. The other window is kept in front of the screen beside its
+# work. Without a window manager a click moves no keys by itself: there the other program takes
+# them as it is clicked, as one that wants the keys does.
+row_another_program_clicked_after_starten() {
+    opened frmLand2 || return
+    other_program_beside || return
+    where frmLand2 cmdStarten || return
+    local take=()
+    [ "$mode" = bare ] && take=(windowfocus "$other")
+    xdotool mousemove "$x" "$y" sleep 0.3 click 1 sleep 0.25 \
+        mousemove "$other_x" "$other_y" click 1 "${take[@]}"
+    wait_for 'question open' 5 || failing "no question opened" || return
+    sleep 1 # what the program might do once it lost the keys
+    type_text 12
+    settle 0.5
+    expect 'x keys: Event Tester'
+    expect 'box txtAntwoord = ""'
+    grep -q ButtonPress "$work/other.log" || failing "the click did not reach the other program"
+    grep -q KeyPress "$work/other.log" || failing "the other program heard no key"
+}
+
+# Another program's small window on the screen, in front, beside the screen's work: its X window
+# in $other, its middle in $other_x $other_y; it writes what it hears to other.log.
+other_program_beside() {
+    xev -geometry 240x160+960+760 -event keyboard -event button >"$work/other.log" 2>&1 &
+    other_pid=$!
+    local i
+    for ((i = 0; i < 50; i++)); do
+        other=$("$hand" search --onlyvisible --name '^Event Tester$' 2>/dev/null | head -1)
+        [ -n "$other" ] && break
+        sleep 0.1
+    done
+    [ -n "$other" ] || failing "the other program did not show" || return
+    other_x=1080
+    other_y=840
+}
+other_pid=
+stop_other_program() {
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null
+    other_pid=
+}
+after_row+=(stop_other_program)
 
 # --- Enter pressed twice, as a child holds it ---------------------------------------------
 
@@ -253,4 +326,65 @@ row_typed_at_once_after_volgende() {
     settle
     expect 'screen frmLengte5: score . op 1, question open'
     expect 'box txtAntwoord = "25"'
+}
+
+# Half an answer typed, then help with its pause, the information screen, the cheat sheet or the
+# calculator, then the rest: all four digits are in the box.
+row_digits_kept_across_help() {
+    digits_kept_across frmMassa6 help_and_back
+}
+help_and_back() {
+    click frmMassa6 imgHelp || return
+    wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return
+    wait_for 'button cmdPauze' 5 || failing "no pause" || return
+    sleep 0.5
+    click frmMassa6 cmdPauze || return
+    wait_for 'button cmdControle' 5 || failing "the question did not come back"
+}
+row_digits_kept_across_the_information_screen() {
+    digits_kept_across frmMassa6 away_and_back imgInfo frmSchaal3
+}
+row_digits_kept_across_the_cheat_sheet() {
+    digits_kept_across frmMassa6 away_and_back imgSpieken frmSchaal0
+}
+away_and_back() {
+    click frmMassa6 "$1" || return
+    click_when_shown "$2" imgVerder || return
+    back_alone frmMassa6
+}
+row_digits_kept_across_the_calculator() {
+    digits_kept_across frmMassa6 calculator_and_back
+}
+calculator_and_back() {
+    calculator_opened frmMassa6 || return
+    click frmRekenapparaat cmdSluiten2 || return
+    back_alone frmMassa6
+}
+back_alone() {
+    wait_for "windows: $1\$" 5 || failing "$1 did not come back alone"
+}
+
+# On the screen whose box takes keys before "Starten": what was typed stays, and the first key
+# after "Starten" lands after it.
+row_typed_before_starten_kept() {
+    opened frmTemperatuur3 || return
+    click frmTemperatuur3 txtAntwoord || return
+    type_text -1
+    click frmTemperatuur3 cmdStarten || return
+    wait_for 'question open' 5 || failing "no question opened" || return
+    settle 0.3
+    expect_typed frmTemperatuur3 -1
+    type_text 2
+    settle 0.5
+    expect_typed frmTemperatuur3 -12
+}
+
+# Tab between the three boxes of the sale screen, keys 100 ms apart: each box holds its own part.
+row_tab_between_the_sale_boxes() {
+    started frmProcent5 || return
+    xdotool key --delay 100 1 2 0 Tab 3 0 Tab 1 6 0 period 0 0
+    settle 0.5
+    expect 'box txtAntwoord = "120"'
+    expect 'box txtAntwoord2 = "30"'
+    expect 'box txtAntwoord3 = "160,00"'
 }
