@@ -10,8 +10,8 @@
 //   open S         hides the menu and opens screen S
 //   ids            each window on view with its X window number ("frmLand2 4194310")
 //   heard          what the window system delivered since the last time asked: presses,
-//                  releases and key repeats with the window each came to, and the window the
-//                  keys went to
+//                  releases and key repeats with the window each came to and the X server's time
+//                  of each, and the window the keys went to
 //
 // The start-up screen's three seconds are cut short once the program has its sound: the rows
 // start at the menu.
@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -158,7 +159,8 @@ class Hearing : public QObject {
                      .arg(QKeySequence(key->key()).toString(),
                           press ? QStringLiteral("down") : QStringLiteral("up"),
                           key->isAutoRepeat() ? QStringLiteral(" (repeat)") : QString(),
-                          nameOf(window)));
+                          nameOf(window)),
+                 key->timestamp());
             break;
         }
         case QEvent::MouseButtonPress:
@@ -167,7 +169,8 @@ class Hearing : public QObject {
             const char* what = event->type() == QEvent::MouseButtonRelease ? "up"
                                : event->type() == QEvent::MouseButtonPress ? "down"
                                                                            : "double";
-            note(QStringLiteral("mouse %1 at %2").arg(QLatin1String(what), nameOf(window)));
+            note(QStringLiteral("mouse %1 at %2").arg(QLatin1String(what), nameOf(window)),
+                 static_cast<QMouseEvent*>(event)->timestamp());
             break;
         }
         default:
@@ -175,8 +178,10 @@ class Hearing : public QObject {
         }
     }
 
-    void note(const QString& what) {
-        heard_ << QStringLiteral("%1 ms: %2").arg(clock_.elapsed(), 6).arg(what);
+    // When the program heard it, and when the X server took it in (its own clock, in ms).
+    void note(const QString& what, std::optional<quint64> serverTime = {}) {
+        heard_ << QStringLiteral("%1 ms: %2").arg(clock_.elapsed(), 6).arg(what) +
+                      (serverTime ? QStringLiteral(" [X %1]").arg(*serverTime) : QString());
         if (heard_.size() > 80)
             heard_.removeFirst();
     }
