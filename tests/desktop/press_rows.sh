@@ -1,5 +1,65 @@
 # The rows of presses.sh: each is a function row_<name> that brings the program somewhere with the
-# child's presses and checks what is on view (expect, expect_not).
+# child's presses and checks what is on view (expect, expect_not). Every row runs under the window
+# manager and on the bare X server.
+
+# --- shared steps -------------------------------------------------------------------------
+
+# Nothing was judged: no box is up, the question is still open, and the answer box holds what the
+# child typed.
+expect_nothing_judged() {
+    look
+    expect_no_box
+    expect "screen $1: score 0 op 0, question open"
+    expect "box txtAntwoord = \"$2\""
+}
+
+expect_no_box() {
+    expect_not '^box( coming)?:'
+}
+
+# The answer box holds what was typed, the cursor after it and nothing selected.
+expect_typed() {
+    look
+    expect "screen $1: .*question open"
+    expect "box ${3:-txtAntwoord} = \"$2\" selected \"\" cursor ${#2}"
+}
+
+# The calculator opened with one click of its button, or a double click, and in front.
+calculator_opened() {
+    click "$1" imgRekenen "${2:-1}"
+    wait_for 'windows: .*frmRekenapparaat' 5 || failing "the calculator did not come" || return
+    settle 0.7
+}
+
+# A box came: the key filter's after a letter the box refuses.
+key_box_came() {
+    type_text "$1"
+    wait_for 'box: Even opletten' 5 || failing "no box came"
+}
+
+# Half an answer typed, a window opened over the screen and left again, the rest typed: every
+# digit is kept, in order. `digits_kept_across SCREEN STEP...` runs the steps between.
+digits_kept_across() {
+    local screen=$1
+    shift
+    started "$screen" || return
+    type_text 12
+    "$@" || return
+    settle 0.3
+    expect_typed "$screen" 12
+    type_text 34
+    settle 0.5
+    expect_typed "$screen" 1234
+}
+
+# Clicks a control of a window that is about to show, once it shows.
+click_when_shown() {
+    wait_for "windows: .*$1" 5 || failing "$1 did not show" || return
+    sleep 0.3
+    click "$1" "$2"
+}
+
+# --- a second press that comes quickly ----------------------------------------------------
 
 # The calculator double-clicked beside a half-typed answer: the second press lands on the screen,
 # which the window manager raises over the calculator; the calculator must still end in front
@@ -7,14 +67,12 @@
 row_calculator_double_clicked() {
     started frmLand2 || return
     type_text 3
-    click frmLand2 imgRekenen 2
-    settle 1.2
+    calculator_opened frmLand2 2 || return
     expect 'active: frmRekenapparaat'
     xdotool key Return
     settle
     expect_not 'frmRekenapparaat'
-    expect 'screen frmLand2: score 0 op 0, question open'
-    expect 'box txtAntwoord = "3"'
+    expect_nothing_judged frmLand2 3
 }
 
 # The help book double-clicked, the second press after help has come: help ends in front, with
@@ -26,6 +84,226 @@ row_help_double_clicked() {
     settle 1.5
     expect 'active: helpViewer'
 }
+
+# A double click on a next arrow whose screen warns before it goes: the second press lands on the
+# bare desktop, and the warning must still have the keys: Enter goes on.
+row_next_arrow_double_clicked_before_its_box() {
+    opened frmLengte3 || return
+    click frmLengte3 imgVerder 2
+    wait_for 'box: Even opletten' 5 || failing "no box came" || return
+    settle 1
+    expect 'active: Even opletten'
+    xdotool key Return
+    wait_for 'screen frmLengte4' 5
+    expect 'windows: frmLengte4$'
+}
+
+# On a busy machine: two clicks on the next arrow come while the program is still at work, the
+# second after the first has closed the screen. It goes nowhere: one screen further, no more.
+row_next_arrow_twice_on_a_busy_machine() {
+    opened frmMassa1 || return
+    point_at frmMassa1 imgVerder || return
+    while_busy xdotool click --repeat 2 --delay 250 1
+    settle 1.5
+    expect 'windows: frmMassa2$'
+}
+
+# A quick click on another program's window after "Starten": that window has the keys, and the
+# program does not take them back. The other window is kept in front of the screen beside its
+# work. Without a window manager a click moves no keys by itself: there the other program takes
+# them as it is clicked, as one that wants the keys does.
+row_another_program_clicked_after_starten() {
+    opened frmLand2 || return
+    other_program_beside || return
+    where frmLand2 cmdStarten || return
+    local take=()
+    [ "$mode" = bare ] && take=(windowfocus "$other")
+    xdotool mousemove "$x" "$y" sleep 0.3 click 1 sleep 0.25 \
+        mousemove "$other_x" "$other_y" click 1 "${take[@]}"
+    wait_for 'question open' 5 || failing "no question opened" || return
+    sleep 1 # what the program might do once it lost the keys
+    type_text 12
+    settle 0.5
+    expect 'x keys: Event Tester'
+    expect 'box txtAntwoord = ""'
+    grep -q ButtonPress "$work/other.log" || failing "the click did not reach the other program"
+    grep -q KeyPress "$work/other.log" || failing "the other program heard no key"
+}
+
+# Another program's small window on the screen, in front, beside the screen's work: its X window
+# in $other, its middle in $other_x $other_y; it writes what it hears to other.log.
+other_program_beside() {
+    xev -geometry 240x160+960+760 -event keyboard -event button >"$work/other.log" 2>&1 &
+    other_pid=$!
+    local i
+    for ((i = 0; i < 50; i++)); do
+        other=$("$hand" search --onlyvisible --name '^Event Tester$' 2>/dev/null | head -1)
+        [ -n "$other" ] && break
+        sleep 0.1
+    done
+    [ -n "$other" ] || failing "the other program did not show" || return
+    other_x=1080
+    other_y=840
+}
+other_pid=
+stop_other_program() {
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null
+    other_pid=
+}
+after_row+=(stop_other_program)
+
+# --- Enter pressed twice, as a child holds it ---------------------------------------------
+
+# Enter held twice after the key filter's box: the first closes the box, the second judges
+# nothing.
+row_enter_held_twice_after_the_key_box() {
+    started frmVlakte6 || return
+    key_box_came 4a || return
+    enter_held 2
+    settle
+    expect_nothing_judged frmVlakte6 4
+}
+
+# The calculator opened with one click beside a half-typed answer, or with a double click, and
+# Enter held twice: the first closes the calculator, the second judges nothing.
+row_enter_held_twice_after_the_calculator() {
+    enter_twice_after_the_calculator 1
+}
+row_enter_held_twice_after_the_calculator_double_clicked() {
+    enter_twice_after_the_calculator 2
+}
+enter_twice_after_the_calculator() {
+    started frmMassa6 || return
+    type_text 7
+    calculator_opened frmMassa6 "$1" || return
+    expect 'windows: .*frmRekenapparaat'
+    enter_held 2
+    settle
+    expect_not 'frmRekenapparaat'
+    expect_nothing_judged frmMassa6 7
+}
+
+# On a busy machine: the key filter's box closed with Enter and a digit typed right after, both
+# waiting for the program: the box closes and the digit lands in the answer box.
+row_digit_after_the_key_box_on_a_busy_machine() {
+    started frmLand2 || return
+    type_text 30
+    key_box_came a || return
+    while_busy xdotool key --delay 120 Return 0
+    settle
+    expect_nothing_judged frmLand2 300
+}
+
+# On a busy machine: Enter held twice after the key filter's box, both waiting for the program.
+row_enter_twice_after_the_key_box_on_a_busy_machine() {
+    started frmVlakte6 || return
+    key_box_came 4a || return
+    while_busy enter_held 2
+    settle
+    expect_nothing_judged frmVlakte6 4
+}
+
+# Enter held twice after the box that names a broken line at "Starten": the first closes it and
+# the series starts, the second judges nothing, on a quiet machine and on a busy one.
+data_enter_held_twice_after_the_bank_box() {
+    broken_bank_line "$@"
+}
+row_enter_held_twice_after_the_bank_box() {
+    bank_box_then enter_held 2
+}
+data_enter_twice_after_the_bank_box_on_a_busy_machine() {
+    broken_bank_line "$@"
+}
+row_enter_twice_after_the_bank_box_on_a_busy_machine() {
+    bank_box_then while_busy enter_held 2
+}
+broken_bank_line() {
+    sed -i '3s/.*/kapot/' "$1/lengte2a.txt"
+}
+bank_box_then() {
+    opened frmLengte5 || return
+    click frmLengte5 cmdStarten
+    wait_for 'box: Zorvali' 10 || failing "no box came" || return
+    sleep 0.5
+    "$@"
+    settle
+    expect_nothing_judged frmLengte5 ""
+}
+
+# --- Enter held down for a second: its repeats press nothing ------------------------------
+
+# After the key filter's box: the first press closes it, the repeats judge nothing.
+row_enter_held_long_after_the_key_box() {
+    started frmLand2 || return
+    key_box_came 4a || return
+    enter_held_long
+    settle
+    expect_nothing_judged frmLand2 4
+}
+
+# After the calculator: the first press closes it, the repeats judge nothing.
+row_enter_held_long_after_the_calculator() {
+    started frmMassa6 || return
+    type_text 7
+    calculator_opened frmMassa6 || return
+    enter_held_long
+    settle
+    expect_not 'frmRekenapparaat'
+    expect_nothing_judged frmMassa6 7
+}
+
+# After the box that names a broken bank line at "Starten": the first press closes it and the
+# series starts, the repeats judge nothing.
+data_enter_held_long_after_the_bank_box() {
+    broken_bank_line "$@"
+}
+row_enter_held_long_after_the_bank_box() {
+    bank_box_then enter_held_long
+}
+
+# After the menu's question whether to see the scores: the first press says "Ja" and the score
+# board shows; the repeats do not close it.
+row_enter_held_long_after_the_results_box() {
+    click frmMenu imgSluiten || return
+    wait_for 'box: RESULTATEN' 5 || failing "no box came" || return
+    sleep 0.5
+    enter_held_long
+    settle 1
+    expect_no_box
+    expect 'windows: frmScore$'
+}
+
+# After the box that ends a series: the first press closes it, the repeats start nothing and
+# judge nothing. A screen of ten questions, each answered with Enter on an empty box, with the
+# sound off so that no verdict waits for its clip.
+row_enter_held_long_after_the_end_box() {
+    click frmMenu imgGeluid || return
+    wait_for 'windows: frmMenu$' 5
+    started frmVlakte6 || return
+    local n volgende
+    for ((n = 1; n <= 10; n++)); do
+        if ((n > 1)); then
+            [ -n "${volgende:-}" ] || { where frmVlakte6 cmdVolgende && volgende="$x $y"; } ||
+                return
+            # Neither the click nor Enter comes within the double-click interval of the press
+            # before: no quick second press.
+            xdotool sleep 0.45 mousemove $volgende click 1 sleep 0.45
+            wait_for 'question open' 5 || failing "question $n did not open" || return
+        fi
+        xdotool key Return
+        wait_for 'button cmdVolgende|box: EINDE' 5 || failing "question $n was not judged" ||
+            return
+    done
+    wait_for 'box: EINDE VAN DE OEFENING' 5 || failing "the series did not end" || return
+    sleep 0.5
+    enter_held_long
+    settle
+    expect_no_box
+    expect 'screen frmVlakte6: score 0 op 10, question closed'
+    expect 'button cmdStarten'
+}
+
+# --- typed keys are always taken ----------------------------------------------------------
 
 # Digits typed at once after a click that gives the answer box the keys, 150 ms a key: none is
 # lost.
@@ -50,91 +328,63 @@ row_typed_at_once_after_volgende() {
     expect 'box txtAntwoord = "25"'
 }
 
-# Enter held twice after the key filter's box: the first closes the box, the second judges
-# nothing.
-row_enter_held_twice_after_the_key_box() {
-    started frmVlakte6 || return
-    type_text 4a
-    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
-    enter_held 2
-    settle
-    expect_not 'box:'
-    expect 'screen frmVlakte6: score 0 op 0, question open'
-    expect 'box txtAntwoord = "4"'
+# Half an answer typed, then help with its pause, the information screen, the cheat sheet or the
+# calculator, then the rest: all four digits are in the box.
+row_digits_kept_across_help() {
+    digits_kept_across frmMassa6 help_and_back
 }
-
-# A double click on a next arrow whose screen warns before it goes: the second press lands on the
-# bare desktop, and the warning must still have the keys: Enter goes on.
-row_next_arrow_double_clicked_before_its_box() {
-    ask "open frmLengte3"
-    wait_for 'screen frmLengte3' 10 || return
-    click frmLengte3 imgVerder 2
-    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
-    settle 1
-    expect 'active: Even opletten'
-    xdotool key Return
-    wait_for 'screen frmLengte4' 5
-    expect 'windows: frmLengte4$'
-}
-
-# On a busy machine: two clicks on the next arrow come while the program is still at work, the
-# second after the first has closed the screen. It goes nowhere: one screen further, no more.
-row_next_arrow_twice_on_a_busy_machine() {
-    ask "open frmMassa1"
-    wait_for 'screen frmMassa1' 10 || return
-    point_at frmMassa1 imgVerder || return
-    while_busy xdotool click --repeat 2 --delay 250 1
-    settle 1.5
-    expect 'windows: frmMassa2$'
-}
-
-# On a busy machine: the key filter's box closed with Enter and a digit typed right after, both
-# waiting for the program: the box closes and the digit lands in the answer box.
-row_digit_after_the_key_box_on_a_busy_machine() {
-    started frmLand2 || return
-    type_text 30
-    type_text a
-    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
-    while_busy xdotool key --delay 120 Return 0
-    settle
-    expect_not 'box:'
-    expect 'screen frmLand2: score 0 op 0, question open'
-    expect 'box txtAntwoord = "300"'
-}
-
-# On a busy machine: Enter held twice after the key filter's box, both waiting for the program.
-row_enter_twice_after_the_key_box_on_a_busy_machine() {
-    started frmVlakte6 || return
-    type_text 4a
-    wait_for 'box: Even opletten' 5 || { row_failed+="    no box came"$'\n'; return; }
-    while_busy enter_held 2
-    settle
-    expect_not 'box:'
-    expect 'screen frmVlakte6: score 0 op 0, question open'
-}
-
-# Enter held twice after the box that names a broken line at "Starten": the first closes it and
-# the series starts, the second judges nothing, on a quiet machine and on a busy one.
-data_enter_held_twice_after_the_bank_box() {
-    sed -i '3s/.*/kapot/' "$1/lengte2a.txt"
-}
-row_enter_held_twice_after_the_bank_box() {
-    bank_box_then enter_held 2
-}
-data_enter_twice_after_the_bank_box_on_a_busy_machine() {
-    data_enter_held_twice_after_the_bank_box "$@"
-}
-row_enter_twice_after_the_bank_box_on_a_busy_machine() {
-    bank_box_then while_busy enter_held 2
-}
-bank_box_then() {
-    ask "open frmLengte5"
-    wait_for 'screen frmLengte5' 10 || return
-    click frmLengte5 cmdStarten
-    wait_for 'box: Zorvali' 10 || { row_failed+="    no box came"$'\n'; return; }
+help_and_back() {
+    click frmMassa6 imgHelp || return
+    wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return
+    wait_for 'button cmdPauze' 5 || failing "no pause" || return
     sleep 0.5
-    "$@"
-    settle
-    expect_not 'box:'
-    expect 'screen frmLengte5: score 0 op 0, question open'
+    click frmMassa6 cmdPauze || return
+    wait_for 'button cmdControle' 5 || failing "the question did not come back"
+}
+row_digits_kept_across_the_information_screen() {
+    digits_kept_across frmMassa6 away_and_back imgInfo frmSchaal3
+}
+row_digits_kept_across_the_cheat_sheet() {
+    digits_kept_across frmMassa6 away_and_back imgSpieken frmSchaal0
+}
+away_and_back() {
+    click frmMassa6 "$1" || return
+    click_when_shown "$2" imgVerder || return
+    back_alone frmMassa6
+}
+row_digits_kept_across_the_calculator() {
+    digits_kept_across frmMassa6 calculator_and_back
+}
+calculator_and_back() {
+    calculator_opened frmMassa6 || return
+    click frmRekenapparaat cmdSluiten2 || return
+    back_alone frmMassa6
+}
+back_alone() {
+    wait_for "windows: $1\$" 5 || failing "$1 did not come back alone"
+}
+
+# On the screen whose box takes keys before "Starten": what was typed stays, and the first key
+# after "Starten" lands after it.
+row_typed_before_starten_kept() {
+    opened frmTemperatuur3 || return
+    click frmTemperatuur3 txtAntwoord || return
+    type_text -1
+    click frmTemperatuur3 cmdStarten || return
+    wait_for 'question open' 5 || failing "no question opened" || return
+    settle 0.3
+    expect_typed frmTemperatuur3 -1
+    type_text 2
+    settle 0.5
+    expect_typed frmTemperatuur3 -12
+}
+
+# Tab between the three boxes of the sale screen, keys 100 ms apart: each box holds its own part.
+row_tab_between_the_sale_boxes() {
+    started frmProcent5 || return
+    xdotool key --delay 100 1 2 0 Tab 3 0 Tab 1 6 0 period 0 0
+    settle 0.5
+    expect 'box txtAntwoord = "120"'
+    expect 'box txtAntwoord2 = "30"'
+    expect 'box txtAntwoord3 = "160,00"'
 }
