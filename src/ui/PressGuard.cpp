@@ -22,8 +22,8 @@ namespace {
 // How long after a press the window system may still tell that the keys went elsewhere: X tells
 // a window that lost the keys to no other window only after waiting 400 ms for one.
 constexpr qint64 kWindowSystemDelay = 600;
-// The longest a window system waits before it repeats a key held down, or between two repeats.
-constexpr quint64 kLongestRepeatWait = 2000;
+// No hand lets go of a key and presses it again within this many milliseconds.
+constexpr quint64 kSameMoment = 1;
 
 QWidget* widgetOf(QWindow* window) {
     QWidget* top = QWidget::find(window->winId());
@@ -173,20 +173,20 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
 }
 
 bool PressGuard::repeats(const QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return true;
+    // X may tell a repeat as a release and a press at one moment, not always marked as such.
+    const auto letGo = keysLetGo_.constFind(event->key());
     const quint64 time = event->timestamp();
-    const auto held = keysDown_.constFind(event->key());
-    const bool again =
-        held != keysDown_.cend() && time >= *held && time - *held < kLongestRepeatWait;
-    keysDown_.insert(event->key(), time);
-    return again;
+    return letGo != keysLetGo_.cend() && time >= *letGo && time - *letGo <= kSameMoment;
 }
 
 bool PressGuard::keyLetGo(const QKeyEvent* event) {
     const int key = event->key();
+    keysLetGo_.insert(key, event->timestamp());
     // A window system that tells a repeat as a release and a press lets go of nothing yet.
     if (event->isAutoRepeat())
         return keysAway_.contains(key);
-    keysDown_.remove(key);
     return keysAway_.remove(key);
 }
 

@@ -62,8 +62,7 @@ class PressGuard : public QObject {
     bool holdBack(QWindow* window, QEvent* event);
     bool holdBackMouse(QWindow* window, QMouseEvent* event);
     bool holdBackKey(QWindow* window, QKeyEvent* event);
-    // Whether a key pressed repeats one held down (the window system's auto-repeat); remembers it
-    // as held.
+    // Whether a key pressed repeats one held down: the window system's auto-repeat.
     bool repeats(const QKeyEvent* event);
     // A key let go: true where its press went nowhere, so that its release goes nowhere too.
     bool keyLetGo(const QKeyEvent* event);
@@ -107,6 +106,6 @@ class PressGuard : public QObject {
     // The buttons and keys whose press went nowhere, until they are let go.
     Qt::MouseButtons buttonsAway_;
     QSet<int> keysAway_;
-    // The keys held down, with the time each was last pressed or repeated.
-    QHash<int, quint64> keysDown_;
+    // When each key was last let go.
+    QHash<int, quint64> keysLetGo_;
 };

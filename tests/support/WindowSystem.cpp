@@ -303,7 +303,11 @@ void WindowSystem::keepHolding(int key, const QString& text, int held) {
         now_ += unsigned(repeat - down);
         down = repeat;
         caughtUp();
-        keyEvent(QEvent::KeyPress, key, text, true);
+        // X repeats a held key as a release and a press at one moment; the first repeat reaches
+        // the program unmarked as such when a window has just come on view.
+        const bool marked = repeat != kRepeatDelay;
+        keyEvent(QEvent::KeyRelease, key, text, marked);
+        keyEvent(QEvent::KeyPress, key, text, marked);
     }
     now_ += unsigned(held - down);
     keyEvent(QEvent::KeyRelease, key, text);

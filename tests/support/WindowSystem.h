@@ -19,11 +19,11 @@ class QWindow;
 // most school desktops have: a window that comes on view gets the keys; a click first raises and
 // activates the window under the pointer (a box that is up keeps the keys), then the press
 // reaches it; a click on no window of the program leaves the program without an active window;
-// when the window that has the keys hides, the window on top gets them. On a bare X server, with no window manager (a kiosk, a plain
-// session): no click raises or activates a window, the keys go where the program puts them, and
-// when the window that has them hides they fall to the window under the pointer. A key goes to
-// the window that has the keys, and is held a while before it is let go; one held longer repeats
-// as X repeats it. Every press is stamped with the time it came.
+// when the window that has the keys hides, the window on top gets them. On a bare X server, with no
+// window manager (a kiosk, a plain session): no click raises or activates a window, the keys go
+// where the program puts them, and when the window that has them hides they fall to the window
+// under the pointer. A key goes to the window that has the keys, and is held a while before it is
+// let go; one held longer repeats as X repeats it. Every press is stamped with the time it came.
 // Presses come a second apart unless told otherwise, so two can come as quickly as a double
 // click, and the second lands on whatever stands there once the first has been handled; on a
 // busy machine (`whileBusy`) they all wait until the program gets to them, each still meant for
@@ -42,7 +42,8 @@ class WindowSystem : public QObject {
     // A key pressed twice as a child presses it: held 80 ms, let go, pressed again 150 ms later.
     static constexpr int kChildHolds = 80;
     static constexpr int kChildPausesBetween = 150;
-    // A key held down repeats after this long, then every kRepeatEvery ms, as X repeats it.
+    // A key held down repeats after this long, then every kRepeatEvery ms, as X repeats it: a
+    // release and a press at one moment.
     static constexpr int kRepeatDelay = 660;
     static constexpr int kRepeatEvery = 40;
 
