@@ -6,6 +6,7 @@
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/PressedFace.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -33,8 +34,10 @@ LadderScreen::LadderScreen(const QString& name, const QString& caption, BackLook
     imgO1 = new ImageControl(this, QStringLiteral("imgO1"));
     // The arrows have no tool tip: a stand-in shows which way each goes, in a sign that can be
     // read at their small size.
-    imgB1->setPressedPicture(FixedFiles::load(kArrowUp), QStringLiteral("\u25B2"));
-    imgO1->setPressedPicture(FixedFiles::load(kArrowDown), QStringLiteral("\u25BC"));
+    imgB1->setPressedPicture(FixedFiles::load(kArrowUp),
+                             PressedFace::arrowWord(PressedFace::Arrow::Up));
+    imgO1->setPressedPicture(FixedFiles::load(kArrowDown),
+                             PressedFace::arrowWord(PressedFace::Arrow::Down));
     connect(imgB1, &ImageControl::Click, this, [this] { imgB1_Click(); });
     connect(imgO1, &ImageControl::Click, this, [this] { imgO1_Click(); });
 }

@@ -10,6 +10,7 @@ namespace {
 const char* const kHoldsText = "holdsText";
 const char* const kTakesClicks = "takesClicks";
 const char* const kCaptionOf = "captionOf";
+const char* const kPickedUp = "pickedUp";
 } // namespace
 
 void markHoldsText(QWidget* picture) {
@@ -27,6 +28,14 @@ void markTakesClicks(QWidget* control) {
 void listenForClicks(QWidget* control, QObject* listener) {
     control->installEventFilter(listener);
     markTakesClicks(control);
+}
+
+void markPickedUp(QWidget* control) {
+    control->setProperty(kPickedUp, true);
+}
+
+bool isPickedUp(const QWidget* control) {
+    return control->property(kPickedUp).toBool();
 }
 
 void markCaption(QWidget* text, QWidget* control) {

@@ -17,6 +17,12 @@ void markTakesClicks(QWidget* control);
 // Lets `listener`'s event filter take the control's clicks, and declares that it takes them.
 void listenForClicks(QWidget* control, QObject* listener);
 
+// Declares a control the child picks up and carries elsewhere (a block, a piece of money, an
+// object to sort): it is what the question is about, never the face of a button, so it has no
+// stand-in: what the child cannot see cannot be picked up.
+void markPickedUp(QWidget* control);
+bool isPickedUp(const QWidget* control);
+
 // Declares a text the caption of a control that takes clicks, such as the number on a vat the
 // child picks: it may stand on the control, as long as it leaves the control its clicks or
 // takes them for the same choice.

@@ -80,7 +80,11 @@ const QPixmap& ImageControl::pixmapAt(QSize size) {
 
 bool ImageControl::hasClickHandler() const {
     return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::Click)) ||
-           isSignalConnected(QMetaMethod::fromSignal(&ImageControl::DblClick));
+           hasDoubleClickHandler();
+}
+
+bool ImageControl::hasDoubleClickHandler() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::DblClick));
 }
 
 void ImageControl::paintStandIn() {
@@ -126,7 +130,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ImageControl::DblClick))) {
+    if (!hasDoubleClickHandler()) {
         // Nobody wants double clicks here: the second click is an ordinary one.
         pressed_ = true;
         return;

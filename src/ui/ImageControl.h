@@ -32,8 +32,9 @@ class ImageControl : public QWidget {
     // A measuring instrument looks the same whether it takes clicks or not.
     void setKeepsLookWhenDisabled(bool keeps);
     bool keepsLookWhenDisabled() const { return keepsLook_; }
-    // Whether anything listens to the picture's clicks or double clicks.
+    // Whether anything listens to the picture's clicks or double clicks; to its double clicks.
     bool hasClickHandler() const;
+    bool hasDoubleClickHandler() const;
 
   Q_SIGNALS:
     void Click();

@@ -8,18 +8,30 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <optional>
 
 namespace PressedFace {
 
 namespace {
-// The face's own size, that of the screens' smaller captions, and the smallest it steps down to.
+// The face's own size, that of the screens' smaller captions.
 constexpr double kPoints = 9.75;
-constexpr double kSmallest = 1;
-// The size down to which a word stays whole before it breaks where a teacher breaks it.
-constexpr double kReadable = 7.5;
 // The frame's width: its line and the light edge inside it.
 constexpr int kFrame = 2;
 } // namespace
+
+QString arrowWord(Arrow arrow) {
+    switch (arrow) {
+    case Arrow::Up:
+        return QStringLiteral("\u25B2");
+    case Arrow::Down:
+        return QStringLiteral("\u25BC");
+    case Arrow::Left:
+        return QStringLiteral("\u25C4");
+    case Arrow::Right:
+        return QStringLiteral("\u25BA");
+    }
+    return {};
+}
 
 QString wordOfToolTip(const QString& toolTip) {
     const qsizetype colon = toolTip.indexOf(QLatin1String(" : "));
@@ -32,45 +44,79 @@ QRect wordRoom(QSize size) {
 
 namespace {
 
-// Where the long words the faces show break, as a teacher breaks them.
+// Where the words the faces show break, as a teacher breaks them.
+// clang-format off
 constexpr const char* kBreaks[] = {
-    "ACHTER|GROND|MUZIEK", "INSTEL|LINGEN", "REKEN|APPARAATJE",
-    "INFOR|MATIE",         "OPPER|VLAKTEN", "TEMPE|RATUUR",
+    "ACHTER|GROND|MUZIEK", "INSTEL|LINGEN", "REKEN|APPARAATJE", "INFOR|MATIE", "OPPER|VLAKTEN",
+    "TEMPE|RATUUR", "MU|ZIEK", "SPIE|KEN", "VER|DER", "GE|LUID", "RE|KE|NEN", "LIED|JES",
 };
 
+// The short word a child knows for a control whose own word (its tool tip's, or the topic of a
+// balloon) cannot stand readable on its face.
+struct ShortWord {
+    const char* word;
+    const char* shortWord;
+};
+constexpr ShortWord kShortWords[] = {
+    {"ACHTERGRONDMUZIEK",          "LIEDJES"},
+    {"AFSLUITEN ZORVALI",          "STOP"},
+    {"BELANGRIJKE INFORMATIE",     "TIPS"},
+    {"INFORMATIE over deze MATEN", "INFO"},
+    {"INSTELLINGEN",               "OPTIES"},
+    {"Over ZIBORA",                "INFO"},
+    {"REKENAPPARAATJE",            "REKENEN"},
+};
+// clang-format on
+
 // The word with each of its long words broken over lines.
-QString broken(QString word) {
-    for (const char* breaks : kBreaks) {
-        const QString parts = QString::fromLatin1(breaks);
-        QString whole = parts;
-        word.replace(whole.remove(QLatin1Char('|')),
-                     QString(parts).replace(QLatin1Char('|'), QStringLiteral("-\n")));
-    }
-    return word;
+QString broken(const QString& text) {
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words)
+        for (const char* breaks : kBreaks) {
+            const QString parts = QString::fromLatin1(breaks);
+            if (word == QString(parts).remove(QLatin1Char('|')))
+                word = QString(parts).replace(QLatin1Char('|'), QStringLiteral("-\n"));
+        }
+    return words.join(QLatin1Char(' '));
 }
 
-// The largest font, by the face's steps, that shows `text` whole within `room`.
-QFont largestFitting(const QString& text, const QRect& room) {
+// `text` in the largest font, by the face's steps, that shows it whole within `room`, not below
+// the readable size; nothing where it is whole at none.
+std::optional<Fitted> fitted(const QString& text, const QRect& room) {
     QFont font = fontOf({kPoints, true});
-    const std::optional<double> whole = largestWholeSize(kPoints, kSmallest, [&](double points) {
-        font.setPointSizeF(points);
-        return measureText(font, room, kWordFlags, text).fits();
-    });
-    font.setPointSizeF(whole.value_or(smallestStep(kPoints, kSmallest)));
-    return font;
+    const std::optional<double> whole =
+        largestWholeSize(kPoints, kReadablePoints, [&](double points) {
+            font.setPointSizeF(points);
+            return measureText(font, room, kWordFlags, text).fits();
+        });
+    if (!whole)
+        return std::nullopt;
+    font.setPointSizeF(*whole);
+    return Fitted{text, font, true};
 }
 
 } // namespace
 
+QString shortWordOf(const QString& word) {
+    for (const ShortWord& entry : kShortWords)
+        if (word == QLatin1String(entry.word))
+            return QString::fromLatin1(entry.shortWord);
+    return {};
+}
+
 Fitted fit(const QString& word, QSize size) {
     const QRect room = wordRoom(size);
-    const QString text = LineBreaks::keptWhole(word);
-    Fitted whole{text, largestFitting(text, room)};
-    const QString twoLines = broken(text);
-    if (twoLines == text || whole.font.pointSizeF() >= kReadable)
-        return whole;
-    Fitted split{twoLines, largestFitting(twoLines, room)};
-    return split.font.pointSizeF() > whole.font.pointSizeF() ? split : whole;
+    const QString own = LineBreaks::keptWhole(word);
+    const QString shortWord = shortWordOf(word);
+    QStringList tries{own, broken(own)};
+    if (!shortWord.isEmpty())
+        tries << shortWord << broken(shortWord);
+    tries.removeDuplicates();
+    for (const QString& text : tries)
+        if (std::optional<Fitted> readable = fitted(text, room))
+            return *readable;
+    // Nothing stands readable: the face shows what it would have said, cut, never smaller.
+    return {shortWord.isEmpty() ? own : shortWord, fontOf({kReadablePoints, true}), false};
 }
 
 void draw(QPainter& painter, const QWidget* control, const Fitted& word, bool held) {

@@ -3,8 +3,8 @@
 // their part. Each screen is walked through a series at each level, the child answering as the
 // shipped lines say, and every file read is heard where files are read. The shipped files, all
 // whole, give no box and skip no line on the way. On every screen, the menu and the information
-// screens too, a picture the child presses is stated as one: never as decoration, never left
-// out.
+// screens too, a picture the child presses is stated as one, whatever other part it has: never
+// as decoration or as the question's alone (but the money paid with), never left out.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
 #include "DamageTargets.h"
@@ -131,9 +131,14 @@ class TestFilesStated : public QObject {
             QVERIFY2(box.title != QLatin1String("Zorvali"), qPrintable(box.text));
     }
 
-    // Every picture the child can press as a screen opens shows a picture the screen states as
-    // one it presses, or as part of the question. On an exercise screen a line may name it
-    // instead (the money paid with), which the walk above holds to its row.
+    // Every picture control the child can press (enabled, shown or not, listening to clicks or
+    // double clicks or taking presses otherwise) shows a picture the screen states as one the
+    // child presses, whatever other part it has: as the screen opens, and on an exercise screen
+    // once a question is open too, when what the child chooses is enabled. What the child picks
+    // up and carries (a block) is no button, and the money the child pays with is the question's
+    // alone: the kind names it, and nothing unseen can be paid with. On an exercise screen a line
+    // may name the picture instead (the money paid with, a thermometer to choose), which the walk
+    // above holds to its row.
     void pressedPicturesAreStated_data() {
         QTest::addColumn<QString>("screen");
         AppFixture app;
@@ -143,17 +148,31 @@ class TestFilesStated : public QObject {
     void pressedPicturesAreStated() {
         QFETCH(QString, screen);
         AppFixture app;
-        const Form* form = screens().show(screen);
+        Form* form = screens().show(screen);
         QVERIFY(form);
+        QStringList faults;
+        QVERIFY2(unstatedPressedPictures(form, faults) > 0, "nothing to press");
+        if (auto* exercise = qobject_cast<ExerciseForm*>(form)) {
+            startAtLevel(exercise, 1);
+            QVERIFY2(exercise->questionOpen(), "no question opens");
+            unstatedPressedPictures(form, faults);
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    }
+
+  private:
+    // Adds to `faults` each enabled picture control of the form that the child can press and
+    // that shows a picture the form does not state as one the child presses; how many there are.
+    static int unstatedPressedPictures(const Form* form, QStringList& faults) {
         QList<std::pair<QImage, FixedPicture>> stated;
         for (const FixedPicture& picture : form->fixedPictures())
             stated.append({Picture::load(picture.path).toImage(), picture});
         const bool linesNamePictures = qobject_cast<const ExerciseForm*>(form);
-        QStringList faults;
         int pressed = 0;
         for (const ImageControl* control : form->findChildren<ImageControl*>()) {
-            if (!control->hasClickHandler() || !control->isEnabled() || holdsText(control) ||
-                control->picture().isNull())
+            if (!takesClicks(control) || isPickedUp(control) || !control->isEnabled() ||
+                holdsText(control) || control->picture().isNull())
                 continue;
             ++pressed;
             const QImage shown = control->picture().toImage();
@@ -163,13 +182,13 @@ class TestFilesStated : public QObject {
             if (match == stated.cend()) {
                 if (!linesNamePictures)
                     faults << control->objectName() + QStringLiteral(": its picture is not stated");
-            } else if (match->second.part == FixedFile::Part::Decoration) {
-                faults << QStringLiteral("%1: %2 is stated as decoration")
+            } else if (!hasPart(match->second.part, FixedFile::Part::Pressed) &&
+                       match->second.questions != FixedFile::Questions::KindTells) {
+                faults << QStringLiteral("%1: %2 is not stated as a picture the child presses")
                               .arg(control->objectName(), match->second.name);
             }
         }
-        QVERIFY2(pressed > 0, "nothing to press");
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+        return pressed;
     }
 };
 

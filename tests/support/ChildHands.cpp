@@ -37,6 +37,13 @@ void click(QWidget* control) {
         WindowSystem::clickOn(control);
 }
 
+void doubleClick(QWidget* control) {
+    if (!usable(control))
+        return;
+    WindowSystem hands;
+    hands.clicks(WindowSystem::middleOf(control));
+}
+
 void typeInto(ExerciseForm* form, const char* box, const QString& text) {
     auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(box));
     if (usable(edit))

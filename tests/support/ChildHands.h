@@ -20,6 +20,8 @@ bool usable(const QWidget* control);
 
 // Pressed and released in its middle.
 void click(QWidget* control);
+// Clicked twice in its middle, as quickly as a double click.
+void doubleClick(QWidget* control);
 // The text typed key by key into the named box.
 void typeInto(ExerciseForm* form, const char* box, const QString& text);
 // Pressed on `from`, carried over the middle of `onto` and let go there.

@@ -148,7 +148,10 @@ PressedRun runPressed(const Target& target, FakeSeams& fakes) {
     box = fakes.boxes.shown.size();
     const qsizetype help = fakes.help.shown.size();
     run.before = shown(form, fakes, box, help);
-    if (pressed)
+    // A control that takes double clicks (a switch) is pressed twice, which does both.
+    if (pressed && pressed->hasDoubleClickHandler())
+        ChildHands::doubleClick(pressed);
+    else if (pressed)
         ChildHands::click(pressed);
     run.after = shown(form, fakes, box, help);
     closeAll();
@@ -163,21 +166,37 @@ PressedRun runPressed(const Target& target, FakeSeams& fakes) {
     return run;
 }
 
-QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const QString& picture) {
-    if (!whole.failure.isEmpty())
-        return QStringLiteral("with whole files already: ") + whole.failure;
-    if (!damaged.failure.isEmpty())
-        return damaged.failure;
+namespace {
+
+// What the boxes as the screen opened miss of naming the picture, once; empty when they name it.
+// A picture that is part of the question too is named at "Starten" instead, with what the
+// questions miss: then no box more comes as the screen opens.
+QString namedAsItOpens(const PressedRun& whole, const PressedRun& damaged, const Target& target) {
     QStringList more = damaged.openTitles;
     for (const QString& title : whole.openTitles)
         more.removeOne(title);
-    if (more != QStringList{kZorvali})
+    const QStringList expected = target.questionToo ? QStringList() : QStringList{kZorvali};
+    if (more != expected)
         return QStringLiteral("as the screen opens, boxes more: %1").arg(more.join(u", "));
-    const QString quoted = QLatin1Char('"') + picture + QLatin1Char('"');
+    if (target.questionToo)
+        return {};
+    const QString quoted = QLatin1Char('"') + target.files.first() + QLatin1Char('"');
     const QString said = damaged.openTexts.join(u'\n');
     if (!said.contains(quoted) || !(said.contains(QStringLiteral("ontbreekt of is beschadigd")) ||
                                     said.contains(QStringLiteral("ontbreken of zijn beschadigd"))))
         return QStringLiteral("no box names %1: %2").arg(quoted, said);
+    return {};
+}
+
+} // namespace
+
+QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const Target& target) {
+    if (!whole.failure.isEmpty())
+        return QStringLiteral("with whole files already: ") + whole.failure;
+    if (!damaged.failure.isEmpty())
+        return damaged.failure;
+    if (const QString unnamed = namedAsItOpens(whole, damaged, target); !unnamed.isEmpty())
+        return unnamed;
     if (damaged.againTitles != whole.againTitles)
         return QStringLiteral("opened again, it names it again: %1")
             .arg(damaged.againTitles.join(u", "));

@@ -6,8 +6,9 @@ class FakeSeams;
 class Form;
 
 // How the damage table runs a screen whose picture the child presses is whole or damaged, and
-// judges what the child meets: the picture named as the screen opens, once in a run; a stand-in
-// with its word where it was; and a press on it that does what a press on the picture did.
+// judges what the child meets: the picture named as the screen opens, once in a run (or at
+// "Starten", where it is part of the question too); a stand-in with its word where it was; and a
+// press on it that does what a press on the picture did.
 namespace Damage {
 
 struct Target;
@@ -38,8 +39,8 @@ struct PressedRun {
 
 // Opens the target's screen, brings every control of the target on view as a child would (a
 // second passes; else the control that lies in its place is pressed), presses the first one on
-// view, and opens the screen again afresh.
+// view (twice where it takes double clicks), and opens the screen again afresh.
 PressedRun runPressed(const Target& target, FakeSeams& fakes);
-QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const QString& picture);
+QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const Target& target);
 
 } // namespace Damage

@@ -168,7 +168,7 @@ void DamageTableTest::pressedPicture(const Target& target, Kind kind) {
     AppFixture::newRun();
     const PressedRun damaged = runPressed(target, app_->fakes);
     copy_->restore();
-    const QString failure = judgePressed(whole, damaged, target.files.first());
+    const QString failure = judgePressed(whole, damaged, target);
     QVERIFY2(failure.isEmpty(),
              qPrintable(QStringLiteral("%1: %2").arg(target.readers.front().screen, failure)));
 }

@@ -1,6 +1,8 @@
 // A picture the child presses never looks like nothing: where it cannot be shown, its control
-// shows a framed button face with its word, read whole within the control, and takes the presses
-// the picture took. A picture that only decorates still leaves nothing in its place.
+// shows a framed button face with its word, read whole within the control and never smaller than
+// 7.5 pt (broken where a teacher breaks it, or a short word a child knows where the word cannot
+// stand that large), and takes the presses the picture took. A picture that only decorates still
+// leaves nothing in its place.
 #include "TestHelpers.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -55,15 +57,21 @@ class TestPressedFace : public QObject {
         const QSize icon(630, 630);
         QTest::newRow("tool-bar icon") << icon << QStringLiteral("HELP : Uitleg") << QString()
                                        << QStringLiteral("HELP") << QStringLiteral("HELP");
-        QTest::newRow("a long word")
+        QTest::newRow("a word too wide, broken")
+            << icon << QStringLiteral("SPIEKEN : een beetje hulp") << QString()
+            << QStringLiteral("SPIEKEN") << QStringLiteral("SPIE-\nKEN");
+        QTest::newRow("a long word: its short word")
             << icon << QStringLiteral("INSTELLINGEN") << QString() << QStringLiteral("INSTELLINGEN")
-            << QStringLiteral("INSTEL-\nLINGEN");
-        QTest::newRow("words on lines") << icon << QStringLiteral("INFORMATIE over deze MATEN")
-                                        << QString() << QStringLiteral("INFORMATIE over deze MATEN")
-                                        << QStringLiteral("INFOR-\nMATIE over deze MATEN");
-        QTest::newRow("the longest")
+            << QStringLiteral("OPTIES");
+        QTest::newRow("words on lines: the short word")
+            << icon << QStringLiteral("INFORMATIE over deze MATEN") << QString()
+            << QStringLiteral("INFORMATIE over deze MATEN") << QStringLiteral("INFO");
+        QTest::newRow("the longest: its short word, broken")
             << icon << QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze") << QString()
-            << QStringLiteral("ACHTERGRONDMUZIEK") << QStringLiteral("ACHTER-\nGROND-\nMUZIEK");
+            << QStringLiteral("ACHTERGRONDMUZIEK") << QStringLiteral("LIED-\nJES");
+        QTest::newRow("a narrow control: the short word on three lines")
+            << QSize(405, 570) << QStringLiteral("REKENAPPARAATJE") << QString()
+            << QStringLiteral("REKENAPPARAATJE") << QStringLiteral("RE-\nKE-\nNEN");
         QTest::newRow("balloon") << QSize(1380, 1935) << QString()
                                  << QStringLiteral("OPPERVLAKTEN (O)")
                                  << QStringLiteral("OPPERVLAKTEN (O)")
@@ -71,8 +79,9 @@ class TestPressedFace : public QObject {
         QTest::newRow("ladder arrow") << QSize(345, 345) << QString() << QStringLiteral("\u25B2")
                                       << QStringLiteral("\u25B2") << QStringLiteral("\u25B2");
         QTest::newRow("a word beside a tip")
-            << icon << QStringLiteral("MUZIEK : aan / uit") << QStringLiteral("MUZIEK")
-            << QStringLiteral("MUZIEK") << QStringLiteral("MUZIEK");
+            << icon << QStringLiteral("1 x klikken: PLUS, 2 x klikken: MIN")
+            << QStringLiteral("PLUS\nMIN") << QStringLiteral("PLUS\nMIN")
+            << QStringLiteral("PLUS\nMIN");
     }
     void aMissingPictureShowsItsWord() {
         QFETCH(QSize, twips);
@@ -88,14 +97,17 @@ class TestPressedFace : public QObject {
         QVERIFY(control->showsStandIn());
         QCOMPARE(control->standInWord(), shown);
 
-        // Read whole within the frame, at the face's size or the least step down that allows it.
+        // Read whole within the frame, at the face's size or the least step down that allows it,
+        // never below the readable size.
         const QRect room = PressedFace::wordRoom(control->size());
         QVERIFY(QRect(QPoint(), control->size()).contains(room));
         const QFont font = control->standIn().font;
         QCOMPARE(control->standIn().text, drawnAs);
+        QVERIFY(control->standIn().whole);
         QVERIFY(measureText(font, room, PressedFace::kWordFlags, drawnAs).fits());
         QVERIFY(font.bold());
         QVERIFY(font.pointSizeF() <= 9.75);
+        QVERIFY(font.pointSizeF() >= PressedFace::kReadablePoints);
         if (font.pointSizeF() < 9.75) {
             QFont larger = font;
             larger.setPointSizeF(font.pointSizeF() + 0.25);
@@ -115,6 +127,16 @@ class TestPressedFace : public QObject {
         press(control, QEvent::MouseButtonPress);
         press(control, QEvent::MouseButtonRelease);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // A word that cannot stand readable, with no short word, stands at the readable size all the
+    // same, and says so: never smaller.
+    void neverSmallerThanReadable() {
+        const PressedFace::Fitted face =
+            PressedFace::fit(QStringLiteral("KLOKKIJKEN"), Twips::size(630, 630));
+        QVERIFY(!face.whole);
+        QCOMPARE(face.text, QStringLiteral("KLOKKIJKEN"));
+        QCOMPARE(face.font.pointSizeF(), PressedFace::kReadablePoints);
     }
 
     // A pressed picture that can be shown is shown; a decoration that cannot leaves the grey.

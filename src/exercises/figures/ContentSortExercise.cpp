@@ -4,6 +4,7 @@
 #include "exercises/figures/ContentSortRules.h"
 #include "platform/DutchNumbers.h"
 #include "screens/ScreenTable.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
@@ -124,6 +125,7 @@ ContentSortExercise::ContentSortExercise(const ExerciseEntry& entry, const Frame
         else if (target == imgVuilbak)
             imgVuilbak_DragDrop();
     });
+    markPickedUp(imgVoorwerp);
     onMouseDown(imgVoorwerp,
                 [this](QMouseEvent* e) { imgVoorwerp_MouseDown(e->globalPosition().toPoint()); });
     imgControle->resize(Twips::rect(0, 0, 855, 855).size());

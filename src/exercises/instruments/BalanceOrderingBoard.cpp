@@ -6,6 +6,7 @@
 #include "exercises/instruments/InstrumentLayout.h"
 #include "platform/RandomSource.h"
 #include "platform/Seams.h"
+#include "ui/ControlRoles.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
 #include "ui/Shapes.h"
@@ -118,11 +119,13 @@ void BalanceOrderingExercise::buildDrag() {
         drag->addTarget(target);
     for (ImageControl* box : imgBlokjeBox)
         drag->addTarget(box);
-    for (int block = 0; block < BalanceBoard::kBlocks; ++block)
+    for (int block = 0; block < BalanceBoard::kBlocks; ++block) {
+        markPickedUp(imgBlokje[block]);
         onMouseDown(imgBlokje[block], [this, block](QMouseEvent* press) {
             imgBlokje_MouseDown(block);
             drag->begin(imgBlokje[block], press->globalPosition().toPoint(), press->button());
         });
+    }
     connect(drag, &ManualDrag::DragDrop, this,
             [this](QWidget* target, QWidget*, QPoint) { drag_DragDrop(target); });
 }

@@ -11,6 +11,7 @@
 #include "ui/ImageControl.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
+#include "ui/PressedFace.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -131,10 +132,12 @@ void ThermometerSettingExercise::buildQuestion() {
     shp01->setBorder(kDarkRed, 5);
     imgB1 = new ImageControl(this, QStringLiteral("imgB1"));
     placeControl(imgB1, {1920, 3000, 465, 435});
-    imgB1->setPicture(FixedFiles::load(kArrowUp));
+    imgB1->setPressedPicture(FixedFiles::load(kArrowUp),
+                             PressedFace::arrowWord(PressedFace::Arrow::Up));
     imgO1 = new ImageControl(this, QStringLiteral("imgO1"));
     placeControl(imgO1, {1920, 3480, 465, 435});
-    imgO1->setPicture(FixedFiles::load(kArrowDown));
+    imgO1->setPressedPicture(FixedFiles::load(kArrowDown),
+                             PressedFace::arrowWord(PressedFace::Arrow::Down));
     for (ImageControl* arrow : {imgB1, imgO1})
         listenForClicks(arrow, this);
     addChoiceControls({imgB1, imgO1});

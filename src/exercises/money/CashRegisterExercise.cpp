@@ -4,6 +4,7 @@
 #include "exercises/money/MoneyAmounts.h"
 #include "exercises/money/MoneyScreenParts.h"
 #include "services/SoundClips.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
@@ -158,6 +159,7 @@ void CashRegisterExercise::buildMoney() {
         auto* piece = new ImageControl(this, QStringLiteral("imgMunt%1").arg(n));
         place(piece, screen_.money[i]);
         piece->setCursor(Qt::OpenHandCursor);
+        markPickedUp(piece);
         onMouseDown(piece, [this, n](QMouseEvent* e) {
             imgMunt_MouseDown(n, e->globalPosition().toPoint(), e->button());
         });

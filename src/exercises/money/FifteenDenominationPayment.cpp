@@ -9,6 +9,7 @@
 #include "services/SoundClips.h"
 #include "ui/DisabledControls.h"
 #include "ui/ImageControl.h"
+#include "ui/PressedFace.h"
 #include "ui/Shapes.h"
 
 #include <QCheckBox>
@@ -26,8 +27,10 @@ void FifteenDenominationPayment::showLimit(int seconds) {
 
 // The screen's own share of its Load: at the opening, after "Sluiten" and after every series.
 void FifteenDenominationPayment::kindReset() {
-    imgVorige->setPicture(FixedFiles::load(kPrevious));
-    imgVolgende->setPicture(FixedFiles::load(kNext));
+    imgVorige->setPressedPicture(FixedFiles::load(kPrevious),
+                                 PressedFace::arrowWord(PressedFace::Arrow::Left));
+    imgVolgende->setPressedPicture(FixedFiles::load(kNext),
+                                   PressedFace::arrowWord(PressedFace::Arrow::Right));
     showQuestion(false);
     ClickSound = LoadSoundFile(QStringLiteral("klik.wav"));
     BlipSound = LoadSoundFile(QStringLiteral("blip.wav"));

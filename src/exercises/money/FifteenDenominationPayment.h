@@ -21,13 +21,14 @@ class FifteenDenominationPayment : public ExactPayment {
     FifteenDenominationPayment(const ExerciseEntry& entry, const FrameOptions& options);
     // The list of money in Data: each line a piece, with its pictures.
     static constexpr const char* kList = "schaal6.txt";
-    // The arrows that page through the pieces, and the coins that turn beside them.
+    // The arrows that page through the pieces, which the child presses, and the coins that turn
+    // beside them.
     static constexpr const char* kWithoutArrows =
         "Zonder de pijltjes kun je niet al het geld bekijken.";
     static constexpr FixedFile kPrevious =
-        FixedFiles::everyQuestion("Beeld/pijlO2.gif", kWithoutArrows);
+        FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/pijlO2.gif", kWithoutArrows));
     static constexpr FixedFile kNext =
-        FixedFiles::everyQuestion("Beeld/pijlB2.gif", kWithoutArrows);
+        FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/pijlB2.gif", kWithoutArrows));
     static constexpr FixedFile kCoinsTurning = FixedFiles::decoration("Beeld2/euro2a.gif");
 
     // Paying.

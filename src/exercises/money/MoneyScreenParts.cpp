@@ -31,8 +31,9 @@ void PlusMinusSwitch::build(QWidget* screen) {
                            {4320, 6960, 615, 615}, {36, true}, {kBlue}, Qt::AlignCenter);
     imgPlusMin = new ImageControl(screen, QStringLiteral("imgPlusMin"));
     place(imgPlusMin, {4320, 7560, 630, 630});
-    imgPlusMin->setPicture(FixedFiles::load(kPicture));
     imgPlusMin->setToolTip(QStringLiteral("1 x klikken: PLUS, 2 x klikken: MIN"));
+    // The stand-in says the two words the hints beside it point at.
+    imgPlusMin->setPressedPicture(FixedFiles::load(kPicture), QStringLiteral("PLUS\nMIN"));
     lblPlusMin2 =
         makeLabel(screen, QStringLiteral("lblPlusMin2"), QStringLiteral("<<  1 x klikken is  PLUS"),
                   {5040, 7560, 3375, 375}, {14.25, true}, {kDarkBlue});

@@ -25,9 +25,10 @@ void place(QWidget* control, const QRect& twips);
 
 // The plus/minus switch: the mode label above the switch picture, with its two hints.
 struct PlusMinusSwitch {
-    // The switch's picture: without it the child can only add money, never take it back.
-    static constexpr FixedFile kPicture = FixedFiles::question(
-        "Beeld/design/plusmin.png", "Zonder die knop kun je geen geld terugnemen.");
+    // The switch's picture, which the child presses: where it cannot be shown the switch shows a
+    // stand-in that switches as it did; it is named as part of the question all the same.
+    static constexpr FixedFile kPicture = FixedFiles::pressed(FixedFiles::question(
+        "Beeld/design/plusmin.png", "Zonder die knop kun je geen geld terugnemen."));
 
     QLabel* lblPlusMin = nullptr;
     ImageControl* imgPlusMin = nullptr;

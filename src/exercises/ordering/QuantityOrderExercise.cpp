@@ -1,6 +1,7 @@
 #include "exercises/ordering/QuantityOrderExercise.h"
 
 #include "platform/DutchNumbers.h"
+#include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/DragDrop.h"
 #include "ui/ImageControl.h"
@@ -98,6 +99,7 @@ void QuantityOrderExercise::buildBoard() {
                                  {left, 1320, kBlockSize, kBlockSize}, {kCaptionPoints, true},
                                  {kDarkBlue}, Qt::AlignCenter);
         lblBlokje[i]->setMargin(kCaptionMargin);
+        markPickedUp(lblBlokje[i]);
         onMouseDown(lblBlokje[i], [this, i](QMouseEvent* e) {
             PickUpBlock(i, e->globalPosition().toPoint(), e->button());
         });

@@ -6,6 +6,7 @@
 #include "ui/ControlRoles.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/PressedFace.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -20,9 +21,9 @@ namespace {
 // The arrows that move the chosen block, and the plants and the dancers that decorate.
 constexpr const char* kWithoutArrows = "Zonder de pijltjes kun je de blokjes niet verschuiven.";
 constexpr FixedFile kArrowLeft =
-    FixedFiles::everyQuestion("Beeld/design/pijl_links.png", kWithoutArrows);
+    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_links.png", kWithoutArrows));
 constexpr FixedFile kArrowRight =
-    FixedFiles::everyQuestion("Beeld/design/pijl_rechts.png", kWithoutArrows);
+    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_rechts.png", kWithoutArrows));
 constexpr FixedFile kPlants = FixedFiles::run(FixedFiles::decoration("Beeld/plant%1.gif"), 1, 2, 2);
 constexpr FixedFile kDancers = FixedFiles::decoration("Beeld2/indianen.gif");
 const QColor kNavy(0, 0, 0x80);
@@ -126,10 +127,12 @@ void UnitOrderExercise::buildBoard() {
     lblTemp->hide();
     imgLinks = new ImageControl(this, QStringLiteral("imgLinks"), false);
     placeTwips(imgLinks, 3000, 2400, 630, 630);
-    imgLinks->setPicture(FixedFiles::load(kArrowLeft));
+    imgLinks->setPressedPicture(FixedFiles::load(kArrowLeft),
+                                PressedFace::arrowWord(PressedFace::Arrow::Left));
     imgRechts = new ImageControl(this, QStringLiteral("imgRechts"), false);
     placeTwips(imgRechts, 3720, 2400, 630, 630);
-    imgRechts->setPicture(FixedFiles::load(kArrowRight));
+    imgRechts->setPressedPicture(FixedFiles::load(kArrowRight),
+                                 PressedFace::arrowWord(PressedFace::Arrow::Right));
     connect(imgLinks, &ImageControl::Click, this, &UnitOrderExercise::imgLinks_Click);
     connect(imgRechts, &ImageControl::Click, this, &UnitOrderExercise::imgRechts_Click);
     addChoiceControls({imgLinks, imgRechts}); // blocks move only while a question is open

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
 #include "ui/Phrases.h"
+#include "ui/PressedFace.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -41,9 +42,9 @@ constexpr LineFile kLineFiles[] = {LineFiles::path(0),
 // The arrows that set the hours and the minutes: without them the child cannot set the clock.
 constexpr const char* kWithoutArrows = "Zonder de pijltjes kun je de klok niet zetten.";
 constexpr FixedFile kArrowUp =
-    FixedFiles::everyQuestion("Beeld/design/pijl_omhoog.png", kWithoutArrows);
+    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_omhoog.png", kWithoutArrows));
 constexpr FixedFile kArrowDown =
-    FixedFiles::everyQuestion("Beeld/design/pijl_omlaag.png", kWithoutArrows);
+    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_omlaag.png", kWithoutArrows));
 
 BankSpec screenBank() {
     BankSpec b;
@@ -113,17 +114,20 @@ DigitalClockExercise::DigitalClockExercise(const ExerciseEntry& entry, const Fra
         int x;
         int y;
         const FixedFile& picture;
+        PressedFace::Arrow way;
         void (DigitalClockExercise::*click)();
     } arrows[] = {
-        {"imgU1", 240, 120, kArrowUp, &DigitalClockExercise::imgU1_Click},
-        {"imgU2", 240, 600, kArrowDown, &DigitalClockExercise::imgU2_Click},
-        {"imgM1", 2880, 120, kArrowUp, &DigitalClockExercise::imgM1_Click},
-        {"imgM2", 2880, 600, kArrowDown, &DigitalClockExercise::imgM2_Click},
+        {"imgU1", 240, 120, kArrowUp, PressedFace::Arrow::Up, &DigitalClockExercise::imgU1_Click},
+        {"imgU2", 240, 600, kArrowDown, PressedFace::Arrow::Down,
+         &DigitalClockExercise::imgU2_Click},
+        {"imgM1", 2880, 120, kArrowUp, PressedFace::Arrow::Up, &DigitalClockExercise::imgM1_Click},
+        {"imgM2", 2880, 600, kArrowDown, PressedFace::Arrow::Down,
+         &DigitalClockExercise::imgM2_Click},
     };
     for (const auto& a : arrows) {
         auto* arrow = new ImageControl(this, QString::fromLatin1(a.name));
         arrow->setGeometry(Twips::rect(fx + a.x, fy + a.y, 465, 435));
-        arrow->setPicture(FixedFiles::load(a.picture));
+        arrow->setPressedPicture(FixedFiles::load(a.picture), PressedFace::arrowWord(a.way));
         connect(arrow, &ImageControl::Click, this, a.click);
         addChoiceControls({arrow}); // the clock is set only while a question is open
     }

@@ -5,6 +5,7 @@
 #include "platform/Seams.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/PressedFace.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -86,17 +87,18 @@ void MonthCalendar::build(QWidget* screen) {
         const char* name;
         int left;
         const FixedFile& picture;
+        PressedFace::Arrow way;
         int months;
     } arrows[] = {
-        {"imgVorigM", 480, kBack, -1},
-        {"imgVolgendM", 840, kOn, 1},
-        {"imgVorigJ", 3960, kBack, -12},
-        {"imgVolgendJ", 4320, kOn, 12},
+        {"imgVorigM", 480, kBack, PressedFace::Arrow::Left, -1},
+        {"imgVolgendM", 840, kOn, PressedFace::Arrow::Right, 1},
+        {"imgVorigJ", 3960, kBack, PressedFace::Arrow::Left, -12},
+        {"imgVolgendJ", 4320, kOn, PressedFace::Arrow::Right, 12},
     };
     for (const auto& a : arrows) {
         auto* arrow = new ImageControl(screen, QString::fromLatin1(a.name));
         arrow->setGeometry(Twips::rect(a.left, 2400, 375, 375));
-        arrow->setPicture(FixedFiles::load(a.picture));
+        arrow->setPressedPicture(FixedFiles::load(a.picture), PressedFace::arrowWord(a.way));
         const int months = a.months;
         // Every press pages once: the second press of a double click arrives as the double click.
         connect(arrow, &ImageControl::Click, this, [this, months] { Page(months); });

@@ -36,10 +36,10 @@ class MonthCalendar : public QObject {
     // The arrows that page back and on: without them the child cannot look a date up.
     static constexpr const char* kWithoutArrows =
         "Zonder de pijltjes kun je in de kalender niet bladeren.";
-    static constexpr FixedFile kBack =
-        FixedFiles::everyQuestion("Beeld/design/kalender_vorig.png", kWithoutArrows);
-    static constexpr FixedFile kOn =
-        FixedFiles::everyQuestion("Beeld/design/kalender_volgend.png", kWithoutArrows);
+    static constexpr FixedFile kBack = FixedFiles::pressed(
+        FixedFiles::everyQuestion("Beeld/design/kalender_vorig.png", kWithoutArrows));
+    static constexpr FixedFile kOn = FixedFiles::pressed(
+        FixedFiles::everyQuestion("Beeld/design/kalender_volgend.png", kWithoutArrows));
 
     // Run by the screen's Load: today becomes the calendar's date, without a repaint.
     void setUp();

@@ -1,0 +1,78 @@
+// Every control that shows a picture the child presses, as every screen states it (the menu, the
+// exercises with their tool bars, the information screens): where its picture cannot be shown,
+// its stand-in's word stands whole within the frame and never smaller than the smallest text the
+// program shows a child, 7.5 pt; it says the control's own word, or the short word a child knows
+// for it. The word each face shows is logged, with its size.
+#include "AppFixture.h"
+#include "DamagePressed.h"
+#include "DamageTargets.h"
+#include "screens/ScreenRegistry.h"
+#include "ui/Form.h"
+#include "ui/ImageControl.h"
+#include "ui/PressedFace.h"
+#include "ui/TextMeasure.h"
+
+#include <QTest>
+
+namespace {
+
+// The words a face shows, read as one line: "INSTEL-\nLINGEN" reads "INSTELLINGEN".
+QString readAsOneLine(const QString& text) {
+    return QString(text)
+        .remove(QStringLiteral("-\n"))
+        .replace(QLatin1Char('\n'), u' ')
+        .replace(QChar::Nbsp, u' ');
+}
+
+} // namespace
+
+class TestPressedFaces : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyStandInReads_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QSize>("size");
+        AppFixture app;
+        for (const Damage::Reader& reader : Damage::everyScreen()) {
+            const Form* form = screens().load(reader.screen);
+            QVERIFY(form);
+            for (const FixedPicture& picture : form->fixedPictures()) {
+                if (!hasPart(picture.part, FixedFile::Part::Pressed))
+                    continue;
+                const QStringList controls = Damage::controlsShowing(form, picture.path);
+                const QString row = reader.screen + QLatin1Char(' ') + picture.name;
+                if (controls.isEmpty())
+                    QTest::newRow(qPrintable(row)) << QString() << QSize();
+                for (const QString& name : controls) {
+                    const auto* control = form->findChild<ImageControl*>(name);
+                    QTest::newRow(qPrintable(row + QLatin1Char(' ') + name))
+                        << control->standInWord() << control->size();
+                }
+            }
+            screens().closeAll();
+            AppFixture::settle();
+        }
+    }
+    void everyStandInReads() {
+        QFETCH(QString, word);
+        QFETCH(QSize, size);
+        QVERIFY2(size.isValid(), "no control shows it");
+        QVERIFY2(!word.isEmpty(), "its stand-in has no word");
+        const PressedFace::Fitted face = PressedFace::fit(word, size);
+        qInfo("\"%s\" at %.2f pt on %dx%d", qPrintable(QString(face.text).replace(u'\n', u'/')),
+              face.font.pointSizeF(), size.width(), size.height());
+        QVERIFY2(face.whole,
+                 qPrintable(QStringLiteral("\"%1\" cannot stand whole").arg(face.text)));
+        QVERIFY(face.font.pointSizeF() >= PressedFace::kReadablePoints);
+        QVERIFY(
+            measureText(face.font, PressedFace::wordRoom(size), PressedFace::kWordFlags, face.text)
+                .fits());
+        const QString read = readAsOneLine(face.text);
+        QVERIFY2(read == readAsOneLine(word) || read == PressedFace::shortWordOf(word),
+                 qPrintable(read));
+    }
+};
+
+QTEST_MAIN(TestPressedFaces)
+#include "test_pressed_faces.moc"
