@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopPointer.h"
 #include "platform/Seams.h"
+#include "ui/AppWatcher.h"
 #include "ui/Form.h"
 #include "ui/KeyKinds.h"
 #include "ui/TextBoxFocus.h"
@@ -66,15 +67,11 @@ PressGuard::PressGuard(QObject* parent) : QObject(parent) {
 }
 
 PressGuard* PressGuard::instance() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app ? app->findChild<PressGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return AppWatcher::find<PressGuard>();
 }
 
 void PressGuard::install() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || instance())
-        return;
-    app->installEventFilter(new PressGuard(app));
+    AppWatcher::install<PressGuard>([](QObject* app) { return new PressGuard(app); });
 }
 
 void PressGuard::boxAnswered() {

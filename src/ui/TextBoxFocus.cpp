@@ -1,5 +1,6 @@
 #include "ui/TextBoxFocus.h"
 
+#include "ui/AppWatcher.h"
 #include "ui/KeyKinds.h"
 
 #include <QCoreApplication>
@@ -21,20 +22,12 @@ TextBoxFocus::TextBoxFocus(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("textBoxFocus"));
 }
 
-TextBoxFocus* TextBoxFocus::instance() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app ? app->findChild<TextBoxFocus*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 void TextBoxFocus::install() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || instance())
-        return;
-    app->installEventFilter(new TextBoxFocus(app));
+    AppWatcher::install<TextBoxFocus>([](QObject* app) { return new TextBoxFocus(app); });
 }
 
 bool TextBoxFocus::childTabbing() {
-    const TextBoxFocus* watcher = instance();
+    const TextBoxFocus* watcher = AppWatcher::find<TextBoxFocus>();
     return watcher && watcher->childTab_;
 }
 

@@ -22,7 +22,6 @@ class TextBoxFocus : public QObject {
 
   private:
     explicit TextBoxFocus(QObject* parent);
-    static TextBoxFocus* instance();
     void noteInput(const QEvent* event);
 
     bool childTab_ = false;

@@ -1,5 +1,6 @@
 #include "ui/WindowKeeper.h"
 
+#include "ui/AppWatcher.h"
 #include "ui/Form.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,7 @@ WindowKeeper::WindowKeeper(QObject* parent) : QObject(parent) {
 }
 
 void WindowKeeper::install() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || app->findChild<WindowKeeper*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    app->installEventFilter(new WindowKeeper(app));
+    AppWatcher::install<WindowKeeper>([](QObject* app) { return new WindowKeeper(app); });
 }
 
 bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {

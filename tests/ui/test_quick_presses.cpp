@@ -89,6 +89,12 @@ template <typename... Columns> void onBothDesktops(const char* row, const Column
     }
 }
 
+// A table of the two desktops alone.
+void desktopsAlone() {
+    QTest::addColumn<Desktop>("desktop");
+    onBothDesktops(nullptr);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -289,10 +295,7 @@ class TestQuickPresses : public QObject {
 
     // Keys that only type are always taken, at once after whatever changed; a key that presses
     // something is not.
-    void typedKeysAreTakenAtOnce_data() {
-        QTest::addColumn<Desktop>("desktop");
-        onBothDesktops(nullptr);
-    }
+    void typedKeysAreTakenAtOnce_data() { desktopsAlone(); }
     void typedKeysAreTakenAtOnce() {
         QFETCH(Desktop, desktop);
         Screen s;
@@ -349,10 +352,7 @@ class TestQuickPresses : public QObject {
 
     // A box has come over the screen, but the window manager has not given it the keys yet:
     // Enter held twice closes the box, and the second presses nothing on the screen.
-    void enterBeforeTheBoxHasTheKeys_data() {
-        QTest::addColumn<Desktop>("desktop");
-        onBothDesktops(nullptr);
-    }
+    void enterBeforeTheBoxHasTheKeys_data() { desktopsAlone(); }
     void enterBeforeTheBoxHasTheKeys() {
         QFETCH(Desktop, desktop);
         Screen s;
@@ -458,10 +458,7 @@ class TestQuickPresses : public QObject {
     }
 
     // A key held in a text box repeats there as in any text box.
-    void aHeldDigitRepeats_data() {
-        QTest::addColumn<Desktop>("desktop");
-        onBothDesktops(nullptr);
-    }
+    void aHeldDigitRepeats_data() { desktopsAlone(); }
     void aHeldDigitRepeats() {
         QFETCH(Desktop, desktop);
         Screen s;
@@ -473,10 +470,7 @@ class TestQuickPresses : public QObject {
 
     // Tab only moves the typing on between the boxes of a screen: typed quickly, each part lands
     // in its own box.
-    void tabBetweenBoxesIsAlwaysTaken_data() {
-        QTest::addColumn<Desktop>("desktop");
-        onBothDesktops(nullptr);
-    }
+    void tabBetweenBoxesIsAlwaysTaken_data() { desktopsAlone(); }
     void tabBetweenBoxesIsAlwaysTaken() {
         QFETCH(Desktop, desktop);
         Screen s;

@@ -1,0 +1,23 @@
+#pragma once
+#include <QCoreApplication>
+#include <QString>
+
+// The one watcher of its kind over the whole application: it lives as the application's child and
+// sees every event before the object it is meant for.
+namespace AppWatcher {
+
+// The watcher of that kind, where one is installed.
+template <class Watcher> Watcher* find() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app ? app->findChild<Watcher*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Installs the watcher `make` makes for the application; once one of its kind is there, this
+// does nothing.
+template <class Watcher, class Make> void install(Make make) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && !find<Watcher>())
+        app->installEventFilter(make(app));
+}
+
+} // namespace AppWatcher
