@@ -18,7 +18,6 @@ QString message(const QStringList& names) {
 
 void nameUnseen(QWidget* screen, const std::vector<FixedPicture>& pictures) {
     QStringList unseen;
-    // A picture that is part of the question too is named with what the questions miss.
     for (const FixedPicture& picture : pictures)
         if (picture.part == FixedFile::Part::Pressed && !unseen.contains(picture.name) &&
             !Pictures::readable(picture.path) && DataWarning::pictureFirstTime(picture.name))

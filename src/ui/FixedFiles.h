@@ -12,14 +12,14 @@
 // part, and the screen shows it from there: the check at "Starten", the naming of what cannot be
 // shown when a screen opens, the screen and the tests read the one statement.
 struct FixedFile {
-    // What the picture is to the child: decoration, or one part or both of the others (the
-    // plus/minus switch is part of the question and a control the child presses).
-    enum class Part : unsigned {
-        Decoration = 0, // only decoration: one that cannot be shown leaves nothing in its place
-        Question = 1,   // part of the question: the questions miss it when it cannot be shown
-        Pressed = 2,    // the face of a control the child presses: where it cannot be shown its
-                        // control shows a stand-in with its word; unless it is part of the
-                        // question too, which names it so, it is named when its screen opens
+    // What the picture is to the child.
+    enum class Part {
+        Decoration, // only decoration: one that cannot be shown leaves nothing in its place
+        Question,   // part of the question: the questions miss it when it cannot be shown
+        Pressed,    // the face of a control the child presses, whatever else it is (the
+                    // plus/minus switch, the arrows that move a block): where it cannot be shown
+                    // its control shows a stand-in with its word that does what it did, so the
+                    // questions miss nothing; it is named when a window first shows it
     };
     // What becomes of the questions when a picture that is part of them cannot be shown.
     enum class Questions {
@@ -38,15 +38,6 @@ struct FixedFile {
     int digits = 0;               // 0: one file, `pattern` is its name
     const char* folder = nullptr; // where the name stands in a folder of its own
 };
-
-constexpr FixedFile::Part operator|(FixedFile::Part a, FixedFile::Part b) {
-    return FixedFile::Part(unsigned(a) | unsigned(b));
-}
-// Whether a picture of `parts` is part of the question, or pressed, or only decoration.
-constexpr bool hasPart(FixedFile::Part parts, FixedFile::Part part) {
-    return part == FixedFile::Part::Decoration ? parts == part
-                                               : (unsigned(parts) & unsigned(part)) != 0;
-}
 
 using FixedFileRow = std::vector<FixedFile>;
 
@@ -80,14 +71,9 @@ constexpr FixedFile everyQuestion(const char* name, const char* without) {
 constexpr FixedFile money(const char* name) {
     return {name, FixedFile::Part::Question, FixedFile::Questions::KindTells};
 }
-// The face of a control the child presses (an icon, a door, an arrow, a balloon).
+// The face of a control the child presses (an icon, a door, an arrow, a balloon, a switch).
 constexpr FixedFile pressed(const char* name) {
     return {name, FixedFile::Part::Pressed};
-}
-// The same as `file`, a picture of the question that the child presses too (a switch).
-constexpr FixedFile pressed(FixedFile file) {
-    file.part = file.part | FixedFile::Part::Pressed;
-    return file;
 }
 // The same as `file`, numbered from `low` to `high` in at least `digits` digits.
 constexpr FixedFile run(FixedFile file, int low, int high, int digits) {

@@ -182,7 +182,7 @@ class TestFilesStated : public QObject {
             if (match == stated.cend()) {
                 if (!linesNamePictures)
                     faults << control->objectName() + QStringLiteral(": its picture is not stated");
-            } else if (!hasPart(match->second.part, FixedFile::Part::Pressed) &&
+            } else if (match->second.part != FixedFile::Part::Pressed &&
                        match->second.questions != FixedFile::Questions::KindTells) {
                 faults << QStringLiteral("%1: %2 is not stated as a picture the child presses")
                               .arg(control->objectName(), match->second.name);

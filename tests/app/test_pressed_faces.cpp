@@ -38,7 +38,7 @@ class TestPressedFaces : public QObject {
             const Form* form = screens().load(reader.screen);
             QVERIFY(form);
             for (const FixedPicture& picture : form->fixedPictures()) {
-                if (!hasPart(picture.part, FixedFile::Part::Pressed))
+                if (picture.part != FixedFile::Part::Pressed)
                     continue;
                 const QStringList controls = Damage::controlsShowing(form, picture.path);
                 const QString row = reader.screen + QLatin1Char(' ') + picture.name;

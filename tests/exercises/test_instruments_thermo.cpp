@@ -221,21 +221,26 @@ class TestInstrumentsThermo : public QObject {
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // Without an arrow the child cannot set the thermometer: "Starten" says so and asks nothing.
-    void anArrowThatCannotBeShownAsksNothing() {
+    // An arrow that cannot be shown is named as the screen opens; its stand-in sets the
+    // thermometer as the arrow did, so "Starten" names nothing and asks.
+    void anArrowThatCannotBeShownHasAStandInThatSetsTheThermometer() {
         AppFixture app;
         ThermoBanks banks;
         PictureFolders pictures({QStringLiteral("Beeld"), QStringLiteral("Beeld3")});
         pictures.zeroMiddleThird(QStringLiteral("Beeld/design/pijl_omlaag.png"));
         auto* s = open<ThermometerSettingExercise>(app, "frmTemperatuur1", 0.0);
-        control<QPushButton>(s, "cmdStarten")->click();
         const QString fault = TestHelpers::oneDataWarning(
             app.fakes.boxes.shown, 0,
             QStringLiteral("Het plaatje \"Beeld/design/pijl_omlaag.png\" ontbreekt of is "
-                           "beschadigd. Zonder de pijltjes kun je de thermometer niet bewegen. "
-                           "Daarom kan de oefening niet beginnen."));
+                           "beschadigd. Op zijn plaats staat nu een knop met een woord: die doet "
+                           "hetzelfde."));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(!s->questionOpen() && shows(s, "cmdStarten") && !shows(s, "imgB1"));
+        control<QPushButton>(s, "cmdStarten")->click();
+        QCOMPARE(app.fakes.boxes.shown.size(), 1);
+        QVERIFY(s->questionOpen() && shows(s, "imgO1"));
+        QVERIFY(control<ImageControl>(s, "imgO1")->showsStandIn());
+        QTest::mouseClick(control<QWidget>(s, "imgO1"), Qt::LeftButton);
+        QCOMPARE(index(s), QStringLiteral("14"));
     }
 
     void juistJudgesTheIndexTheThermometerShows() {

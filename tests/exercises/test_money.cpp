@@ -1,5 +1,6 @@
 // The money screens: exact payment with eight coins, and counting a pile on the twin screens.
 #include "AppFixture.h"
+#include "ChildHands.h"
 #include "TestHelpers.h"
 #include "app/frmScore.h"
 #include "exercises/frame/ExerciseForm.h"
@@ -384,6 +385,29 @@ class TestMoney : public QObject {
         click(s, "cmdStarten");
         QVERIFY(s->questionOpen());
         QCOMPARE(app.fakes.boxes.shown.size(), 1);
+    }
+
+    // A switch whose picture cannot be shown is named as the screen opens, and "Starten" names
+    // nothing and asks; its stand-in switches as the picture did: a double click is MIN, a click
+    // PLUS.
+    void aSwitchThatCannotBeShownSwitchesByItsStandIn() {
+        AppFixture app;
+        PaymentBank bank;
+        PictureFolders pictures({QStringLiteral("Beeld2"), QStringLiteral("Beeld6")});
+        pictures.remove(QStringLiteral("Beeld/design/plusmin.png"));
+        EightCoinPayment* s = openGeld1(app);
+        QVERIFY(s && s->questionOpen());
+        const QString fault = TestHelpers::oneDataWarning(
+            app.fakes.boxes.shown, 0,
+            QStringLiteral("Het plaatje \"Beeld/design/plusmin.png\" ontbreekt of is beschadigd. "
+                           "Op zijn plaats staat nu een knop met een woord: die doet hetzelfde."));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        auto* plusMin = control<ImageControl>(s, QStringLiteral("imgPlusMin"));
+        QVERIFY(plusMin->showsStandIn());
+        ChildHands::doubleClick(plusMin);
+        QCOMPARE(text(s, "lblPlusMin"), QStringLiteral("-"));
+        ChildHands::click(plusMin);
+        QCOMPARE(text(s, "lblPlusMin"), QStringLiteral("+"));
     }
 
     // Without a single picture of money there is nothing to count: one box at every

@@ -71,20 +71,18 @@ QStringList ladderLines(int count, int fields) {
     return lines;
 }
 
-// The clock screen, whose arrows set the time, pressed "Starten" on: whether it refused to begin
-// and said why.
-bool clockSaysItCannotBegin(const FakeSeams& fakes) {
-    const qsizetype before = fakes.boxes.shown.size();
+// The clock screen, whose arrows set the time, pressed "Starten" on: whether it asked a question
+// without a box.
+bool clockAsks(const FakeSeams& fakes) {
     auto* clock = qobject_cast<ExerciseForm*>(screens().show(QStringLiteral("frmTijd5")));
     if (!clock)
         return false;
+    const qsizetype before = fakes.boxes.shown.size();
     control<QPushButton>(clock, QStringLiteral("cmdStarten"))->click();
-    const bool refused = !clock->questionOpen() && fakes.boxes.shown.size() == before + 1 &&
-                         fakes.boxes.shown.last().text.contains(
-                             QStringLiteral("Daarom kan de oefening niet beginnen."));
+    const bool asked = clock->questionOpen() && fakes.boxes.shown.size() == before;
     screens().closeAll();
     AppFixture::settle();
-    return refused;
+    return asked;
 }
 
 void setField(QStringList& lines, int line, int field, const QString& text) {
@@ -435,16 +433,16 @@ class TestLadders : public QObject {
         }
     }
 
-    // The up arrow is a picture the child presses here and part of the question on the clock
-    // screen: cut short, it is named by whichever screen meets it first in a run. The clock
-    // screen, which can ask nothing without it, still says so at "Starten".
-    void anArrowIsNamedByTheFirstScreenThatMeetsIt() {
+    // The up arrow is a picture the child presses here and on the clock screen: cut short, it is
+    // named once in a run, as the screen that shows it first opens; the clock screen asks all the
+    // same, its stand-in setting the clock.
+    void anArrowIsNamedByTheFirstScreenThatShowsIt() {
         for (const bool ladderFirst : {true, false}) {
             AppFixture app;
             PictureFolders pictures({});
             pictures.cutInHalf(QStringLiteral("Beeld/design/pijl_omhoog.png"));
             if (!ladderFirst)
-                QVERIFY(clockSaysItCannotBegin(app.fakes));
+                QVERIFY(clockAsks(app.fakes));
             const qsizetype before = app.fakes.boxes.shown.size();
             LadderScreen* ladder = openLadder(QStringLiteral("frmSchaal1"));
             QVERIFY(control<ImageControl>(ladder, "imgB1")->showsStandIn());
@@ -452,9 +450,12 @@ class TestLadders : public QObject {
             screens().closeAll();
             AppFixture::settle();
             if (ladderFirst)
-                QVERIFY(clockSaysItCannotBegin(app.fakes));
-            for (const MessageBoxRequest& box : std::as_const(app.fakes.boxes.shown))
-                QVERIFY(box.text.contains(QStringLiteral("\"Beeld/design/pijl_omhoog.png\"")));
+                QVERIFY(clockAsks(app.fakes));
+            QCOMPARE(app.fakes.boxes.shown.size(), 1);
+            const QString said = app.fakes.boxes.shown.first().text;
+            QVERIFY(said.contains(QStringLiteral("\"Beeld/design/pijl_omhoog.png\"")));
+            QVERIFY(said.contains(QStringLiteral(
+                "Op zijn plaats staat nu een knop met een woord: die doet hetzelfde.")));
         }
     }
 };

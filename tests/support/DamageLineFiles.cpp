@@ -110,7 +110,7 @@ std::vector<Target> fixedQuestionTargets(const QString& askedPrefix,
         // Of a run, the picture the screen showed as it opened, else its first.
         QMap<QString, FixedPicture> chosen;
         for (const FixedPicture& picture : first.fixed) {
-            if (!hasPart(picture.part, FixedFile::Part::Question) ||
+            if (picture.part != FixedFile::Part::Question ||
                 picture.questions == FixedFile::Questions::KindTells)
                 continue; // the money on view has a table of its own
             const auto was = chosen.constFind(picture.entry);

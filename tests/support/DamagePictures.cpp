@@ -161,26 +161,21 @@ std::vector<Target> decorationTargets() {
 }
 
 // Every picture a screen's statement gives as one the child presses, read by the first screen
-// that states it: the menu, the exercises, the information screens. One without which no question
-// is asked (an arrow that moves a block) is left to the rows of the pictures every question
-// needs: there is nothing for its press to act on.
+// that states it: the menu, the exercises (an arrow that moves a block, the switch), the
+// information screens.
 std::vector<Target> pressedPictureTargets() {
     std::vector<Target> targets;
     QSet<QString> seen;
     for (const Reader& reader : everyScreen()) {
         if (const Form* form = screens().load(reader.screen))
             for (const FixedPicture& picture : form->fixedPictures()) {
-                const bool asksNothing = hasPart(picture.part, FixedFile::Part::Question) &&
-                                         picture.questions == FixedFile::Questions::NotAsked;
-                if (!hasPart(picture.part, FixedFile::Part::Pressed) || asksNothing ||
-                    seen.contains(picture.name))
+                if (picture.part != FixedFile::Part::Pressed || seen.contains(picture.name))
                     continue;
                 seen.insert(picture.name);
                 Target t = makeTarget(
                     kPressed + QStringLiteral("%1 (%2)").arg(reader.screen, picture.name),
                     {picture.name}, {reader});
                 t.controls = controlsShowing(form, picture.path);
-                t.questionToo = hasPart(picture.part, FixedFile::Part::Question);
                 targets.push_back(std::move(t));
             }
         screens().closeAll();

@@ -1,11 +1,14 @@
 #include "DamagePressed.h"
 
 #include "AppFixture.h"
+#include "ChildAnswers.h"
 #include "ChildHands.h"
 #include "DamageTable.h"
 #include "FakeSeams.h"
 #include "TestHelpers.h"
+#include "exercises/frame/ExerciseForm.h"
 #include "screens/ScreenRegistry.h"
+#include "services/AnimatedGifPlayer.h"
 #include "services/Muziek.h"
 #include "ui/ImageControl.h"
 
@@ -13,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -73,9 +77,27 @@ void bringOnView(Form* form, ImageControl* control) {
         ChildHands::click(other);
 }
 
+// What a picture control draws, by its bytes: the same in every run that reads the same file.
+QString drawn(const ImageControl* control) {
+    const QImage image = control->picture().toImage();
+    return QString::number(qHash(QByteArrayView(image.constBits(), image.sizeInBytes())), 16);
+}
+
+// The frames of the screen's animation, which step on the machine's own time: which of them is
+// on view tells how long the run took, not what a press did.
+QSet<const QWidget*> animationFrames(const Form* form) {
+    QSet<const QWidget*> frames;
+    for (const AnimatedGifPlayer* player : form->findChildren<AnimatedGifPlayer*>())
+        for (const AnimGifElement& frame : player->imgAnimGif())
+            frames.insert(frame.picture);
+    return frames;
+}
+
 // What the program shows: its screens, what the screen that opened shows and which of its
-// pictures are on view, the boxes since `box`, help opened since `help` was, and the music.
-QString shown(const QPointer<Form>& form, const FakeSeams& fakes, qsizetype box, qsizetype help) {
+// pictures are on view but its animation, with what they draw but for the target's `own`
+// controls, the boxes since `box`, help opened since `help` was, and the music.
+QString shown(const QPointer<Form>& form, const FakeSeams& fakes, qsizetype box, qsizetype help,
+              const QStringList& own) {
     QStringList seen{AppFixture::visibleScreens().join(u',')};
     if (form) {
         for (QLabel* label : form->findChildren<QLabel*>())
@@ -84,9 +106,12 @@ QString shown(const QPointer<Form>& form, const FakeSeams& fakes, qsizetype box,
         for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
             if (onView(button))
                 seen << button->objectName() + QLatin1Char('=') + button->text();
+        const QSet<const QWidget*> animation = animationFrames(form);
         for (ImageControl* picture : form->findChildren<ImageControl*>())
-            if (onView(picture))
-                seen << picture->objectName();
+            if (onView(picture) && !animation.contains(picture))
+                seen << picture->objectName() + (own.contains(picture->objectName())
+                                                     ? QString()
+                                                     : QLatin1Char('=') + drawn(picture));
     }
     for (qsizetype k = box; k < fakes.boxes.shown.size(); ++k)
         seen << QStringLiteral("box %1: %2")
@@ -100,6 +125,30 @@ QString shown(const QPointer<Form>& form, const FakeSeams& fakes, qsizetype box,
 void closeAll() {
     screens().closeAll();
     AppFixture::settle();
+}
+
+// Whether the controls wait for a question: a choice the child makes (an arrow that moves a
+// block) is disabled until "Starten".
+bool waitForQuestion(const Form* form, const QStringList& names) {
+    for (const QString& name : names)
+        if (const ImageControl* control = controlOf(form, name); control && !control->isEnabled())
+            return true;
+    return false;
+}
+
+// Starts a series at level 1 on an exercise screen, as a child does.
+Started start(Form* form, FakeSeams& fakes) {
+    Started started;
+    auto* exercise = qobject_cast<ExerciseForm*>(form);
+    if (!exercise)
+        return started;
+    qsizetype box = fakes.boxes.shown.size();
+    startAtLevel(exercise, 1);
+    started.pressed = true;
+    for (; box < fakes.boxes.shown.size(); ++box)
+        started.texts << fakes.boxes.shown[box].text;
+    started.asked = exercise->questionOpen();
+    return started;
 }
 
 } // namespace
@@ -128,6 +177,8 @@ PressedRun runPressed(const Target& target, FakeSeams& fakes) {
         run.openTitles << fakes.boxes.shown[box].title;
         run.openTexts << fakes.boxes.shown[box].text;
     }
+    if (waitForQuestion(form, target.controls))
+        run.forThePress = start(form, fakes);
     ImageControl* pressed = nullptr;
     for (const QString& name : target.controls) {
         ImageControl* control = controlOf(form, name);
@@ -147,19 +198,21 @@ PressedRun runPressed(const Target& target, FakeSeams& fakes) {
     }
     box = fakes.boxes.shown.size();
     const qsizetype help = fakes.help.shown.size();
-    run.before = shown(form, fakes, box, help);
+    run.before = shown(form, fakes, box, help, target.controls);
     // A control that takes double clicks (a switch) is pressed twice, which does both.
     if (pressed && pressed->hasDoubleClickHandler())
         ChildHands::doubleClick(pressed);
     else if (pressed)
         ChildHands::click(pressed);
-    run.after = shown(form, fakes, box, help);
+    run.after = shown(form, fakes, box, help, target.controls);
     closeAll();
 
     box = fakes.boxes.shown.size();
-    screens().show(screen);
+    form = screens().show(screen);
     for (; box < fakes.boxes.shown.size(); ++box)
         run.againTitles << fakes.boxes.shown[box].title;
+    if (form)
+        run.again = start(form, fakes);
     closeAll();
     if (Muziek::player() == &player)
         Muziek::setPlayer(nullptr);
@@ -169,23 +222,40 @@ PressedRun runPressed(const Target& target, FakeSeams& fakes) {
 namespace {
 
 // What the boxes as the screen opened miss of naming the picture, once; empty when they name it.
-// A picture that is part of the question too is named at "Starten" instead, with what the
-// questions miss: then no box more comes as the screen opens.
 QString namedAsItOpens(const PressedRun& whole, const PressedRun& damaged, const Target& target) {
     QStringList more = damaged.openTitles;
     for (const QString& title : whole.openTitles)
         more.removeOne(title);
-    const QStringList expected = target.questionToo ? QStringList() : QStringList{kZorvali};
-    if (more != expected)
+    if (more != QStringList{kZorvali})
         return QStringLiteral("as the screen opens, boxes more: %1").arg(more.join(u", "));
-    if (target.questionToo)
-        return {};
     const QString quoted = QLatin1Char('"') + target.files.first() + QLatin1Char('"');
     const QString said = damaged.openTexts.join(u'\n');
     if (!said.contains(quoted) || !(said.contains(QStringLiteral("ontbreekt of is beschadigd")) ||
                                     said.contains(QStringLiteral("ontbreken of zijn beschadigd"))))
         return QStringLiteral("no box names %1: %2").arg(quoted, said);
     return {};
+}
+
+// What "Starten" did otherwise than with whole files: a box more that names the picture, or no
+// question where one opened; empty when it did the same.
+QString startedAsWhole(const Started& whole, const Started& damaged) {
+    if (whole.pressed && !whole.asked)
+        return QStringLiteral("with whole files already, no question opens at \"Starten\"");
+    if (damaged.texts != whole.texts)
+        return QStringLiteral("at \"Starten\", boxes: %1").arg(damaged.texts.join(u'\n'));
+    if (damaged.asked != whole.asked)
+        return QStringLiteral("at \"Starten\", no question opens");
+    return {};
+}
+
+// The lines of `shown` that `other` does not show: where two runs differ.
+QString linesNotIn(const QString& shown, const QString& other) {
+    const QStringList theirs = other.split(u'\n');
+    QStringList lines;
+    for (const QString& line : shown.split(u'\n'))
+        if (!theirs.contains(line))
+            lines << line;
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -200,6 +270,10 @@ QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const T
     if (damaged.againTitles != whole.againTitles)
         return QStringLiteral("opened again, it names it again: %1")
             .arg(damaged.againTitles.join(u", "));
+    for (const QString& otherwise : {startedAsWhole(whole.forThePress, damaged.forThePress),
+                                     startedAsWhole(whole.again, damaged.again)})
+        if (!otherwise.isEmpty())
+            return otherwise;
     bool anyOnView = false;
     for (const ControlSeen& was : whole.controls)
         if (!was.picture)
@@ -215,7 +289,7 @@ QString judgePressed(const PressedRun& whole, const PressedRun& damaged, const T
         return QStringLiteral("a press on the picture does nothing with whole files");
     if (damaged.after != whole.after)
         return QStringLiteral("a press on the stand-in does otherwise:\n%1\nnot\n%2")
-            .arg(damaged.after, whole.after);
+            .arg(linesNotIn(damaged.after, whole.after), linesNotIn(whole.after, damaged.after));
     return {};
 }
 

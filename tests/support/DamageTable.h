@@ -89,13 +89,12 @@ struct Target {
     QStringList files; // relative to the staged folder, e.g. "Data/geld4a.txt"
     bool text = false; // lines and fields apply
     int numberField = -1;
-    QString outOfRange;       // a number of the right form that lies outside its range
-    BankFields::Rules rules;  // what the screens declare of its fields (one shared declaration)
-    bool declared = true;     // false: a bank whose readers declare nothing of its fields
-    int encodedLine = 0;      // Windows1252Line: the line (from 1) saved in Windows-1252
-    QList<int> namingLines;   // the lines of the reader's bank that name a damaged picture
-    QStringList controls;     // the controls of the reader that show a picture the child presses
-    bool questionToo = false; // such a picture is part of the question too: named at "Starten"
+    QString outOfRange;      // a number of the right form that lies outside its range
+    BankFields::Rules rules; // what the screens declare of its fields (one shared declaration)
+    bool declared = true;    // false: a bank whose readers declare nothing of its fields
+    int encodedLine = 0;     // Windows1252Line: the line (from 1) saved in Windows-1252
+    QList<int> namingLines;  // the lines of the reader's bank that name a damaged picture
+    QStringList controls;    // the controls of the reader that show a picture the child presses
     std::vector<Reader> readers;
 };
 
@@ -140,9 +139,9 @@ enum class Expect {
     // One box more that names what cannot be shown and says that the series cannot begin; no
     // question is asked, and the screen stays ready for "Starten".
     NamedNothingAsked,
-    // One box more as the screen opens that names the picture, and none when it opens again;
-    // every control that showed it shows a stand-in with its word, and a press on it does what
-    // a press on the picture did.
+    // One box more as the screen opens that names the picture, and none when it opens again nor
+    // at "Starten", which asks as it did; every control that showed it shows a stand-in with its
+    // word, and a press on it does what a press on the picture did.
     Pressed,
 };
 

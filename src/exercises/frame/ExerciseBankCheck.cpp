@@ -105,7 +105,7 @@ QString ExerciseForm::unseenPicturesWords(const std::vector<FixedPicture>& unsee
 std::vector<FixedPicture> ExerciseForm::unseenFixedPictures() const {
     std::vector<FixedPicture> unseen;
     for (const FixedPicture& picture : fixedPictures())
-        if (hasPart(picture.part, FixedFile::Part::Question) &&
+        if (picture.part == FixedFile::Part::Question &&
             picture.questions != FixedFile::Questions::KindTells &&
             !Pictures::readable(picture.path))
             unseen.push_back(picture);

@@ -23,13 +23,9 @@ class ThermometerSettingExercise : public ExerciseForm {
         FixedFiles::question("Beeld3/thermom%1.gif",
                              "Die stand van de thermometer slaan de pijltjes over."),
         0, ThermometerTable::kHighestIndex, 2);
-    // The arrows that move it, which the child presses: without them the child cannot set it.
-    static constexpr const char* kWithoutArrows =
-        "Zonder de pijltjes kun je de thermometer niet bewegen.";
-    static constexpr FixedFile kArrowUp = FixedFiles::pressed(
-        FixedFiles::everyQuestion("Beeld/design/pijl_omhoog.png", kWithoutArrows));
-    static constexpr FixedFile kArrowDown = FixedFiles::pressed(
-        FixedFiles::everyQuestion("Beeld/design/pijl_omlaag.png", kWithoutArrows));
+    // The arrows that move it, which the child presses.
+    static constexpr FixedFile kArrowUp = FixedFiles::pressed("Beeld/design/pijl_omhoog.png");
+    static constexpr FixedFile kArrowDown = FixedFiles::pressed("Beeld/design/pijl_omlaag.png");
     static constexpr FixedFile kHoliday = FixedFiles::decoration("Beeld/vakantie1.gif");
 
     void cmdControle_Click() override;

@@ -23,12 +23,8 @@ class FifteenDenominationPayment : public ExactPayment {
     static constexpr const char* kList = "schaal6.txt";
     // The arrows that page through the pieces, which the child presses, and the coins that turn
     // beside them.
-    static constexpr const char* kWithoutArrows =
-        "Zonder de pijltjes kun je niet al het geld bekijken.";
-    static constexpr FixedFile kPrevious =
-        FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/pijlO2.gif", kWithoutArrows));
-    static constexpr FixedFile kNext =
-        FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/pijlB2.gif", kWithoutArrows));
+    static constexpr FixedFile kPrevious = FixedFiles::pressed("Beeld/pijlO2.gif");
+    static constexpr FixedFile kNext = FixedFiles::pressed("Beeld/pijlB2.gif");
     static constexpr FixedFile kCoinsTurning = FixedFiles::decoration("Beeld2/euro2a.gif");
 
     // Paying.

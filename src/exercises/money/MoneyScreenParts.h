@@ -26,9 +26,8 @@ void place(QWidget* control, const QRect& twips);
 // The plus/minus switch: the mode label above the switch picture, with its two hints.
 struct PlusMinusSwitch {
     // The switch's picture, which the child presses: where it cannot be shown the switch shows a
-    // stand-in that switches as it did; it is named as part of the question all the same.
-    static constexpr FixedFile kPicture = FixedFiles::pressed(FixedFiles::question(
-        "Beeld/design/plusmin.png", "Zonder die knop kun je geen geld terugnemen."));
+    // stand-in that switches as it did.
+    static constexpr FixedFile kPicture = FixedFiles::pressed("Beeld/design/plusmin.png");
 
     QLabel* lblPlusMin = nullptr;
     ImageControl* imgPlusMin = nullptr;

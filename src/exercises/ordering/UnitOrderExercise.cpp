@@ -19,11 +19,8 @@
 
 namespace {
 // The arrows that move the chosen block, and the plants and the dancers that decorate.
-constexpr const char* kWithoutArrows = "Zonder de pijltjes kun je de blokjes niet verschuiven.";
-constexpr FixedFile kArrowLeft =
-    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_links.png", kWithoutArrows));
-constexpr FixedFile kArrowRight =
-    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_rechts.png", kWithoutArrows));
+constexpr FixedFile kArrowLeft = FixedFiles::pressed("Beeld/design/pijl_links.png");
+constexpr FixedFile kArrowRight = FixedFiles::pressed("Beeld/design/pijl_rechts.png");
 constexpr FixedFile kPlants = FixedFiles::run(FixedFiles::decoration("Beeld/plant%1.gif"), 1, 2, 2);
 constexpr FixedFile kDancers = FixedFiles::decoration("Beeld2/indianen.gif");
 const QColor kNavy(0, 0, 0x80);

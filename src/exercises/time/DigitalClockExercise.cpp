@@ -39,12 +39,9 @@ constexpr BankFields::Rule kLineRules[] = {
 constexpr LineFile kLineFiles[] = {LineFiles::path(0),
                                    LineFiles::path(2, LineFile::Part::Decoration)};
 
-// The arrows that set the hours and the minutes: without them the child cannot set the clock.
-constexpr const char* kWithoutArrows = "Zonder de pijltjes kun je de klok niet zetten.";
-constexpr FixedFile kArrowUp =
-    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_omhoog.png", kWithoutArrows));
-constexpr FixedFile kArrowDown =
-    FixedFiles::pressed(FixedFiles::everyQuestion("Beeld/design/pijl_omlaag.png", kWithoutArrows));
+// The arrows that set the hours and the minutes, which the child presses.
+constexpr FixedFile kArrowUp = FixedFiles::pressed("Beeld/design/pijl_omhoog.png");
+constexpr FixedFile kArrowDown = FixedFiles::pressed("Beeld/design/pijl_omlaag.png");
 
 BankSpec screenBank() {
     BankSpec b;

@@ -33,13 +33,9 @@ class MonthCalendar : public QObject {
   public:
     explicit MonthCalendar(QWidget* screen);
 
-    // The arrows that page back and on: without them the child cannot look a date up.
-    static constexpr const char* kWithoutArrows =
-        "Zonder de pijltjes kun je in de kalender niet bladeren.";
-    static constexpr FixedFile kBack = FixedFiles::pressed(
-        FixedFiles::everyQuestion("Beeld/design/kalender_vorig.png", kWithoutArrows));
-    static constexpr FixedFile kOn = FixedFiles::pressed(
-        FixedFiles::everyQuestion("Beeld/design/kalender_volgend.png", kWithoutArrows));
+    // The arrows that page back and on, which the child presses to look a date up.
+    static constexpr FixedFile kBack = FixedFiles::pressed("Beeld/design/kalender_vorig.png");
+    static constexpr FixedFile kOn = FixedFiles::pressed("Beeld/design/kalender_volgend.png");
 
     // Run by the screen's Load: today becomes the calendar's date, without a repaint.
     void setUp();
