@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "ui/DisabledControls.h"
+#include "ui/KeyKinds.h"
 #include "ui/Twips.h"
 #include "ui/WindowGrey.h"
 
@@ -103,7 +104,7 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = KeyKinds::isEnter(event->key());
     if (enter && defaultButton_ && defaultButton_->isEnabled() && !defaultButton_->isHidden()) {
         event->accept();
         defaultButton_->click();

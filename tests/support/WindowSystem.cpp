@@ -23,6 +23,15 @@ QWidget* boxBefore(const QWidget* window) {
     return modal && modal->isVisible() && modal != window ? modal : nullptr;
 }
 
+// A window that is not the program's (the desktop, another program's), shown at `place`.
+std::unique_ptr<QWindow> foreignWindow(const QRect& place) {
+    auto window = std::make_unique<QWindow>();
+    window->setFlag(Qt::FramelessWindowHint);
+    window->setGeometry(place);
+    window->show();
+    return window;
+}
+
 } // namespace
 
 WindowSystem::WindowSystem(Desktop desktop) : desktop_(desktop) {
@@ -105,10 +114,7 @@ bool WindowSystem::onOtherProgram(QPoint global) const {
 }
 
 void WindowSystem::otherProgramAt(const QRect& place) {
-    other_ = std::make_unique<QWindow>();
-    other_->setFlag(Qt::FramelessWindowHint);
-    other_->setGeometry(place);
-    other_->show();
+    other_ = foreignWindow(place);
     QCoreApplication::processEvents();
     // It came up on top, but the keys stay where they were.
     if (QWidget* keys = keyWindow())
@@ -141,14 +147,10 @@ void WindowSystem::clickedOn(QWidget* window) {
     if (!window) {
         // The bare desktop takes the keys.
         deliver([this] {
-            if (!desktopWindow_) {
-                desktopWindow_ = std::make_unique<QWindow>();
-                desktopWindow_->setFlag(Qt::FramelessWindowHint);
-                desktopWindow_->setGeometry(0, 0, 1, 1);
-                desktopWindow_->show();
-            } else {
+            if (!desktopWindow_)
+                desktopWindow_ = foreignWindow(QRect(0, 0, 1, 1));
+            else
                 desktopWindow_->requestActivate();
-            }
             QCoreApplication::processEvents();
         });
         return;

@@ -10,6 +10,7 @@
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/KeyKinds.h"
 #include "ui/Twips.h"
 
 #include <QKeyEvent>
@@ -234,7 +235,7 @@ void CoinCountExercise::kindShowSolution() {
 bool CoinCountExercise::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAntwoord && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (KeyKinds::isEnter(key->key())) {
             FilterNumberKey('\r');
             return true;
         }

@@ -3,6 +3,7 @@
 
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
+#include "ui/KeyKinds.h"
 #include "ui/MessageBox.h"
 #include "ui/Phrases.h"
 #include "ui/Twips.h"
@@ -56,7 +57,7 @@ BankSpec screenBank() {
 } // namespace
 
 bool digitKeyPasses(const QString& text, int key) {
-    if (key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Qt::Key_Backspace || KeyKinds::isEnter(key))
         return true;
     return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
 }

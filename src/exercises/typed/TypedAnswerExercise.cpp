@@ -3,6 +3,7 @@
 #include "screens/ScreenTable.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/Controls.h"
+#include "ui/KeyKinds.h"
 #include "ui/Phrases.h"
 
 #include <QKeyEvent>
@@ -163,7 +164,7 @@ bool TypedAnswerExercise::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAntwoord && event->type() == QEvent::KeyPress && screen_.keyFilter &&
         !defaultButton()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (KeyKinds::isEnter(key->key())) {
             FilterNumberKey('\r');
             return true;
         }
