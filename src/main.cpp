@@ -9,10 +9,8 @@
 #include "platform/SdlMidiPlayer.h"
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
+#include "ui/AppWatcher.h"
 #include "ui/LineBreaks.h"
-#include "ui/PressGuard.h"
-#include "ui/TextBoxFocus.h"
-#include "ui/WindowKeeper.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -55,12 +53,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
     // Screens leave only through the program's own buttons, never by closing the last window.
     app.setQuitOnLastWindowClosed(false);
-    // No window can be lost to a window manager's minimise, whatever window it is.
-    WindowKeeper::install();
-    // A quick second press counts only on what the child saw.
-    PressGuard::install();
-    // A text box the program gives the keys keeps what the child typed, unselected.
-    TextBoxFocus::install();
+    // No window can be lost, with a window manager or without; a quick second press counts only
+    // on what the child saw; a text box the program gives the keys keeps what the child typed.
+    AppWatcher::installAll();
 
     QTranslator dutch;
     if (dutch.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -2,6 +2,7 @@
 
 #include "platform/FileReads.h"
 
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
@@ -9,6 +10,19 @@
 namespace {
 constexpr int kGap = 8; // between the window and what it stands beside, and from the screen's edge
 const QSize kFrameAllowance(8, 32); // a window manager's title bar and borders
+
+// The help window: Escape closes it, as in any help viewer.
+class HelpWindow : public QTextBrowser {
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
 
 int area(const QRect& r) {
     return r.isValid() ? r.width() * r.height() : 0;
@@ -55,13 +69,16 @@ QtHelpViewer::~QtHelpViewer() {
 void QtHelpViewer::showContents(const QString& path, const QRect& place) {
     if (!FileReads::stamp(path).isFile)
         return;
-    if (window_ && window_->isVisible() && shown_ == path) {
-        window_->raise();
-        window_->activateWindow();
-        return;
-    }
+    if (!window_ || !window_->isVisible() || shown_ != path)
+        open(path, place);
+    // In front with the keys, from its first showing on.
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtHelpViewer::open(const QString& path, const QRect& place) {
     if (!window_) {
-        window_ = new QTextBrowser;
+        window_ = new HelpWindow;
         window_->setObjectName(QStringLiteral("helpViewer"));
         window_->setWindowTitle(QStringLiteral("Zorvali - Help"));
         window_->setOpenExternalLinks(false);
@@ -75,5 +92,4 @@ void QtHelpViewer::showContents(const QString& path, const QRect& place) {
         window_->move(place.topLeft());
     }
     window_->show();
-    window_->raise();
 }

@@ -12,7 +12,8 @@ class HelpViewer {
     virtual ~HelpViewer() = default;
     // Opens the document at its contents in `place` (screen pixels, the whole window with the
     // frame a window manager puts round it), or raises the window where it stands when it
-    // already shows it. Failures are ignored.
+    // already shows it; either way in front with the keys. Escape closes it. Failures are
+    // ignored.
     virtual void showContents(const QString& path, const QRect& place) = 0;
 
     static constexpr QSize kSize{760, 640};  // what the window asks for
@@ -30,6 +31,9 @@ class QtHelpViewer : public HelpViewer {
     void showContents(const QString& path, const QRect& place) override;
 
   private:
+    // Opens the document in the window, made where it is not there yet.
+    void open(const QString& path, const QRect& place);
+
     QPointer<QTextBrowser> window_;
     QString shown_;
 };

@@ -1,6 +1,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,6 +33,17 @@ QWidget* activeVisibleWindow() {
     return nullptr;
 }
 
+// Escape answers no box and closes none: a box waits for one of its own buttons.
+class EscapeAnswersNothing : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 BoxAnswer QtMessageBoxes::show(const MessageBoxRequest& request) {
@@ -60,6 +72,8 @@ BoxAnswer QtMessageBoxes::show(const MessageBoxRequest& request) {
         box.setDefaultButton(yes);
         break;
     }
+    EscapeAnswersNothing escape;
+    box.installEventFilter(&escape);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == yes && yes)

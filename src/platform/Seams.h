@@ -8,6 +8,7 @@ class MidiPlayer;
 class Clock;
 class RandomSource;
 class Cursor;
+class Desktop;
 class HelpViewer;
 
 // Everything a test must control goes through one of these. main() installs the real ones,
@@ -18,6 +19,7 @@ struct Seams {
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
     Cursor* cursor = nullptr;
+    Desktop* desktop = nullptr; // the system's where none is installed
     HelpViewer* helpViewer = nullptr;
     std::function<std::unique_ptr<MidiPlayer>()> makeMidiPlayer;
     std::function<void()> endProgram;

@@ -20,4 +20,9 @@ template <class Watcher, class Make> void install(Make make) {
         app->installEventFilter(make(app));
 }
 
+// Installs every watcher the program runs with, each once: the record of how the windows lie,
+// the press guard, the text boxes' focus and the window keeper. The keeper hears a press first,
+// as a window manager raises the window a click lands in before anything judges the click.
+void installAll();
+
 } // namespace AppWatcher

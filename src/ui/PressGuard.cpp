@@ -1,12 +1,13 @@
 #include "ui/PressGuard.h"
 
 #include "platform/Clock.h"
-#include "platform/DesktopPointer.h"
+#include "platform/Desktop.h"
 #include "platform/Seams.h"
 #include "ui/AppWatcher.h"
 #include "ui/Form.h"
 #include "ui/KeyKinds.h"
 #include "ui/TextBoxFocus.h"
+#include "ui/WindowStack.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,11 +26,6 @@ namespace {
 constexpr qint64 kWindowSystemDelay = 600;
 // No hand lets go of a key and presses it again within this many milliseconds.
 constexpr quint64 kSameMoment = 1;
-
-QWidget* widgetOf(QWindow* window) {
-    QWidget* top = QWidget::find(window->winId());
-    return top && top->windowHandle() == window ? top : nullptr;
-}
 
 // The button that Enter presses in a window: a screen's default button while it takes it, or a
 // dialog's default button.
@@ -61,7 +57,7 @@ PressGuard::PressGuard(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("pressGuard"));
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         // The keys went to no window of the program.
-        if (!window || !widgetOf(window))
+        if (!window || !WindowStack::widgetOf(window))
             keysLost();
     });
 }
@@ -71,6 +67,7 @@ PressGuard* PressGuard::instance() {
 }
 
 void PressGuard::install() {
+    WindowStack::install();
     AppWatcher::install<PressGuard>([](QObject* app) { return new PressGuard(app); });
 }
 
@@ -107,7 +104,7 @@ bool PressGuard::holdBackMouse(QWindow* handle, QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        QWidget* window = widgetOf(handle);
+        QWidget* window = WindowStack::widgetOf(handle);
         if (!window)
             return false;
         QWidget* target = window->childAt(event->position().toPoint());
@@ -137,7 +134,7 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     if (event->type() == QEvent::KeyRelease)
         return keyLetGo(event);
     const bool repeated = repeats(event);
-    QWidget* window = widgetOf(handle);
+    QWidget* window = WindowStack::widgetOf(handle);
     if (!window)
         return false;
     if (typeWhereTheKeysAre(window, event))
@@ -222,7 +219,7 @@ bool PressGuard::takesMouse(quint64 time, QWidget* window, QWidget* target, QPoi
     if (isQuick && (!standsAsBefore(window, spot) || changedSinceLastPress(target)))
         return false;
     // The window manager raised the window for this press before it came.
-    toTop(window);
+    WindowStack::toTop(window);
     pressTaken(window, true);
     return true;
 }
@@ -271,7 +268,7 @@ bool PressGuard::changedSinceLastPress(const QWidget* target) const {
 void PressGuard::pressTaken(QWidget* window, bool byMouse) {
     changed_.clear();
     keysMoved_ = false;
-    scene_ = PressScene::of(windowsTopFirst());
+    scene_ = PressScene::of(WindowStack::topFirst());
     lastPressWindow_ = window;
     lastMouseWindow_ = byMouse ? window : nullptr;
     lastPressTaken_ = steadyNow();
@@ -281,8 +278,6 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         changed_.insert(widget);
-        if (widget->isWindow() && PressScene::isWorkWindow(widget))
-            toTop(widget);
         break;
     case QEvent::Hide:
         // A window that had the keys gives them back to another.
@@ -290,9 +285,8 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
             keysMoved_ = true;
         break;
     case QEvent::ZOrderChange:
-        if (widget->isWindow() && PressScene::isWorkWindow(widget) && widget->isVisible())
-            toTop(widget);
-        else
+        // A window raised on view is told by the windows' stack.
+        if (!widget->isWindow() || !WindowStack::isWorkWindow(widget) || !widget->isVisible())
             changed_.insert(widget);
         break;
     case QEvent::Move:
@@ -324,7 +318,6 @@ void PressGuard::noteChange(QWidget* widget, QEvent* event) {
 }
 
 void PressGuard::noteActivated(QWidget* window) {
-    toTop(window);
     // A click in a window makes it active: that is the click's own doing.
     if (window != lastMouseWindow_)
         keysMoved_ = true;
@@ -334,28 +327,11 @@ void PressGuard::keysLost() {
     // A quick second press landed on no window at all (between two screens, beside a box): the
     // window in front keeps the keys. A window of another program the child clicked keeps them.
     const qint64 within = QApplication::doubleClickInterval() + kWindowSystemDelay;
-    if (!lastPressTaken_ || steadyNow() - *lastPressTaken_ > within || !pointerOnBareDesktop())
+    if (!lastPressTaken_ || steadyNow() - *lastPressTaken_ > within ||
+        !desktop().pointerOnBareDesktop())
         return;
     if (QWidget* keys = keyWindowNow())
         keys->activateWindow();
-}
-
-void PressGuard::toTop(QWidget* window) {
-    stack_.removeAll(window);
-    stack_.removeAll(nullptr);
-    stack_ << window;
-}
-
-QList<QWidget*> PressGuard::windowsTopFirst() {
-    QList<QWidget*> windows;
-    for (qsizetype i = stack_.size() - 1; i >= 0; --i)
-        if (stack_[i] && stack_[i]->isVisible())
-            windows << stack_[i];
-    // Windows shown before the guard came lie beneath.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && PressScene::isWorkWindow(window) && !windows.contains(window))
-            windows << window;
-    return windows;
 }
 
 // The window that has the keys, or is about to get them: a box while one is up, else the active
@@ -365,6 +341,6 @@ QWidget* PressGuard::keyWindowNow() {
         return modal;
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
-    const QList<QWidget*> windows = windowsTopFirst();
+    const QList<QWidget*> windows = WindowStack::topFirst();
     return windows.isEmpty() ? nullptr : windows.front();
 }

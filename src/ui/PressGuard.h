@@ -85,9 +85,6 @@ class PressGuard : public QObject {
     void noteChange(QWidget* widget, QEvent* event);
     void noteActivated(QWidget* window);
     void keysLost();
-    void toTop(QWidget* window);
-    // The program's windows on view, the top one first, as the window manager stacks them.
-    QList<QWidget*> windowsTopFirst();
     QWidget* keyWindowNow();
 
     bool pressedBefore_ = false;
@@ -101,8 +98,6 @@ class PressGuard : public QObject {
     QSet<const QWidget*> changed_;
     // Whether the window that has the keys changed since the last press taken.
     bool keysMoved_ = false;
-    // The windows as they lie, bottom to top.
-    QList<QPointer<QWidget>> stack_;
     // The buttons and keys whose press went nowhere, until they are let go.
     Qt::MouseButtons buttonsAway_;
     QSet<int> keysAway_;

@@ -48,11 +48,6 @@ PressScene::Face PressScene::faceOf(const QWidget* widget) {
     return {};
 }
 
-bool PressScene::isWorkWindow(const QWidget* window) {
-    const Qt::WindowType type = window->windowType();
-    return type != Qt::ToolTip && type != Qt::Popup;
-}
-
 const PressScene::Control* PressScene::topAt(const Window& window, QPoint global) {
     for (auto c = window.controls.rbegin(); c != window.controls.rend(); ++c)
         if (c->takesPresses && c->area.contains(global))

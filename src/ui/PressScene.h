@@ -32,9 +32,6 @@ class PressScene {
     // The scene of these windows, the one on top first.
     static PressScene of(const QList<QWidget*>& windowsTopFirst);
     static Face faceOf(const QWidget* widget);
-    // Whether a top-level window is one a child works in: a tool tip or a popup comes and goes
-    // with the pointer.
-    static bool isWorkWindow(const QWidget* window);
 
     // What stood at a place on the screen: the control on top in the window on top there (the
     // window itself where no control lay there); null where no window of the program stood.

@@ -28,7 +28,7 @@ namespace {
 // the click again 250 ms later while the program is still busy with the first, or Enter held
 // down for a second, so that it repeats, where it presses or answers the box the press brings.
 enum class Again { Click, Enter, BusyClick, EnterHeld };
-using Desktop = WindowSystem::Desktop;
+using DesktopKind = WindowSystem::Desktop;
 constexpr int kHeldASecond = 1000;
 
 // A run of the program, from the menu or a screen it leads to.
@@ -250,7 +250,7 @@ const WayMoment kWayMoments[] = {
 
 // The program after the first press, and after the first and a quick second one, or the first
 // held.
-void compareOnceAndTwice(const QString& screen, const Moment& moment, Desktop desktop) {
+void compareOnceAndTwice(const QString& screen, const Moment& moment, DesktopKind desktop) {
     QString once;
     {
         Run r(screen, desktop);
@@ -319,13 +319,13 @@ class TestQuickPressesEverywhere : public QObject {
     void onEveryExerciseScreen_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("moment");
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<DesktopKind>("desktop");
         int row = 0;
         for (const ExerciseScreen& s : exerciseScreens())
             for (int m = 0; m < int(std::size(kExerciseMoments)); ++m)
                 for (const auto& [desktopName, desktop] : kDesktops)
                     if (kExerciseMoments[m].applies(s) &&
-                        (desktop == Desktop::WindowManager || kExerciseMoments[m].keysMove) &&
+                        (desktop == DesktopKind::WindowManager || kExerciseMoments[m].keysMove) &&
                         inThisSlice(row++))
                         QTest::addRow("%s, %s, %s", s.entry.name, kExerciseMoments[m].name,
                                       desktopName)
@@ -334,17 +334,17 @@ class TestQuickPressesEverywhere : public QObject {
     void onEveryExerciseScreen() {
         QFETCH(QString, screen);
         QFETCH(int, moment);
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         compareOnceAndTwice(screen, kExerciseMoments[moment], desktop);
     }
 
     // The rows are dealt out over the slices; a slice without one says so.
     void betweenScreens_data() {
         QTest::addColumn<int>("moment");
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<DesktopKind>("desktop");
         int row = 0;
         bool any = false;
-        const auto add = [&](int moment, Desktop desktop, const QString& name) {
+        const auto add = [&](int moment, DesktopKind desktop, const QString& name) {
             if (!inThisSlice(row++))
                 return;
             QTest::newRow(qPrintable(name)) << moment << desktop;
@@ -357,11 +357,11 @@ class TestQuickPressesEverywhere : public QObject {
                 add(m, desktop, QStringLiteral("%1, %2").arg(kWayMoments[m].name, desktopName));
         }
         if (!any)
-            QTest::newRow("in another slice") << kInAnotherSlice << Desktop::WindowManager;
+            QTest::newRow("in another slice") << kInAnotherSlice << DesktopKind::WindowManager;
     }
     void betweenScreens() {
         QFETCH(int, moment);
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         if (moment == kInAnotherSlice)
             QSKIP("runs in another slice");
         if (moment < 0) {

@@ -6,7 +6,8 @@
 //   state          the windows on view, the active one (and the window Qt gives the keys to),
 //                  the focus, a box that is up ("box coming" until it is drawn), and the score,
 //                  question and answer boxes of the screen on view (text, selection, cursor)
-//   at W C         the middle of control C of window W on the screen ("x y"), or "none"
+//   at W C         the middle of control C of window W on the screen ("x y"), or "none"; a
+//                  button without a name (a box's) is found by its text
 //   open S         hides the menu and opens screen S
 //   ids            each window on view with its X window number ("frmLand2 4194310")
 //   heard          what the window system delivered since the last time asked: presses,
@@ -18,7 +19,7 @@
 #include "exercises/frame/ExerciseForm.h"
 #include "platform/Seams.h"
 #include "screens/ScreenRegistry.h"
-#include "ui/PressScene.h"
+#include "ui/WindowStack.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +76,7 @@ QStringList screenState(const ExerciseForm* form) {
 QList<QWidget*> windowsOnView() {
     QList<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && PressScene::isWorkWindow(window))
+        if (window->isVisible() && WindowStack::isWorkWindow(window))
             windows << window;
     return windows;
 }
@@ -115,6 +116,11 @@ QStringList at(const QString& window, const QString& control) {
         if (!top->isVisible() || nameOf(top) != window)
             continue;
         QWidget* widget = control == nameOf(top) ? top : top->findChild<QWidget*>(control);
+        // A box's buttons have no names: they are found by what they say.
+        if (!widget)
+            for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
+                if (button->text().remove(QLatin1Char('&')) == control)
+                    widget = button;
         if (widget && widget->isVisible()) {
             const QPoint middle = widget->mapToGlobal(widget->rect().center());
             return {QStringLiteral("%1 %2").arg(middle.x()).arg(middle.y())};
@@ -196,8 +202,8 @@ QStringList answer(const QString& question) {
     const QStringList words = question.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.value(0) == QLatin1String("state"))
         return state();
-    if (words.value(0) == QLatin1String("at") && words.size() == 3)
-        return at(words[1], words[2]);
+    if (words.value(0) == QLatin1String("at") && words.size() >= 3) // a title may hold blanks
+        return at(words.mid(1, words.size() - 2).join(QLatin1Char(' ')), words.last());
     if (words.value(0) == QLatin1String("open") && words.size() == 2)
         return open(words[1]);
     if (words.value(0) == QLatin1String("ids"))

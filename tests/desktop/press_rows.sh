@@ -388,3 +388,116 @@ row_tab_between_the_sale_boxes() {
     expect 'box txtAntwoord2 = "30"'
     expect 'box txtAntwoord3 = "160,00"'
 }
+
+# --- the program keeps its own windows ----------------------------------------------------
+
+# Help opened with one click beside a half-typed answer: help stands in front with the keys, and
+# Enter a while later judges nothing. Escape closes help, and the answer box has the keys again.
+row_help_opened_with_one_click_then_enter() {
+    started frmMassa6 || return
+    type_text 7
+    click frmMassa6 imgHelp || return
+    wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return
+    sleep 2
+    xdotool key Return
+    settle
+    expect 'active: helpViewer'
+    expect_nothing_judged frmMassa6 7
+    xdotool key Escape
+    wait_for 'windows: frmMassa6$' 5 || failing "Escape did not close help" || return
+    sleep 0.3
+    type_text 8
+    settle 0.5
+    expect_typed frmMassa6 78
+}
+
+# Help left open when the child goes home: the menu comes in front of it, and a balloon that
+# help stood over opens its topic.
+row_balloon_under_help_opens_its_topic() {
+    opened frmMassa6 || return
+    click frmMassa6 imgHelp || return
+    wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return
+    sleep 0.5
+    click frmMassa6 imgVerder || return
+    wait_for 'windows: .*frmMenu' 5 || failing "the menu did not come back" || return
+    settle 0.5
+    expect 'active: frmMenu'
+    click frmMenu imgOefening8 || return
+    wait_for 'windows: .*frmLand1' 5 || failing "the balloon did not open its topic"
+}
+
+# Four trips to the information screen or the cheat sheet, a digit typed after each: every digit
+# is in the box.
+row_digits_kept_across_four_information_trips() {
+    digits_kept_across_trips imgInfo frmSchaal3
+}
+row_digits_kept_across_four_cheat_sheet_trips() {
+    digits_kept_across_trips imgSpieken frmSchaal0
+}
+digits_kept_across_trips() {
+    started frmMassa6 || return
+    local n typed=
+    for n in 1 2 3 4; do
+        type_text $n
+        typed+=$n
+        away_and_back "$1" "$2" || return
+        sleep 0.3
+    done
+    type_text 5
+    settle 0.5
+    expect_typed frmMassa6 "${typed}5"
+}
+
+# The calculator left open, the information screen and back: the answer box has the keys.
+row_digit_after_the_information_screen_with_the_calculator_open() {
+    started frmMassa6 || return
+    type_text 5
+    calculator_opened frmMassa6 || return
+    click frmMassa6 imgInfo || return
+    click_when_shown frmSchaal3 imgVerder || return
+    wait_for 'windows: .*frmMassa6' 5 || failing "frmMassa6 did not come back" || return
+    sleep 0.3
+    type_text 7
+    settle 0.5
+    expect_typed frmMassa6 57
+}
+
+# The key filter's box closed by a click on its OK, with the calculator under the pointer: the
+# digits after it land in the answer box.
+row_digits_after_the_key_box_closed_over_the_calculator() {
+    started frmVlakte6 || return
+    type_text 6
+    calculator_opened frmVlakte6 || return
+    click frmVlakte6 txtAntwoord || return
+    key_box_came a || return
+    sleep 0.5
+    click "Even opletten !" OK || return
+    settle 0.5
+    expect_no_box
+    type_text 07
+    settle 0.5
+    expect_typed frmVlakte6 607
+}
+
+# A screen opened by a next arrow has the keys: Space on its "Starten" starts one series.
+row_space_on_starten_after_a_next_arrow() {
+    opened frmMassa1 || return
+    click frmMassa1 imgVerder || return
+    wait_for 'windows: frmMassa2$' 5 || failing "frmMassa2 did not open" || return
+    settle 0.5
+    expect 'active: frmMassa2'
+    xdotool key space
+    settle
+    expect 'screen frmMassa2: score 0 op 0, question open'
+}
+
+# Escape at the menu's question whether to see the scores answers nothing: the box waits.
+row_escape_at_the_results_box() {
+    click frmMenu imgSluiten || return
+    wait_for 'box: RESULTATEN' 5 || failing "no box came" || return
+    sleep 0.5
+    xdotool key Escape
+    settle 1
+    expect 'box: RESULTATEN'
+    expect 'windows: .*frmMenu'
+}

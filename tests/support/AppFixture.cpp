@@ -5,9 +5,7 @@
 #include "platform/Paths.h"
 #include "screens/ScreenRegistry.h"
 #include "services/DataWarning.h"
-#include "ui/PressGuard.h"
-#include "ui/TextBoxFocus.h"
-#include "ui/WindowKeeper.h"
+#include "ui/AppWatcher.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,9 +15,7 @@ AppFixture::AppFixture() {
     if (!stage.isEmpty())
         Paths::setAppFolder(stage);
     registerScreens();
-    WindowKeeper::install();
-    PressGuard::install();
-    TextBoxFocus::install();
+    AppWatcher::installAll();
     newRun();
 }
 

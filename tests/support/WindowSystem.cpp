@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
-#include "ui/PressScene.h"
+#include "platform/Desktop.h"
+#include "platform/Seams.h"
+#include "ui/WindowStack.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -34,14 +36,40 @@ std::unique_ptr<QWindow> foreignWindow(const QRect& place) {
 
 } // namespace
 
-WindowSystem::WindowSystem(Desktop desktop) : desktop_(desktop) {
+struct WindowSystem::Told : ::Desktop {
+    explicit Told(bool runs) : runs(runs), before(seams().desktop) { seams().desktop = this; }
+    ~Told() override { seams().desktop = before; }
+    bool windowManagerRuns() const override { return runs; }
+    bool pointerOnBareDesktop() const override {
+        return SystemDesktop::noOwnWindowAt(QCursor::pos());
+    }
+    bool runs;
+    ::Desktop* before;
+};
+
+namespace {
+
+// The test platform stacks no windows and says so each time the program raises one, as it
+// does where no window manager runs; the stack is played here.
+QtMessageHandler nextHandler = nullptr;
+void raiseUnheard(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()") && nextHandler)
+        nextHandler(type, context, message);
+}
+
+} // namespace
+
+WindowSystem::WindowSystem(Desktop desktop)
+    : desktop_(desktop), told_(std::make_unique<Told>(desktop == Desktop::WindowManager)) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
             stack_ << window;
     qApp->installEventFilter(this);
+    nextHandler = qInstallMessageHandler(raiseUnheard);
 }
 
 WindowSystem::~WindowSystem() {
+    qInstallMessageHandler(nextHandler);
     qApp->removeEventFilter(this);
 }
 
@@ -51,14 +79,28 @@ bool WindowSystem::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Show:
+        if (desktop_ == Desktop::Bare) {
+            // X puts a window on top as it is made; one shown again comes back where it lay.
+            if (!stack_.contains(window))
+                toTop(window);
+            break;
+        }
         toTop(window);
         // A window manager gives a window the keys as it comes on view (a box that is up keeps
         // them).
-        if (desktop_ == Desktop::WindowManager && PressScene::isWorkWindow(window) &&
-            !boxBefore(window))
+        if (WindowStack::isWorkWindow(window) && !boxBefore(window))
             window->activateWindow();
         break;
+    case QEvent::ShowToParent:
+        // On the screen by now: a window the program does not give the keys does not take them.
+        if (desktop_ == Desktop::Bare && WindowStack::isWorkWindow(window))
+            shownWithoutTheKeys(window->windowHandle());
+        break;
     case QEvent::WindowActivate:
+        // A window manager raises the window it gives the keys; X alone does not.
+        if (desktop_ == Desktop::WindowManager)
+            toTop(window);
+        break;
     case QEvent::ZOrderChange:
         toTop(window);
         break;
@@ -71,7 +113,7 @@ bool WindowSystem::eventFilter(QObject* watched, QEvent* event) {
             !active || active == window || !active->isVisible())
             for (qsizetype i = stack_.size() - 1; i >= 0; --i)
                 if (stack_[i] && stack_[i] != window && stack_[i]->isVisible() &&
-                    PressScene::isWorkWindow(stack_[i])) {
+                    WindowStack::isWorkWindow(stack_[i])) {
                     stack_[i]->activateWindow();
                     break;
                 }
@@ -91,7 +133,7 @@ void WindowSystem::toTop(QWidget* window) {
 QWidget* WindowSystem::windowAt(QPoint global) const {
     for (qsizetype i = stack_.size() - 1; i >= 0; --i) {
         QWidget* window = stack_[i];
-        if (window && window->isVisible() && PressScene::isWorkWindow(window) &&
+        if (window && window->isVisible() && WindowStack::isWorkWindow(window) &&
             window->frameGeometry().contains(global))
             return window;
     }
@@ -100,13 +142,33 @@ QWidget* WindowSystem::windowAt(QPoint global) const {
 
 QWidget* WindowSystem::keyWindow() const {
     QWindow* focus = QGuiApplication::focusWindow();
-    if (focus && (focus == other_.get() || focus == desktopWindow_.get()))
+    if (focus && focus == other_.get())
         return nullptr;
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+    const bool toNone = focus && focus == desktopWindow_.get();
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible() && !toNone)
         return active;
     // The keys may be with no window of the program; with no window manager they fall to the
     // window under the pointer.
     return desktop_ == Desktop::Bare ? windowAt(pointer_) : nullptr;
+}
+
+void WindowSystem::shownWithoutTheKeys(QWindow* handle) {
+    if (!handle || handle->isModal())
+        return; // a box that is up takes the keys as it comes: the program asks for them
+    // The test platform gives a window the keys as it shows it; X alone gives them to none.
+    // Asked now, the keys go back where they were before the program asks for them itself.
+    QWindow* before = QGuiApplication::focusWindow();
+    if (before && before != handle && before->isVisible()) {
+        before->requestActivate();
+        return;
+    }
+    keysToNone();
+}
+
+void WindowSystem::keysToNone() {
+    if (!desktopWindow_)
+        desktopWindow_ = foreignWindow(QRect(0, 0, 1, 1));
+    desktopWindow_->requestActivate();
 }
 
 bool WindowSystem::onOtherProgram(QPoint global) const {
@@ -147,10 +209,7 @@ void WindowSystem::clickedOn(QWidget* window) {
     if (!window) {
         // The bare desktop takes the keys.
         deliver([this] {
-            if (!desktopWindow_)
-                desktopWindow_ = foreignWindow(QRect(0, 0, 1, 1));
-            else
-                desktopWindow_->requestActivate();
+            keysToNone();
             QCoreApplication::processEvents();
         });
         return;

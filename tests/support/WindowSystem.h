@@ -28,6 +28,8 @@ class QWindow;
 // click, and the second lands on whatever stands there once the first has been handled; on a
 // busy machine (`whileBusy`) they all wait until the program gets to them, each still meant for
 // the window it was made on, even when that window has gone from view since.
+//
+// Made after the program's watchers, it hears of a window on view before they do.
 class WindowSystem : public QObject {
   public:
     enum class Desktop { WindowManager, Bare };
@@ -126,10 +128,17 @@ class WindowSystem : public QObject {
     void keepHolding(int key, const QString& text, int held);
     // Holds Enter on, once the program has gone on from the box whose loop runs now.
     void holdOnAfterTheBox();
+    // Undoes what the test platform does as it shows a window: give it the keys.
+    void shownWithoutTheKeys(QWindow* handle);
+    // The keys go to no window: with no window manager, to the window under the pointer.
+    void keysToNone();
 
     // The window system's clock, one for the whole test program, as the window system has one.
     inline static unsigned long now_ = 1'000'000;
     Desktop desktop_;
+    // What the program learns of this desktop, in place of what it was told before.
+    struct Told;
+    std::unique_ptr<Told> told_;
     QPoint pointer_;
     QPointer<QWidget> grab_;         // the window that took the press, which takes its release
     QList<QPointer<QWidget>> stack_; // bottom to top

@@ -4,6 +4,7 @@
 #include "FakeSeams.h"
 #include "WindowSystem.h"
 #include "platform/Seams.h"
+#include "ui/AppWatcher.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
@@ -77,7 +78,7 @@ struct Beside : Screen {
 };
 
 using Change = std::function<void(Screen&)>;
-using Desktop = WindowSystem::Desktop;
+using DesktopKind = WindowSystem::Desktop;
 
 // A table's row, with a window manager and on a bare X server: the desktop first, then the
 // row's other columns.
@@ -91,7 +92,7 @@ template <typename... Columns> void onBothDesktops(const char* row, const Column
 
 // A table of the two desktops alone.
 void desktopsAlone() {
-    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<DesktopKind>("desktop");
     onBothDesktops(nullptr);
 }
 
@@ -105,7 +106,7 @@ class TestQuickPresses : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        PressGuard::install();
+        AppWatcher::installAll();
         seams().clock = &clock;
     }
 
@@ -297,7 +298,7 @@ class TestQuickPresses : public QObject {
     // something is not.
     void typedKeysAreTakenAtOnce_data() { desktopsAlone(); }
     void typedKeysAreTakenAtOnce() {
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         Screen s;
         WindowSystem hands(desktop);
         s.form->setDefaultButton(s.second);
@@ -320,13 +321,13 @@ class TestQuickPresses : public QObject {
     // also when it was made for the box before the box closed; a second Enter, held as a child
     // holds it or made for the closed box, judges nothing.
     void afterABoxClosed_data() {
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<DesktopKind>("desktop");
         QTest::addColumn<bool>("busy");
         onBothDesktops("a quiet machine", false);
         onBothDesktops("a busy machine", true);
     }
     void afterABoxClosed() {
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         QFETCH(bool, busy);
         Screen s;
         WindowSystem hands(desktop);
@@ -354,7 +355,7 @@ class TestQuickPresses : public QObject {
     // Enter held twice closes the box, and the second presses nothing on the screen.
     void enterBeforeTheBoxHasTheKeys_data() { desktopsAlone(); }
     void enterBeforeTheBoxHasTheKeys() {
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         Screen s;
         WindowSystem hands(desktop);
         s.form->setDefaultButton(s.other);
@@ -420,7 +421,7 @@ class TestQuickPresses : public QObject {
     // once and nothing is pressed on the screen behind it, whether a window manager gives the
     // screen the keys or they fall to it under the pointer; a while later Enter presses again.
     void enterHeldAfterAWindowItCloses_data() {
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<DesktopKind>("desktop");
         QTest::addColumn<bool>("box");
         QTest::addColumn<bool>("twice");
         onBothDesktops("a box, Enter twice", true, true);
@@ -429,7 +430,7 @@ class TestQuickPresses : public QObject {
         onBothDesktops("a window beside, Enter held a second", false, false);
     }
     void enterHeldAfterAWindowItCloses() {
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         QFETCH(bool, box);
         QFETCH(bool, twice);
         Screen s;
@@ -460,7 +461,7 @@ class TestQuickPresses : public QObject {
     // A key held in a text box repeats there as in any text box.
     void aHeldDigitRepeats_data() { desktopsAlone(); }
     void aHeldDigitRepeats() {
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         Screen s;
         WindowSystem hands(desktop);
         hands.click(s.at(s.box));
@@ -472,7 +473,7 @@ class TestQuickPresses : public QObject {
     // in its own box.
     void tabBetweenBoxesIsAlwaysTaken_data() { desktopsAlone(); }
     void tabBetweenBoxesIsAlwaysTaken() {
-        QFETCH(Desktop, desktop);
+        QFETCH(DesktopKind, desktop);
         Screen s;
         WindowSystem hands(desktop);
         QLineEdit* second =
