@@ -353,6 +353,11 @@ bool isAccepted(const QString& answer, std::initializer_list<QString> forms) {
     });
 }
 
+bool sameWholeNumber(const QString& answer, const QString& field) {
+    const std::optional<int> typed = wholeNumber(answer);
+    return typed && typed == wholeNumber(field);
+}
+
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength) {
     return !typingProblem(answer, filter, boxLength);
 }

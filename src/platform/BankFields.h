@@ -252,6 +252,10 @@ bool showsNothing(const QString& text);
 // character. An empty form stands for no form and is never matched. The forms are read as the
 // line reads them (see `asRead`): as a teacher writes a number, then as the box shows it.
 bool isAccepted(const QString& answer, std::initializer_list<QString> forms);
+// Whether a child's typed answer is the whole number a field holds, both read as a whole-number
+// field is read (blanks around it and leading zeros are no fault: "07" is 7). An empty answer, or
+// one that is no whole number, never is.
+bool sameWholeNumber(const QString& answer, const QString& field);
 // Whether an answer can be typed through `filter` (null: every key) into a box of `boxLength`
 // characters, read through the filter's change: not empty, no character refused, not too long.
 bool typesAs(const QString& answer, KeyFilter filter, int boxLength);

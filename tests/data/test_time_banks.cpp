@@ -2,6 +2,7 @@
 // and the digital clock, checked against their line formats, their arithmetic and the pictures
 // their lines name.
 #include "exercises/time/CalendarMonth.h"
+#include "platform/BankFields.h"
 
 #include "TestHelpers.h"
 
@@ -83,26 +84,25 @@ class TimeBanksTest : public QObject {
         QCOMPARE(clocks.size(), 25); // no clock twice in a series
     }
 
-    // The answer is the start time moved by the minutes the line keeps beside it; the hours
-    // and minutes are written as a child types them, and the question names the start time.
+    // The answer is the start time moved by the minutes the line keeps beside it: the hours and
+    // minutes a child types for it are the whole numbers the line holds (read as the screen reads
+    // them, "07" as 7), and the question names the start time.
     void wordProblems() {
         const QStringList lines = shipped("tijd3.txt");
         QVERIFY(lines.size() >= 20);
-        const QRegularExpression digits(QStringLiteral("^[1-9]?\\d$"));
         for (const QString& line : lines.mid(0, 20)) {
             const QStringList f = line.split(QLatin1Char('|'));
             QCOMPARE(f.size(), 6);
             QVERIFY2(pictureStaged(f[0]), qPrintable(f[0]));
             QVERIFY2(f[1].endsWith(QLatin1String(" ?")), qPrintable(f[1]));
-            QVERIFY2(digits.match(f[2]).hasMatch() && digits.match(f[3]).hasMatch(),
-                     qPrintable(line));
             const QTime start = QTime::fromString(f[4], QStringLiteral("HH:mm"));
             QVERIFY(start.isValid());
             QVERIFY2(f[1].contains(start.toString(QStringLiteral("H.mm")) + QLatin1String(" uur")),
                      qPrintable(f[1]));
             const QTime answer = start.addSecs(f[5].toInt() * 60);
-            QCOMPARE(f[2], QString::number(answer.hour()));
-            QCOMPARE(f[3], QString::number(answer.minute()));
+            QVERIFY2(BankFields::sameWholeNumber(QString::number(answer.hour()), f[2]) &&
+                         BankFields::sameWholeNumber(QString::number(answer.minute()), f[3]),
+                     qPrintable(line));
         }
     }
 

@@ -85,12 +85,13 @@ const std::vector<BankScreen>& bankScreens() {
              clock->cmdTijd2_Click(3); // "... uur"
              press(s, "cmdControle");
          }},
-        {"frmTijd2", "tijd3.txt", 20, "p.gif|Hoe laat is het dan ?|14|20",
-         "p.gif|" + kLong + "|14|20",
+        // Leading zeros, as a school may write the time, break no line.
+        {"frmTijd2", "tijd3.txt", 20, "p.gif|Hoe laat is het dan ?|07|05",
+         "p.gif|" + kLong + "|07|05",
          [](ExerciseForm* s) {
              auto* problem = qobject_cast<TimeWordProblemExercise*>(s);
-             problem->hoursBox()->setText(QStringLiteral("14"));
-             problem->minutesBox()->setText(QStringLiteral("20"));
+             problem->hoursBox()->setText(QStringLiteral("7"));
+             problem->minutesBox()->setText(QStringLiteral("5"));
              press(s, "cmdControle");
          }},
         {"frmTijd3", "tijd4.txt", 25, "1 mei 2030|woensdag", kLong + "|woensdag",

@@ -242,35 +242,59 @@ class TimeScreensTest : public QObject {
         QCOMPARE(app.fakes.boxes.shown.last().text.split(QStringLiteral("\r\n")).size(), 8);
     }
 
-    // Bank line 7 expects 7 and 30.
+    // The hours and minutes are whole numbers: a leading zero or blanks in the bank and a leading
+    // zero typed are no fault, and the solution shows them plainly.
     void wordProblemComparison_data() {
+        QTest::addColumn<QString>("bank"); // the hours and minutes of every line
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<bool>("right");
-        QTest::newRow("same") << "7"
-                              << "30" << true;
-        QTest::newRow("leading zero") << "07"
-                                      << "30" << false;
-        QTest::newRow("minutes missing") << "7"
-                                         << "" << false;
-        QTest::newRow("other minutes") << "7"
-                                       << "3" << false;
+        QTest::addColumn<QString>("solution");
+        const struct {
+            const char* name;
+            const char* bank;
+            const char* hours;
+            const char* minutes;
+            bool right;
+            const char* solution;
+        } cases[] = {
+            {"same", "7|30", "7", "30", true, "7 uren 30 minuten"},
+            {"minutes missing", "7|30", "7", "", false, "7 uren 30 minuten"},
+            {"other minutes", "7|30", "7", "3", false, "7 uren 30 minuten"},
+            {"leading zeros in the bank", "07|05", "7", "5", true, "7 uren 5 minuten"},
+            {"leading zeros typed", "7|5", "07", "05", true, "7 uren 5 minuten"},
+            {"blanks in the bank", " 7 |05 ", "7", "5", true, "7 uren 5 minuten"},
+            {"empty box against 0", "0|30", "", "30", false, "0 uren 30 minuten"},
+            {"typed 00 against 0", "0|30", "00", "30", true, "0 uren 30 minuten"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.name) << QString::fromLatin1(c.bank) << QString::fromLatin1(c.hours)
+                                  << QString::fromLatin1(c.minutes) << c.right
+                                  << QString::fromLatin1(c.solution);
     }
     void wordProblemComparison() {
+        QFETCH(QString, bank);
         QFETCH(QString, hours);
         QFETCH(QString, minutes);
         QFETCH(bool, right);
+        QFETCH(QString, solution);
         AppFixture app;
         TimeBanks banks;
+        QByteArray lines;
+        for (int n = 1; n <= 20; ++n)
+            lines += QStringLiteral("p%1.gif|Vraag %1|%2\n").arg(n).arg(bank).toUtf8();
+        banks.write(QStringLiteral("tijd3.txt"), lines);
         auto* s = open<TimeWordProblemExercise>(app, "frmTijd2", 0.5);
         QVERIFY(s->hoursBox()->isHidden());
+        s->showScreen();
         press(s, "cmdStarten");
         QCOMPARE(text(s, "lblVraag"), QStringLiteral("Vraag 7"));
-        s->hoursBox()->setText(hours);
-        s->minutesBox()->setText(minutes);
+        QTest::keyClicks(s->hoursBox(), hours);
+        QTest::keyClicks(s->minutesBox(), minutes);
         press(s, "cmdControle");
+        QVERIFY(app.fakes.boxes.shown.isEmpty()); // no line named, no key refused
         QCOMPARE(s->correctAnswers(), right ? 1 : 0);
-        QCOMPARE(text(s, "lblAntwoord"), QStringLiteral("7 uren 30 minuten"));
+        QCOMPARE(text(s, "lblAntwoord"), solution);
         QVERIFY(!s->hoursBox()->isEnabled() && !s->minutesBox()->isEnabled());
         QCOMPARE(app.fakes.sound.synced.size(), 1);
     }

@@ -333,6 +333,30 @@ class TestBankFields : public QObject {
         QCOMPARE(answerAsJudged(typed, numberKeyDecision), typed);
     }
 
+    // A typed whole number is judged as the number it is, never as its text.
+    void aTypedWholeNumberIsJudgedAsANumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("same");
+        const struct {
+            const char* typed;
+            const char* field;
+            bool same;
+        } cases[] = {
+            {"7", "07", true}, {"07", "7", true},  {"05", " 5 ", true}, {"00", "0", true},
+            {"", "0", false},  {"5", "50", false}, {"", "", false},     {"7", "abc", false},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("'%1' against '%2'").arg(c.typed, c.field)))
+                << QString::fromLatin1(c.typed) << QString::fromLatin1(c.field) << c.same;
+    }
+    void aTypedWholeNumberIsJudgedAsANumber() {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(bool, same);
+        QCOMPARE(sameWholeNumber(typed, field), same);
+    }
+
     // A number that is only shown is shown plain; anything else only shown stays as written.
     void aShownNumberIsPlain() {
         static const Rule kRules[] = {shownNumber(0), shownNumber(1), shownNumber(2)};

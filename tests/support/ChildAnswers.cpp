@@ -59,10 +59,12 @@ constexpr KindChoices kKinds[] = {
 };
 // clang-format on
 
-// A typed answer: the box, and the field of the line that the child types into it as written.
+// A typed answer: the box, and the field of the line that the child types into it: as written,
+// or, where the screen reads a whole number, that number plainly ("07" and " 7 " as 7).
 struct TypedBox {
     const char* box = nullptr;
     int field = 0;
+    bool wholeNumber = false;
 };
 
 // The kinds where the child types the answers, box by box: the bank line's, or those of its
@@ -77,7 +79,7 @@ struct KindBoxes {
 constexpr KindBoxes kTypedKinds[] = {
     {"TypedAnswerExercise", {{{"txtAntwoord", 2}}}},
     {"FigureMeasureExercise", {{{"txtAntwoord", 2}}}},
-    {"TimeWordProblemExercise", {{{"txtUren", 2}, {"txtMinuten", 3}}}},
+    {"TimeWordProblemExercise", {{{"txtUren", 2, true}, {"txtMinuten", 3, true}}}},
     {"SaleDiscountExercise", {{{"txtAntwoord", 0}, {"txtAntwoord2", 1}, {"txtAntwoord3", 2}}}, true},
 };
 // clang-format on
@@ -111,9 +113,13 @@ void typeBoxes(ExerciseForm* form, const KindBoxes& k, QStringList line,
                const ShippedFields& shipped) {
     if (auto* sale = qobject_cast<SaleDiscountExercise*>(form); sale && k.fromAnswerKey)
         line = shipped(sale->answerKeyPath(), sale->currentAnswerLine());
-    for (const TypedBox& b : k.boxes)
-        if (b.box)
-            typeInto(form, b.box, line.value(b.field));
+    for (const TypedBox& b : k.boxes) {
+        if (!b.box)
+            continue;
+        const QString field = line.value(b.field);
+        typeInto(form, b.box,
+                 b.wholeNumber ? QString::number(BankFields::integerValue(field)) : field);
+    }
 }
 
 // The kinds whose answer takes more than a click or a box, each with how the child gives it.

@@ -27,9 +27,9 @@ void startAtLevel(ExerciseForm* form, int level);
 
 // Answers the open question right as a child does, with the mouse and the keyboard on the real
 // controls: clicks the choice that shows the answer or bears its number, types the answers into
-// their boxes as the line writes them, drags, steps, holds or pays as the kind asks (see
-// ChildAnswerKinds.h). What is right is what `shipped` gives for the line. False where the kind
-// reads no question bank.
+// their boxes as the line writes them (a whole number plainly, as a child writes it), drags,
+// steps, holds or pays as the kind asks (see ChildAnswerKinds.h). What is right is what `shipped`
+// gives for the line. False where the kind reads no question bank.
 bool answerRightAsChild(ExerciseForm* form, const ShippedFields& shipped);
 
 // Clicks "Juist ?" where it is shown and enabled, and goes on as the child then does: lets a

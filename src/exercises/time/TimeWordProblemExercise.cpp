@@ -30,11 +30,20 @@ FrameLayout screenLayout() {
     return l;
 }
 
-// The picture, the question, then the hours and the minutes as the child types them.
+// The hours and the minutes are typed in boxes of two digits each.
+constexpr int kBoxLength = 2;
+
+// The largest whole number a box of `length` digits holds: 99 for two.
+constexpr int largestTyped(int length) {
+    return length == 0 ? 0 : 10 * largestTyped(length - 1) + 9;
+}
+
+// The picture, the question, then the hours and the minutes: whole numbers the child can type in
+// the boxes ("07" and " 7 " are 7, as the child may type 7 or 07).
 constexpr BankFields::Rule kLineRules[] = {
     BankFields::text(0, 0), BankFields::read(1, 1, BankFields::Role::Question),
-    BankFields::as(BankFields::Role::Answer, BankFields::digits(2, 1, 2)),
-    BankFields::as(BankFields::Role::Answer, BankFields::digits(3, 1, 2))};
+    BankFields::as(BankFields::Role::Answer,
+                   BankFields::integers(2, 3, 0, largestTyped(kBoxLength)))};
 
 // The clock before the first question: it decorates.
 constexpr FixedFile kStartClock = FixedFiles::decoration("Beeld/klok03.gif");
@@ -91,7 +100,7 @@ TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
     lblVraag4 = makeLabel(this, QStringLiteral("lblVraag4"), QStringLiteral("minuten"),
                           {2400, 2520, 1335, 375}, text, {kBlue});
     for (QLineEdit* box : {txtUren, txtMinuten}) {
-        box->setMaxLength(2);
+        box->setMaxLength(kBoxLength);
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setAcceptDrops(false);
         box->installEventFilter(this);
@@ -195,7 +204,7 @@ void TimeWordProblemExercise::kindShowSolution() {
 void TimeWordProblemExercise::cmdControle_Click() {
     if (!questionOpen())
         return;
-    const bool right = txtUren->text().toUpper() == txtVraag1->text().toUpper() &&
-                       txtMinuten->text().toUpper() == txtVraag2->text().toUpper();
+    const bool right = BankFields::sameWholeNumber(txtUren->text(), txtVraag1->text()) &&
+                       BankFields::sameWholeNumber(txtMinuten->text(), txtVraag2->text());
     RecordVerdict(right);
 }

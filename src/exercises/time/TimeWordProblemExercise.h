@@ -27,7 +27,8 @@ class TimeWordProblemExercise : public TimeExercise {
 
   private:
     void setBoxesEnabled(bool enabled);
-    // The answer as the solution writes it: "1 uren 50 minuten".
+    // The answer as the solution writes it, from the line's hours and minutes as they are read,
+    // in their plain form: "1 uren 50 minuten" for a line that writes 1 and 50, or 01 and 050.
     static QString answerWords(const QString& hours, const QString& minutes);
 
     QLineEdit* txtUren;
