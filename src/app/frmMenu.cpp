@@ -118,7 +118,9 @@ void frmMenu::buildBalloons() {
 
 void frmMenu::buildToolBar() {
     // The icons of the menu's tool bar, as they stand from the left; the second of two at one place
-    // (the sound switched off, the tips' blink) starts hidden or takes turns with the first.
+    // (the sound switched off, the tips' blink) starts hidden or takes turns with the first. The
+    // two faces of the sound switch share a tool tip, so their stand-ins say which state each
+    // shows; every other stand-in says its tool tip's word.
     struct MenuIcon {
         ImageControl* frmMenu::*control;
         const char* name;
@@ -126,6 +128,7 @@ void frmMenu::buildToolBar() {
         const char* toolTip;
         FixedFile picture;
         void (frmMenu::*click)();
+        const char* word = "";
     };
 
     using FixedFiles::pressed;
@@ -137,9 +140,9 @@ void frmMenu::buildToolBar() {
         {&frmMenu::imgMuziek, "imgMuziek", 1920, "MUZIEK : aan / uit",
          pressed("Beeld/design/muziek.png"), &frmMenu::imgMuziek_Click},
         {&frmMenu::imgGeluid, "imgGeluid", 2640, "GELUID : aan / uit",
-         pressed("Beeld/design/geluid_aan.png"), &frmMenu::imgGeluid_Click},
+         pressed("Beeld/design/geluid_aan.png"), &frmMenu::imgGeluid_Click, "GELUID AAN"},
         {&frmMenu::imgGeluid2, "imgGeluid2", 2640, "GELUID : aan / uit",
-         pressed("Beeld/design/geluid_uit.png"), &frmMenu::imgGeluid2_Click},
+         pressed("Beeld/design/geluid_uit.png"), &frmMenu::imgGeluid2_Click, "GELUID UIT"},
         {&frmMenu::imgSluiten, "imgSluiten", 3360, "AFSLUITEN ZORVALI",
          pressed("Beeld/design/sluiten.png"), &frmMenu::imgSluiten_Click},
         {&frmMenu::imgInfo1, "imgInfo1", 4800, "BELANGRIJKE INFORMATIE",
@@ -158,7 +161,7 @@ void frmMenu::buildToolBar() {
         icon->setGeometry(Twips::rect(i.left, 7560, 630, 630));
         icon->setToolTip(QString::fromLatin1(i.toolTip));
         connect(icon, &ImageControl::Click, this, i.click);
-        pressedControls_.push_back({icon, i.picture, QString()});
+        pressedControls_.push_back({icon, i.picture, QString::fromLatin1(i.word)});
         this->*i.control = icon;
     }
     imgGeluid2->hide();

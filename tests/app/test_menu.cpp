@@ -4,6 +4,7 @@
 #include "screens/ScreenRegistry.h"
 #include "services/SoundSetting.h"
 #include "ui/Controls.h"
+#include "ui/ImageControl.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -151,16 +152,24 @@ class TestMenu : public QObject {
         QCOMPARE(player->playState(), MidiPlayer::Playing);
     }
 
+    // The switch's face on view tells the sound's state, where its picture cannot be shown too.
     void soundSwitch() {
         AppFixture app;
         frmMenu* menu = app.openMenu();
+        auto faceSays = [menu] {
+            auto* on = child<ImageControl>(menu, "imgGeluid");
+            return (on->isHidden() ? child<ImageControl>(menu, "imgGeluid2") : on)->standInWord();
+        };
+        QCOMPARE(faceSays(), QStringLiteral("GELUID AAN"));
         menu->imgGeluid_Click();
         QCOMPARE(child<QLineEdit>(menu, "txtGeluid")->text(), QStringLiteral("0"));
         QVERIFY(child<QWidget>(menu, "imgGeluid")->isHidden());
         QVERIFY(!SoundSetting::isOn());
+        QCOMPARE(faceSays(), QStringLiteral("GELUID UIT"));
         menu->imgGeluid2_Click();
         QVERIFY(SoundSetting::isOn());
         QVERIFY(!child<QWidget>(menu, "imgGeluid")->isHidden());
+        QCOMPARE(faceSays(), QStringLiteral("GELUID AAN"));
     }
 
     // The menu comes back from the tune panel and from a topic with the child's name as it was

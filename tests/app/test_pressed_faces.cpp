@@ -2,8 +2,10 @@
 // exercises with their tool bars, the information screens): where its picture cannot be shown,
 // its stand-in's word stands whole within the frame and never smaller than the smallest text the
 // program shows a child, 7.5 pt; it says the control's own word, or the short word a child knows
-// for it. The word each face shows is logged, with its size.
+// for it. The word each face shows is logged, with its size. The two faces of a switch, which
+// take turns at one place, say which state each shows, so that a child tells them apart.
 #include "AppFixture.h"
+#include "ChildHands.h"
 #include "DamagePressed.h"
 #include "DamageTargets.h"
 #include "screens/ScreenRegistry.h"
@@ -22,6 +24,23 @@ QString readAsOneLine(const QString& text) {
         .remove(QStringLiteral("-\n"))
         .replace(QLatin1Char('\n'), u' ')
         .replace(QChar::Nbsp, u' ');
+}
+
+// The controls of the screen that show a picture the child presses.
+QList<ImageControl*> pressedControls(const Form* form) {
+    QList<ImageControl*> controls;
+    for (const FixedPicture& picture : form->fixedPictures())
+        if (picture.part == FixedFile::Part::Pressed)
+            for (const QString& name : Damage::controlsShowing(form, picture.path))
+                controls << form->findChild<ImageControl*>(name);
+    return controls;
+}
+
+// What a child's click on the middle of the control reaches: the control itself.
+bool uncovered(const ImageControl* control) {
+    const QWidget* window = control->window();
+    return control->isVisibleTo(window) &&
+           window->childAt(control->mapTo(window, control->rect().center())) == control;
 }
 
 } // namespace
@@ -71,6 +90,47 @@ class TestPressedFaces : public QObject {
         const QString read = readAsOneLine(face.text);
         QVERIFY2(read == readAsOneLine(word) || read == PressedFace::shortWordOf(word),
                  qPrintable(read));
+    }
+
+    // Every two faces at one place, the one on view first. Where a press on the one on view
+    // brings the other in its place, they are the two faces of a switch, each shown in one state
+    // (the sound on, the sound off), and what their stand-ins show tells which: they never read
+    // alike. The two frames of a blinking icon do one thing and may read alike.
+    void aSwitchsFacesReadApart_data() {
+        QTest::addColumn<QString>("onView");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("switches");
+        AppFixture app;
+        for (const Damage::Reader& reader : Damage::everyScreen()) {
+            Form* form = screens().show(reader.screen);
+            QVERIFY(form);
+            const QList<ImageControl*> controls = pressedControls(form);
+            for (ImageControl* face : controls)
+                for (ImageControl* other : controls) {
+                    if (other == face || other->geometry() != face->geometry() || !uncovered(face))
+                        continue;
+                    const QString row =
+                        QStringLiteral("%1 %2/%3")
+                            .arg(reader.screen, face->objectName(), other->objectName());
+                    // As each face shows its word, fitted to its size.
+                    const QString onView = readAsOneLine(face->standIn().text);
+                    const QString otherWord = readAsOneLine(other->standIn().text);
+                    ChildHands::click(face);
+                    QTest::newRow(qPrintable(row))
+                        << onView << otherWord << (face->isHidden() && uncovered(other));
+                }
+            screens().closeAll();
+            AppFixture::settle();
+        }
+    }
+    void aSwitchsFacesReadApart() {
+        QFETCH(QString, onView);
+        QFETCH(QString, other);
+        QFETCH(bool, switches);
+        qInfo("\"%s\" / \"%s\"%s", qPrintable(onView), qPrintable(other),
+              switches ? ", a switch" : "");
+        QVERIFY2(!switches || onView != other,
+                 qPrintable(QStringLiteral("both faces of the switch read \"%1\"").arg(onView)));
     }
 };
 

@@ -78,6 +78,9 @@ class TestPressedFace : public QObject {
                                  << QStringLiteral("OPPERVLAKTEN (O)");
         QTest::newRow("ladder arrow") << QSize(345, 345) << QString() << QStringLiteral("\u25B2")
                                       << QStringLiteral("\u25B2") << QStringLiteral("\u25B2");
+        QTest::newRow("a face of a switch: whole words on two lines")
+            << icon << QStringLiteral("GELUID : aan / uit") << QStringLiteral("GELUID UIT")
+            << QStringLiteral("GELUID UIT") << QStringLiteral("GELUID UIT");
         QTest::newRow("a word beside a tip")
             << icon << QStringLiteral("1 x klikken: PLUS, 2 x klikken: MIN")
             << QStringLiteral("PLUS\nMIN") << QStringLiteral("PLUS\nMIN")
