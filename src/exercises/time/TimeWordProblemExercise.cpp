@@ -30,20 +30,15 @@ FrameLayout screenLayout() {
     return l;
 }
 
-// The hours and the minutes are typed in boxes of two digits each.
+// The hours and the minutes are typed in boxes of two digits each: 99 at most.
 constexpr int kBoxLength = 2;
-
-// The largest whole number a box of `length` digits holds: 99 for two.
-constexpr int largestTyped(int length) {
-    return length == 0 ? 0 : 10 * largestTyped(length - 1) + 9;
-}
+constexpr int kLargestTyped = 99;
 
 // The picture, the question, then the hours and the minutes: whole numbers the child can type in
 // the boxes ("07" and " 7 " are 7, as the child may type 7 or 07).
 constexpr BankFields::Rule kLineRules[] = {
     BankFields::text(0, 0), BankFields::read(1, 1, BankFields::Role::Question),
-    BankFields::as(BankFields::Role::Answer,
-                   BankFields::integers(2, 3, 0, largestTyped(kBoxLength)))};
+    BankFields::as(BankFields::Role::Answer, BankFields::integers(2, 3, 0, kLargestTyped))};
 
 // The clock before the first question: it decorates.
 constexpr FixedFile kStartClock = FixedFiles::decoration("Beeld/klok03.gif");
