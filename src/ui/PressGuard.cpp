@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/KeyReleases.h"
 #include "platform/Seams.h"
 #include "ui/AppWatcher.h"
 #include "ui/Form.h"
@@ -68,6 +69,7 @@ PressGuard* PressGuard::instance() {
 
 void PressGuard::install() {
     WindowStack::install();
+    KeyReleases::listen();
     AppWatcher::install<PressGuard>([](QObject* app) { return new PressGuard(app); });
 }
 
@@ -169,10 +171,15 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
 bool PressGuard::repeats(const QKeyEvent* event) {
     if (event->isAutoRepeat())
         return true;
-    // X may tell a repeat as a release and a press at one moment, not always marked as such.
-    const auto letGo = keysLetGo_.constFind(event->key());
+    // X may tell a repeat as a release and a press at one moment, not always marked as such; the
+    // release may have gone to a window a box blocks, which no window of the program heard.
     const quint64 time = event->timestamp();
-    return letGo != keysLetGo_.cend() && time >= *letGo && time - *letGo <= kSameMoment;
+    const auto atThisMoment = [time](std::optional<quint64> letGo) {
+        return letGo && time >= *letGo && time - *letGo <= kSameMoment;
+    };
+    const auto here = keysLetGo_.constFind(event->key());
+    return (here != keysLetGo_.cend() && atThisMoment(*here)) ||
+           atThisMoment(KeyReleases::lastAt(event->nativeScanCode()));
 }
 
 bool PressGuard::keyLetGo(const QKeyEvent* event) {

@@ -101,6 +101,6 @@ class PressGuard : public QObject {
     // The buttons and keys whose press went nowhere, until they are let go.
     Qt::MouseButtons buttonsAway_;
     QSet<int> keysAway_;
-    // When each key was last let go.
+    // When each key was last let go, as the program's windows heard it.
     QHash<int, quint64> keysLetGo_;
 };

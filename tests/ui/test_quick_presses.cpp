@@ -3,6 +3,7 @@
 // handled.
 #include "FakeSeams.h"
 #include "WindowSystem.h"
+#include "platform/KeyReleases.h"
 #include "platform/Seams.h"
 #include "ui/AppWatcher.h"
 #include "ui/Controls.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <memory>
 
@@ -456,6 +458,31 @@ class TestQuickPresses : public QObject {
         QCOMPARE(s.otherClicks, 0);
         hands.key(Qt::Key_Return);
         QCOMPARE(s.otherClicks, 1);
+    }
+
+    // A held key's repeat whose release went to a window a box blocks: no window of the program
+    // heard that release, the window system told of it all the same. The repeat reaches the box
+    // and presses nothing; a press of its own a while later does.
+    void aRepeatWhoseReleaseNoWindowHeard() {
+        Screen s;
+        WindowSystem hands;
+        Box box;
+        QCoreApplication::processEvents();
+        constexpr quint32 kEnterCode = 36;
+        const auto pressEnter = [&box](quint64 time) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, kEnterCode, 0, 0,
+                            QStringLiteral("\r"));
+            press.setTimestamp(time);
+            QSpontaneKeyEvent::setSpontaneous(&press);
+            qApp->notify(box.form->windowHandle(), &press);
+        };
+        constexpr quint64 kHeldAt = 900'000'000;
+        KeyReleases::heard(kEnterCode, kHeldAt);
+        pressEnter(kHeldAt);
+        QVERIFY(box.form->isVisible());
+        QCOMPARE(box.firstClicks, 0);
+        pressEnter(kHeldAt + WindowSystem::kApart);
+        QCOMPARE(box.firstClicks, 1);
     }
 
     // A key held in a text box repeats there as in any text box.
