@@ -1,7 +1,7 @@
 // On every screen where the child types the answer, the answer box has the keys at every moment a
 // question opens, and when the screen comes back while one is open: the child brings the program
-// there with the mouse and the keyboard, as a window system delivers them, and a digit typed at
-// once then lands in the box.
+// there with the mouse and the keyboard, as a window system delivers them, with a window manager
+// and on a bare X server, and a digit typed at once then lands in the box.
 #include "AppFixture.h"
 #include "ChildAnswers.h"
 #include "ProgramRun.h"
@@ -263,15 +263,17 @@ class TestAnswerBoxKeys : public QObject {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("moment");
         QTest::addColumn<bool>("typedFirst");
+        QTest::addColumn<WindowSystem::Desktop>("desktop");
         int row = 0;
         for (const QString& name : typedScreens())
             for (int m = 0; m < int(std::size(kMoments)); ++m)
                 for (const bool half : {false, true})
-                    if (kMoments[m].applies(*findExerciseScreen(name)) &&
-                        (!half || kMoments[m].keepsTyping) && inThisSlice(row++))
-                        QTest::addRow("%s, %s%s", qPrintable(name), kMoments[m].name,
-                                      half ? ", a digit typed before" : "")
-                            << name << m << half;
+                    for (const auto& [desktopName, desktop] : kDesktops)
+                        if (kMoments[m].applies(*findExerciseScreen(name)) &&
+                            (!half || kMoments[m].keepsTyping) && inThisSlice(row++))
+                            QTest::addRow("%s, %s%s, %s", qPrintable(name), kMoments[m].name,
+                                          half ? ", a digit typed before" : "", desktopName)
+                                << name << m << half << desktop;
     }
     // A screen that offers a box to type into once its question is open names its answer box, so
     // the table above leaves none out.
@@ -292,7 +294,8 @@ class TestAnswerBoxKeys : public QObject {
         QFETCH(QString, screen);
         QFETCH(int, moment);
         QFETCH(bool, typedFirst);
-        Run r(screen);
+        QFETCH(WindowSystem::Desktop, desktop);
+        Run r(screen, desktop);
         r.typedFirst = typedFirst;
         QLineEdit* box = kMoments[moment].reach(r);
         if (!box)

@@ -155,13 +155,10 @@ QWidget* WindowSystem::keyWindow() const {
 void WindowSystem::shownWithoutTheKeys(QWindow* handle) {
     if (!handle || handle->isModal())
         return; // a box that is up takes the keys as it comes: the program asks for them
-    // The test platform gives a window the keys as it shows it; X alone gives them to none.
-    // Asked now, the keys go back where they were before the program asks for them itself.
-    QWindow* before = QGuiApplication::focusWindow();
-    if (before && before != handle && before->isVisible()) {
-        before->requestActivate();
-        return;
-    }
+    // The test platform gives a window the keys as it shows it; X gives them to none, and they
+    // fall to the window under the pointer unless the program gives them to a window itself.
+    // Asked now, before the program can ask: a window the program had given them may be about to
+    // hide, and one that is gone never has the keys again.
     keysToNone();
 }
 
