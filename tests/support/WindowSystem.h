@@ -20,14 +20,17 @@ class QWindow;
 // activates the window under the pointer (a box that is up keeps the keys), then the press
 // reaches it; a click on no window of the program leaves the program without an active window;
 // when the window that has the keys hides, the window on top gets them. On a bare X server, with no
-// window manager (a kiosk, a plain session): no click raises or activates a window, the keys go
-// where the program puts them, and when the window that has them hides they fall to the window
-// under the pointer. A key goes to the window that has the keys, and is held a while before it is
-// let go; one held longer repeats as X repeats it. Every press is stamped with the time it came.
-// Presses come a second apart unless told otherwise, so two can come as quickly as a double
-// click, and the second lands on whatever stands there once the first has been handled; on a
-// busy machine (`whileBusy`) they all wait until the program gets to them, each still meant for
-// the window it was made on, even when that window has gone from view since.
+// window manager (a kiosk, a plain session), nothing is stacked and no keys are given unless the
+// program asks: a window made comes on top, one shown again comes back where it lay, no click
+// raises or activates a window, and the keys fall to the window under the pointer until the
+// program gives them to one of its windows (and again as a window comes on view, or as the one
+// that has them hides). The program is told which desktop it runs on. A key goes to the window
+// that has the keys, and is held a while before it is let go; one held longer repeats as X
+// repeats it. Every press is stamped with the time it came. Presses come a second apart unless
+// told otherwise, so two can come as quickly as a double click, and the second lands on whatever
+// stands there once the first has been handled; on a busy machine (`whileBusy`) they all wait
+// until the program gets to them, each still meant for the window it was made on, even when that
+// window has gone from view since.
 //
 // Made after the program's watchers, it hears of a window on view before they do.
 class WindowSystem : public QObject {
