@@ -69,13 +69,10 @@ bool SystemDesktop::pointerOnBareDesktop() const {
     if (xcb_connection_t* connection = xConnection())
         return pointerOnBareRoot(connection);
 #endif
-    return noOwnWindowAt(QCursor::pos());
-}
-
-bool SystemDesktop::noOwnWindowAt(QPoint global) {
+    const QPoint pointer = QCursor::pos();
     const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::none_of(windows.begin(), windows.end(), [global](const QWindow* window) {
-        return window->isVisible() && window->frameGeometry().contains(global);
+    return std::none_of(windows.begin(), windows.end(), [pointer](const QWindow* window) {
+        return window->isVisible() && window->frameGeometry().contains(pointer);
     });
 }
 

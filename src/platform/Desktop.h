@@ -1,5 +1,4 @@
 #pragma once
-#include <QPoint>
 
 // What the program learns of the desktop around its windows: whether a window manager stacks
 // them and gives them the keys, and whether the pointer stands over any window at all.
@@ -20,8 +19,6 @@ class SystemDesktop : public Desktop {
   public:
     bool windowManagerRuns() const override;
     bool pointerOnBareDesktop() const override;
-    // Whether none of the program's own windows on view stands at `global`.
-    static bool noOwnWindowAt(QPoint global);
 };
 
 // The desktop the seams give; the system's where none is installed.

@@ -149,8 +149,7 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     // A box has come over the window, but the window manager has not given it the keys yet: a
     // key that presses something is meant for the box the child sees.
     QWidget* keys = window;
-    if (QWidget* box = QApplication::activeModalWidget();
-        box && box != window && box->isVisible() && window->isVisible())
+    if (QWidget* box = WindowStack::boxUp(); box && box != window && window->isVisible())
         keys = box;
     QWidget* focus = keys->focusWidget();
     QList<QWidget*> targets{focus ? focus : keys};
@@ -344,10 +343,9 @@ void PressGuard::keysLost() {
 // The window that has the keys, or is about to get them: a box while one is up, else the active
 // window, else the one on top.
 QWidget* PressGuard::keyWindowNow() {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        return modal;
+    if (QWidget* box = WindowStack::boxUp())
+        return box;
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
-    const QList<QWidget*> windows = WindowStack::topFirst();
-    return windows.isEmpty() ? nullptr : windows.front();
+    return WindowStack::front();
 }

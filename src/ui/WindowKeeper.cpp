@@ -5,7 +5,6 @@
 #include "ui/Form.h"
 #include "ui/WindowStack.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -100,8 +99,7 @@ void WindowKeeper::pressedIn(QWidget* window) {
 
 void WindowKeeper::toFront(QWidget* window) {
     window->raise();
-    QWidget* box = QApplication::activeModalWidget();
-    if (box && box != window && box->isVisible()) {
+    if (QWidget* box = WindowStack::boxUp(); box && box != window) {
         box->raise();
         box->activateWindow();
         return;

@@ -15,7 +15,7 @@ class QWidget;
 // of its windows that lies behind another, or lacks the keys, brings it in front with the keys
 // and still does what it presses; when one of its windows hides, the keys go to its window now
 // in front, never to whatever lies under the pointer. A box that is up stays in front of them
-// all, with the keys. With a window manager, it does all this itself.
+// all, with the keys. Where a window manager runs, it does all this, and the keeper leaves it be.
 //
 // A control that hides takes no key, with a window manager and without: where it had the keys of
 // a window that is not active, they leave it.

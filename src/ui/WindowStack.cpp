@@ -72,8 +72,13 @@ QList<QWidget*> WindowStack::topFirst() {
     return windows;
 }
 
+QWidget* WindowStack::boxUp() {
+    QWidget* box = QApplication::activeModalWidget();
+    return box && box->isVisible() ? box : nullptr;
+}
+
 QWidget* WindowStack::front() {
-    if (QWidget* box = QApplication::activeModalWidget(); box && box->isVisible())
+    if (QWidget* box = boxUp())
         return box;
     const QList<QWidget*> windows = topFirst();
     return windows.isEmpty() ? nullptr : windows.front();

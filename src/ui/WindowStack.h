@@ -23,6 +23,8 @@ class WindowStack : public QObject {
 
     // The program's windows a child works in that are on view, the one on top first.
     static QList<QWidget*> topFirst();
+    // The message box that is up, on view; null where none is.
+    static QWidget* boxUp();
     // The window in front: a box that is up, else the one on top; null where none is on view.
     static QWidget* front();
     // The window came to the top.

@@ -21,8 +21,8 @@ namespace {
 
 // The box that is up, when it keeps the keys from `window`.
 QWidget* boxBefore(const QWidget* window) {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal->isVisible() && modal != window ? modal : nullptr;
+    QWidget* box = WindowStack::boxUp();
+    return box != window ? box : nullptr;
 }
 
 // A window that is not the program's (the desktop, another program's), shown at `place`.
@@ -36,13 +36,11 @@ std::unique_ptr<QWindow> foreignWindow(const QRect& place) {
 
 } // namespace
 
-struct WindowSystem::Told : ::Desktop {
+// The pointer is told of as the system tells of it, here from the program's own windows.
+struct WindowSystem::Told : SystemDesktop {
     explicit Told(bool runs) : runs(runs), before(seams().desktop) { seams().desktop = this; }
     ~Told() override { seams().desktop = before; }
     bool windowManagerRuns() const override { return runs; }
-    bool pointerOnBareDesktop() const override {
-        return SystemDesktop::noOwnWindowAt(QCursor::pos());
-    }
     bool runs;
     ::Desktop* before;
 };
