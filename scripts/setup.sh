@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build ccache g++ pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-private-dev qt6-translations-l10n
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     libgif-dev libjpeg62-turbo-dev libxcb1-dev
     fonts-liberation fonts-noto-color-emoji

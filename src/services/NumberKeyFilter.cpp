@@ -2,8 +2,9 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/Seams.h"
+#include "ui/KeptTyping.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,10 +15,22 @@ constexpr int Backspace = 8;
 constexpr int Comma = 44;
 constexpr int Point = 46;
 
-void warnDigitsOnly() {
-    if (MessageBoxes* boxes = seams().messageBoxes)
-        boxes->show({QStringLiteral("Je mag enkel cijfers of een komma invullen !"),
-                     QStringLiteral("Even opletten !"), BoxIcon::Warning, BoxButtons::Ok});
+// The box that says so. What the child types on while it is up lands in `box` once it has gone.
+void warnDigitsOnly(QLineEdit* box) {
+    MessageBoxes* boxes = seams().messageBoxes;
+    if (!boxes)
+        return;
+    const KeptTyping typedOn(box, numberKeyDecision);
+    boxes->show({QStringLiteral("Je mag enkel cijfers of een komma invullen !"),
+                 QStringLiteral("Even opletten !"), BoxIcon::Warning, BoxButtons::Ok});
+}
+
+// The key filter's decision for a key typed in `box`.
+int filterKeyIn(QLineEdit* box, int keyCode) {
+    const int result = numberKeyDecision(keyCode);
+    if (result == 0)
+        warnDigitsOnly(box);
+    return result;
 }
 
 // Keys that move or edit without typing a character: they never reach the filter.
@@ -68,14 +81,14 @@ class NumberKeyFilter : public QObject {
     // True when the key press is dropped or replaced.
     static bool keyPress(QObject* box, QKeyEvent* key) {
         if (key->matches(QKeySequence::Paste)) {
-            if (!key->text().isEmpty())
-                FilterNumberKey(key->text().at(0).unicode()); // its control code is refused
+            if (!key->text().isEmpty()) // its control code is refused
+                filterKeyIn(qobject_cast<QLineEdit*>(box), key->text().at(0).unicode());
             return true;
         }
         if (key->text().isEmpty() || isEditingKey(key->key()))
             return false;
         const int code = key->text().at(0).unicode();
-        const int result = FilterNumberKey(code);
+        const int result = filterKeyIn(qobject_cast<QLineEdit*>(box), code);
         if (result == code)
             return false;
         if (result != 0) {
@@ -91,7 +104,7 @@ class NumberKeyFilter : public QObject {
         const QString text = event->commitString();
         QString filtered;
         for (QChar c : text) {
-            const int result = FilterNumberKey(c.unicode());
+            const int result = filterKeyIn(qobject_cast<QLineEdit*>(box), c.unicode());
             if (result == 0)
                 return true;
             filtered += QChar(result);
@@ -116,10 +129,7 @@ int numberKeyDecision(int keyCode) {
 }
 
 int FilterNumberKey(int keyCode) {
-    const int result = numberKeyDecision(keyCode);
-    if (result == 0)
-        warnDigitsOnly();
-    return result;
+    return filterKeyIn(qobject_cast<QLineEdit*>(QApplication::focusWidget()), keyCode);
 }
 
 void installNumberKeyFilter(QLineEdit* box) {

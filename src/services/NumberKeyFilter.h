@@ -4,7 +4,9 @@ class QLineEdit;
 
 // The key filter of the boxes in which the child types a number: takes the character code of
 // a key press and returns the code to use instead, 0 meaning the key is dropped. Digits and
-// backspace pass, a point becomes a comma, anything else is refused with a message box.
+// backspace pass, a point becomes a comma, anything else is refused with a message box. What the
+// child types on while that box is up is kept, and lands in the text box that has the keys once
+// the box has gone; a further refused key meanwhile brings no second box.
 int FilterNumberKey(int keyCode);
 
 // What FilterNumberKey decides for a key, without its message: the code to use instead, 0 for a
@@ -12,7 +14,8 @@ int FilterNumberKey(int keyCode);
 int numberKeyDecision(int keyCode);
 
 // Runs every key press on the box that types text through FilterNumberKey: a point is typed as
-// a comma, a refused key leaves the box as it was. Editing and moving keys (arrows, Delete,
+// a comma, a refused key leaves the box as it was, and what is typed on past its message lands in
+// this box. Editing and moving keys (arrows, Delete,
 // Home, End, Tab, Enter …) pass untouched. Pasting by the context menu, the middle mouse button
 // or a drop is disabled on the box. The filter lives as long as the box.
 void installNumberKeyFilter(QLineEdit* box);

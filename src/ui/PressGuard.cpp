@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/KeyReleases.h"
+#include "platform/KeysToTheBox.h"
 #include "platform/Seams.h"
 #include "ui/AppWatcher.h"
 #include "ui/Form.h"
@@ -70,6 +71,7 @@ PressGuard* PressGuard::instance() {
 void PressGuard::install() {
     WindowStack::install();
     KeyReleases::listen();
+    KeysToTheBox::handOver();
     AppWatcher::install<PressGuard>([](QObject* app) { return new PressGuard(app); });
 }
 
@@ -136,6 +138,12 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     if (event->type() == QEvent::KeyRelease)
         return keyLetGo(event);
     const bool repeated = repeats(event);
+    // A key held since it pressed something presses nothing more, and types nothing either where
+    // the keys have gone since (a box it closed at its first repeat).
+    if (repeated && keysPressing_.contains(key))
+        return true;
+    if (!repeated)
+        keysPressing_.remove(key);
     QWidget* window = WindowStack::widgetOf(handle);
     if (!window)
         return false;
@@ -146,24 +154,18 @@ bool PressGuard::holdBackKey(QWindow* handle, QKeyEvent* event) {
     // A key that presses something presses once, however long it is held.
     if (repeated)
         return true;
-    // A box has come over the window, but the window manager has not given it the keys yet: a
-    // key that presses something is meant for the box the child sees.
-    QWidget* keys = window;
-    if (QWidget* box = WindowStack::boxUp(); box && box != window && window->isVisible())
-        keys = box;
-    QWidget* focus = keys->focusWidget();
-    QList<QWidget*> targets{focus ? focus : keys};
+    keysPressing_.insert(key);
+    // A key meant for a window that a box blocks reaches the box (KeysToTheBox): it is judged
+    // there, as a key the child pressed at the box.
+    QWidget* focus = window->focusWidget();
+    QList<QWidget*> targets{focus ? focus : window};
     // Enter lands on the button it presses, wherever the focus is.
     if (isEnter(key))
-        if (QWidget* button = enterButton(keys))
+        if (QWidget* button = enterButton(window))
             targets << button;
-    if (!takesKey(event->timestamp(), keys, targets)) {
-        keysAway_.insert(key);
-        return true;
-    }
-    if (keys == window)
+    if (takesKey(event->timestamp(), window, targets))
         return false;
-    sendKey(keys, event);
+    keysAway_.insert(key);
     return true;
 }
 

@@ -32,8 +32,9 @@ class QWindow;
 // before (with no window manager, the keys fall to the window under the pointer when the window
 // that had them goes). Enter twice after a box or the calculator never answers the screen behind
 // it. Such a key presses once however long it is held: the window system's repeats of it press
-// nothing. A key that only types into a text box, and Tab, are always taken, and land where the
-// keys are now.
+// nothing, and type nothing where the keys have gone since (Space held on a box's button closes
+// the box and types no blanks into the screen beneath). A key that only types into a text box, and
+// Tab, are always taken, and land where the keys are now.
 //
 // A press that reaches a window no longer on view goes nowhere, however late it comes (a slow
 // machine hands it over after the window it was meant for has gone); the release, the double
@@ -101,6 +102,8 @@ class PressGuard : public QObject {
     // The buttons and keys whose press went nowhere, until they are let go.
     Qt::MouseButtons buttonsAway_;
     QSet<int> keysAway_;
+    // The keys that pressed something and have not been let go since.
+    QSet<int> keysPressing_;
     // When each key was last let go, as the program's windows heard it.
     QHash<int, quint64> keysLetGo_;
 };

@@ -1,5 +1,9 @@
 #include "FakeSeams.h"
+#include "WindowSystem.h"
 #include "services/NumberKeyFilter.h"
+#include "ui/AppWatcher.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,6 +45,8 @@ class TestNumberKeyFilter : public QObject {
     void enterReachesTheScreen();
     void inputMethodTextIsFiltered();
     void pasteByMouseIsDisabled();
+    void typedOnPastTheBox_data();
+    void typedOnPastTheBox();
 };
 
 void TestNumberKeyFilter::filterTable_data() {
@@ -172,6 +178,64 @@ void TestNumberKeyFilter::pasteByMouseIsDisabled() {
     QTest::mouseClick(&box, Qt::MiddleButton);
     QTest::mouseClick(&box, Qt::LeftButton);
     QCOMPARE(box.released, QList<Qt::MouseButton>{Qt::LeftButton});
+}
+
+// A child who types fast types on while the box of a refused key comes: what the box would take
+// lands in the answer box once the box is closed, in order, and a further refused key brings no
+// second box. The keys reach the box, or the screen beneath it before the box has the keys.
+void TestNumberKeyFilter::typedOnPastTheBox_data() {
+    QTest::addColumn<WindowSystem::Desktop>("desktop");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("whileUp");
+    QTest::addColumn<bool>("toTheScreen");
+    QTest::addColumn<QString>("landed");
+    for (const auto& [name, desktop] : kDesktops) {
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", what, name);
+        };
+        row("a letter, digits at the box") << desktop << "3a"
+                                           << "45" << false << "345";
+        row("a letter, digits at the screen") << desktop << "3a"
+                                              << "45" << true << "345";
+        row("a blank, a thousand at the screen") << desktop << "4 "
+                                                 << "500" << true << "4500";
+        row("a further letter, a point") << desktop << "3a"
+                                         << "4b.5" << false << "34,5";
+    }
+}
+
+void TestNumberKeyFilter::typedOnPastTheBox() {
+    QFETCH(WindowSystem::Desktop, desktop);
+    QFETCH(QString, before);
+    QFETCH(QString, whileUp);
+    QFETCH(bool, toTheScreen);
+    QFETCH(QString, landed);
+    FakeSeams fakes;
+    QtMessageBoxes real;
+    seams().messageBoxes = &real;
+    AppWatcher::installAll();
+    Form screen(QStringLiteral("frmTest"), 6000, 3000, Form::Placement::Centred);
+    QLineEdit* box =
+        makeTextBox(&screen, QStringLiteral("txtAntwoord"), {600, 600, 1935, 495}, {12}, {});
+    installNumberKeyFilter(box);
+    screen.showScreen();
+    WindowSystem hands(desktop);
+    hands.answerBoxesWithEnter();
+    hands.whileNextBoxIsUp([&] {
+        QWidget* up = QApplication::activeModalWidget();
+        // The window system has not given the box the keys yet.
+        if (toTheScreen) {
+            screen.activateWindow();
+            QCoreApplication::processEvents();
+        }
+        hands.type(whileUp, WindowSystem::kDoubleClickGap);
+        up->activateWindow();
+        QCoreApplication::processEvents();
+    });
+    hands.click(WindowSystem::middleOf(box));
+    hands.type(before);
+    QCOMPARE(box->text(), landed);
+    QCOMPARE(hands.boxesAnswered, QStringList{QStringLiteral("Even opletten !")});
 }
 
 QTEST_MAIN(TestNumberKeyFilter)

@@ -14,7 +14,7 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <utility>
 
 namespace {
@@ -322,10 +322,10 @@ void WindowSystem::keyEvent(int type, int key, const QString& text, bool repeat)
         [handle = QPointer<QWindow>(window->windowHandle()), type, key, text, repeat, time = now_] {
             if (!handle)
                 return;
-            QKeyEvent event(QEvent::Type(type), key, Qt::NoModifier, text, repeat);
-            event.setTimestamp(time);
-            QSpontaneKeyEvent::setSpontaneous(&event);
-            qApp->notify(handle, &event); // sent as it came, spontaneous
+            // Through Qt's own door from the window system, as the window system's keys come: Qt
+            // drops a key meant for a window that a box blocks, unless the program takes it first.
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                handle, time, QEvent::Type(type), key, Qt::NoModifier, text, repeat);
             QCoreApplication::processEvents();
         });
 }

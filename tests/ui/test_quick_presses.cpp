@@ -460,6 +460,27 @@ class TestQuickPresses : public QObject {
         QCOMPARE(s.otherClicks, 1);
     }
 
+    // Space held a second on a box's button, the text box beneath it with the keys: the box
+    // closes once, at the first repeat where the window system tells that repeat's release as
+    // the key let go, and the repeats after it type no blanks beneath. Typed a while later, a
+    // blank lands there as any key.
+    void spaceHeldOnABoxTypesNothingBeneath_data() { desktopsAlone(); }
+    void spaceHeldOnABoxTypesNothingBeneath() {
+        QFETCH(DesktopKind, desktop);
+        Screen s;
+        WindowSystem hands(desktop);
+        hands.click(s.at(s.box));
+        Box box;
+        box.first->setFocus();
+        QCoreApplication::processEvents();
+        hands.keyHeld(Qt::Key_Space, 1000, QStringLiteral(" "));
+        QCOMPARE(box.firstClicks, 1);
+        QVERIFY(!box.form->isVisible());
+        QCOMPARE(s.box->text(), QString());
+        hands.type(QStringLiteral(" 5"));
+        QCOMPARE(s.box->text(), QStringLiteral(" 5"));
+    }
+
     // A held key's repeat whose release went to a window a box blocks: no window of the program
     // heard that release, the window system told of it all the same. The repeat reaches the box
     // and presses nothing; a press of its own a while later does.

@@ -1,0 +1,48 @@
+#include "ui/KeptTyping.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool withCommandKey(const QKeyEvent* event) {
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+} // namespace
+
+KeptTyping::KeptTyping(QLineEdit* box, Takes takes) : box_(box), takes_(takes) {
+    if (box_ && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeptTyping::~KeptTyping() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    for (const Key& key : std::as_const(kept_)) {
+        if (!box_)
+            return;
+        // Through the box's own filters, as the key would have come; a box that takes no typing
+        // now (its question closed meanwhile) takes none of it.
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        QCoreApplication::sendEvent(box_, &press);
+    }
+}
+
+bool KeptTyping::eventFilter(QObject* watched, QEvent* event) {
+    // Keys from the window system arrive at a window first.
+    if (event->type() != QEvent::KeyPress || !watched->isWindowType() || !event->spontaneous())
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || withCommandKey(key))
+        return false;
+    const int code = text.at(0).unicode();
+    if (takes_(code) != 0) {
+        kept_ << Key{key->key(), key->modifiers(), text};
+        return true;
+    }
+    // A blank presses the box's button; Enter, Escape and Tab carry control codes.
+    return code > ' ';
+}

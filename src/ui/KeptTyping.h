@@ -1,0 +1,38 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLineEdit;
+
+// What the child types on while a box is up, kept for the text box the child was typing in. A
+// child who types fast types on before the box is drawn, and the keys reach the box (or a window
+// of the program beneath it), where they would be lost. While a keeper lives, every key that the
+// text box takes (`takes` says which) is kept, whichever window of the program it reaches; any
+// other key that types a character is dropped, so it brings nothing of its own; a blank and the
+// keys that press something (Enter, Escape, Tab) go on to the box as before. When the keeper ends,
+// once the box has gone, the kept keys land in the text box in the order they came, after what it
+// holds.
+class KeptTyping : public QObject {
+  public:
+    // The character code the text box takes a key's character as; 0 for one it refuses.
+    using Takes = int (*)(int code);
+    KeptTyping(QLineEdit* box, Takes takes);
+    ~KeptTyping() override;
+    KeptTyping(const KeptTyping&) = delete;
+    KeptTyping& operator=(const KeptTyping&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    QPointer<QLineEdit> box_;
+    Takes takes_;
+    QList<Key> kept_;
+};
