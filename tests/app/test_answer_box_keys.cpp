@@ -13,6 +13,7 @@
 #include "platform/MessageBoxes.h"
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenTable.h"
+#include "ui/WindowStack.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <functional>
 
 namespace {
@@ -184,6 +186,42 @@ Reach backFromPages(const char* opener) {
     });
 }
 
+// The child typed in the last box the screen offers, left the calculator open beside the screen
+// where it has one, and went to the information and back. The press on the information's button
+// brought the screen in front as it hid it: the window system gives a screen the keys after it
+// has gone, and they move on to its next box. The box the child typed in has them again.
+QLineEdit* backFromTheInformationWithTheLastBoxInUse(Run& r) {
+    if (!r.start() || typingBoxes(r.form).isEmpty())
+        return nullptr;
+    QLineEdit* inUse = typingBoxes(r.form).last();
+    r.typeHalfAnAnswer();
+    r.hands.click(WindowSystem::middleOf(inUse));
+    r.hands.type(QStringLiteral("1"));
+    if (!r.click("imgRekenen"))
+        r.click("imgRekenapparaat");
+    if (!r.click("imgInfo", qPrintable(r.form->objectName())))
+        return nullptr;
+    // As X tells it, late: the screen gets the keys after it has gone, and loses them again; the
+    // window in front takes them.
+    QWindowSystemInterface::handleWindowActivated(r.form->windowHandle(),
+                                                  Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
+    if (QWidget* front = WindowStack::front())
+        front->activateWindow();
+    QCoreApplication::processEvents();
+    // The one screen on view, the calculator aside.
+    const auto onView = [] {
+        QStringList visible = AppFixture::visibleScreens();
+        visible.removeAll(QStringLiteral("frmRekenapparaat"));
+        return visible.size() == 1 ? screens().find(visible.first()) : nullptr;
+    };
+    for (int page = 0; page < 5 && onView() != r.form; ++page)
+        if (!onView() || !r.click("imgVerder", qPrintable(onView()->objectName())))
+            return nullptr;
+    return onView() == r.form && r.form->questionOpen() ? inUse : nullptr;
+}
+
 // A question of the grid picked after a verdict on the one before.
 bool nextPicked(Run& r) {
     if (!r.start() || !r.click("cmdKnop_0"))
@@ -221,6 +259,9 @@ const Moment kMoments[] = {
                 TestHelpers::shownScreen() == r.form;
      }),
      true},
+    {"back from the information with the last box in use",
+     [](const ExerciseScreen& s) { return s.frame.information; },
+     backFromTheInformationWithTheLastBoxInUse, true},
     {"Verder after help", always,
      then([](Run& r) { return r.start() && r.click("imgHelp") && r.click("cmdPauze"); }), true},
     {"a grid's next question picked",

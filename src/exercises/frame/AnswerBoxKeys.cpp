@@ -1,21 +1,53 @@
 // The answer box has the keys: whenever a question opens, and whenever the screen's window comes
-// back while one is open, so that no digit the child types is lost.
+// back while one is open, so that no digit the child types is lost. On a screen of several
+// boxes the keys come back to the box the child was typing in.
 #include "exercises/frame/ExerciseForm.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
+
 bool typeable(const QLineEdit* box) {
     return box && box->isVisible() && box->isEnabled() && !box->isReadOnly();
 }
+
+// Tells of an answer box the child chose: with a click in it, or with Tab. The keys a box gets
+// otherwise (the window system activating a window that has just hidden moves them on to the
+// next box) leave the box in use as it was.
+class ChildChoosesBox : public QObject {
+  public:
+    ChildChoosesBox(QObject* parent, std::function<void(QLineEdit*)> chosen)
+        : QObject(parent), chosen_(std::move(chosen)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                reason == Qt::BacktabFocusReason)
+                chosen_(static_cast<QLineEdit*>(watched));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(QLineEdit*)> chosen_;
+};
+
 } // namespace
 
 void ExerciseForm::addAnswerBoxes(std::initializer_list<QLineEdit*> boxes) {
+    auto* chooses = new ChildChoosesBox(this, [this](QLineEdit* box) { boxInUse_ = box; });
     for (QLineEdit* box : boxes)
-        if (box)
+        if (box) {
             answerBoxes_.emplace_back(box);
+            box->installEventFilter(chooses);
+        }
 }
 
 QLineEdit* ExerciseForm::answerBox() const {
@@ -28,15 +60,10 @@ void ExerciseForm::openQuestion() {
 }
 
 void ExerciseForm::answerBoxTakesKeys(bool keepBoxInUse) {
-    QLineEdit* box = answerBox();
-    if (!questionOpen_ || settingsOpen_ || !typeable(box))
-        return;
-    // The control of this window that has the keys, or gets them when the window is active.
-    QWidget* current = focusWidget();
-    const bool inAnswerBox =
-        std::any_of(answerBoxes_.begin(), answerBoxes_.end(),
-                    [current](const auto& b) { return b && b.data() == current && typeable(b); });
-    if (keepBoxInUse && inAnswerBox)
+    if (!keepBoxInUse)
+        boxInUse_ = answerBox();
+    QLineEdit* box = typeable(boxInUse_) ? boxInUse_.data() : answerBox();
+    if (!questionOpen_ || settingsOpen_ || !typeable(box) || focusWidget() == box)
         return;
     box->setFocus(Qt::OtherFocusReason);
 }

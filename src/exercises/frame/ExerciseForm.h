@@ -275,7 +275,7 @@ class ExerciseForm : public Form {
     void clearFileTexts(FileText::When when);
     void addChoiceControl(QWidget* control);
     // Gives the answer box the keys while a question is open and the box can be typed into;
-    // with `keepBoxInUse`, an answer box that has them keeps them.
+    // with `keepBoxInUse`, the box the child was typing in takes them, else the first does.
     void answerBoxTakesKeys(bool keepBoxInUse);
 
     const ExerciseEntry& entry_;
@@ -300,4 +300,7 @@ class ExerciseForm : public Form {
     FrameCover* settingsCover_ = nullptr; // keeps from view the texts the open settings would cut
     std::vector<QPointer<QWidget>> choiceControls_;
     std::vector<QPointer<QLineEdit>> answerBoxes_;
+    // The answer box the child is typing in: the first as a question opens, then the one the
+    // child clicked in or moved to with Tab.
+    QPointer<QLineEdit> boxInUse_;
 };
