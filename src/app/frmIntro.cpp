@@ -54,7 +54,7 @@ void frmIntro::Form_Load() {
 
 void frmIntro::Timer1_Timer() {
     Timer1->stop();
-    // Gone before the menu comes, which may bring a box of its own.
-    closeScreen();
+    // The menu comes before this screen goes, so that the desktop never shows between the two.
     screens().show(QStringLiteral("frmMenu"));
+    closeScreen();
 }

@@ -33,13 +33,19 @@ QWidget* activeVisibleWindow() {
     return nullptr;
 }
 
-// Escape answers no box and closes none: a box waits for one of its own buttons.
-class EscapeAnswersNothing : public QObject {
+// A box waits for one of its own buttons: Escape answers none and closes none, and neither does
+// the close button a window manager puts on its title bar.
+class OnlyItsButtonsAnswer : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress &&
             static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
             return true;
+        // The window system asks the box to close; a button closes it without asking.
+        if (event->type() == QEvent::Close && event->spontaneous()) {
+            event->ignore();
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -72,8 +78,8 @@ BoxAnswer QtMessageBoxes::show(const MessageBoxRequest& request) {
         box.setDefaultButton(yes);
         break;
     }
-    EscapeAnswersNothing escape;
-    box.installEventFilter(&escape);
+    OnlyItsButtonsAnswer buttonsOnly;
+    box.installEventFilter(&buttonsOnly);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == yes && yes)

@@ -20,10 +20,10 @@ class MessageBoxes {
     virtual BoxAnswer show(const MessageBoxRequest& request) = 0;
 };
 
-// Real boxes: Dutch buttons, the active visible window as parent, plain text only; Escape answers
-// nothing. The box breaks its text into lines itself: `laidOut` gives the text as it is laid out,
-// with no-break blanks where no line may break (a number and its unit, a sign quoted alone); null
-// shows it as it is.
+// Real boxes: Dutch buttons, the active visible window as parent, plain text only; Escape and the
+// title bar's close button answer nothing. The box breaks its text into lines itself: `laidOut`
+// gives the text as it is laid out, with no-break blanks where no line may break (a number and its
+// unit, a sign quoted alone); null shows it as it is.
 class QtMessageBoxes : public MessageBoxes {
   public:
     using LaidOut = QString (*)(const QString& text);

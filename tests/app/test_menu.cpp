@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "app/frmGebruik.h"
+#include "app/frmIntro.h"
 #include "app/frmMenu.h"
 #include "screens/ScreenRegistry.h"
 #include "services/SoundSetting.h"
@@ -12,9 +13,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+namespace {
+
+// Tells whether the start-up screen was on view when the menu came.
+class MenuComing : public QObject {
+  public:
+    explicit MenuComing(QWidget* intro) : intro_(intro) { qApp->installEventFilter(this); }
+    ~MenuComing() override { qApp->removeEventFilter(this); }
+    bool introOnView = false;
+    bool came = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !came &&
+            watched->objectName() == QLatin1String("frmMenu")) {
+            came = true;
+            introOnView = intro_ && intro_->isVisible();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> intro_;
+};
+
+} // namespace
 
 class TestMenu : public QObject {
     Q_OBJECT
@@ -27,6 +55,21 @@ class TestMenu : public QObject {
     }
 
   private Q_SLOTS:
+    // The start-up screen makes way for the menu: the menu is on view before it goes, so that
+    // the desktop never shows between the two.
+    void theMenuComesBeforeTheStartUpScreenGoes() {
+        AppFixture app;
+        QPointer<frmIntro> intro =
+            qobject_cast<frmIntro*>(screens().show(QStringLiteral("frmIntro")));
+        QVERIFY(intro);
+        MenuComing menu(intro);
+        intro->Timer1_Timer();
+        AppFixture::settle();
+        QVERIFY(menu.came);
+        QVERIFY(menu.introOnView);
+        QVERIFY(!intro || !intro->isVisible());
+    }
+
     // The start-up screen is one grey: its frame's ground and its labels' ground alike.
     void introIsOneGrey() {
         AppFixture app;

@@ -1,11 +1,14 @@
-// A real message box waits for one of its own buttons: Escape answers nothing and closes no box.
+// A real message box waits for one of its own buttons: Escape and the title bar's close button
+// answer nothing and close no box.
 #include "platform/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 
 namespace {
@@ -37,7 +40,7 @@ class TestMessageBoxes : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void escapeAnswersNothing_data() {
+    void onlyItsButtonsAnswer_data() {
         QTest::addColumn<BoxButtons>("buttons");
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<BoxAnswer>("answer");
@@ -45,7 +48,7 @@ class TestMessageBoxes : public QObject {
         QTest::newRow("yes or no, then Nee") << BoxButtons::YesNo << "Nee" << BoxAnswer::No;
         QTest::newRow("OK") << BoxButtons::Ok << "OK" << BoxAnswer::Ok;
     }
-    void escapeAnswersNothing() {
+    void onlyItsButtonsAnswer() {
         QFETCH(BoxButtons, buttons);
         QFETCH(QString, pressed);
         QFETCH(BoxAnswer, answer);
@@ -53,6 +56,10 @@ class TestMessageBoxes : public QObject {
         whenTheBoxIsUp([&](QMessageBox* box) {
             QTest::keyClick(box, Qt::Key_Escape);
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            // The window manager's close button, as the window system tells of it.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QCoreApplication::sendEvent(box->windowHandle(), &close);
             QCoreApplication::processEvents();
             stayed = box->isVisible();
             if (QAbstractButton* button = buttonSaying(box, pressed))
