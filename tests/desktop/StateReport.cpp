@@ -4,8 +4,9 @@
 // `open` only brings the program to a screen the way the menu would.
 //
 //   state          the windows on view, the active one (and the window Qt gives the keys to),
-//                  the focus, a box that is up ("box coming" until it is drawn), and the score,
-//                  question and answer boxes of the screen on view (text, selection, cursor)
+//                  the focus, a box that is up ("box coming" until it is drawn), the score,
+//                  question and answer boxes of the screen on view (text, selection, cursor), and
+//                  the text boxes of the other windows on view (the menu's name)
 //   at W C         the middle of control C of window W on the screen ("x y"), or "none"; a
 //                  button without a name (a box's) is found by its text
 //   open S         hides the menu and opens screen S
@@ -98,9 +99,14 @@ QStringList state() {
         said << (onView ? QStringLiteral("box: ") : QStringLiteral("box coming: ")) +
                     box->windowTitle();
     }
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* form = qobject_cast<ExerciseForm*>(window); form && form->isVisible())
             said << screenState(form);
+        else if (window->isVisible() && !qobject_cast<QMessageBox*>(window))
+            for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    said << boxState(box);
+    }
     return said;
 }
 

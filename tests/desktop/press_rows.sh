@@ -24,9 +24,10 @@ expect_typed() {
     expect "box ${3:-txtAntwoord} = \"$2\" selected \"\" cursor ${#2}"
 }
 
-# The calculator opened with one click of its button, or a double click, and in front.
+# The calculator opened with one click of its button, or a double click, and in front; the button
+# is imgRekenen unless named.
 calculator_opened() {
-    click "$1" imgRekenen "${2:-1}"
+    click "$1" "${3:-imgRekenen}" "${2:-1}"
     wait_for 'windows: .*frmRekenapparaat' 5 || failing "the calculator did not come" || return
     settle 0.7
 }
@@ -497,6 +498,104 @@ row_escape_at_the_results_box() {
     wait_for 'box: RESULTATEN' 5 || failing "no box came" || return
     sleep 0.5
     xdotool key Escape
+    settle 1
+    expect 'box: RESULTATEN'
+    expect 'windows: .*frmMenu'
+}
+
+# --- typing on past a box, a held Space, a box's close button ------------------------------
+
+# Typed on at once past a letter the key filter refuses, 120 ms a key: the box comes for the
+# letter, and the digits typed while it comes land in the answer box once it is closed.
+row_typed_on_past_a_refused_key() {
+    started frmMassa6 || return
+    typed_on_past_the_key_box frmMassa6 3a45 txtAntwoord 345
+}
+row_typed_on_past_a_refused_blank() {
+    started frmProcent5 || return
+    typed_on_past_the_key_box frmProcent5 "4 500" txtAntwoord 4500
+}
+typed_on_past_the_key_box() {
+    type_text "$2" 120
+    wait_for 'box: Even opletten' 5 || failing "no box came" || return
+    sleep 0.5
+    xdotool key Return
+    settle
+    expect_no_box
+    expect_typed "$1" "$4" "$3"
+}
+
+# The sale screen with the calculator left open: three trips to the information screen, a digit
+# typed after each: all three are in the first box, the one the child was typing in.
+row_box_in_use_kept_across_information_trips_with_the_calculator_open() {
+    started frmProcent5 || return
+    type_text 1
+    calculator_opened frmProcent5 1 imgRekenapparaat || return
+    local n
+    for n in 2 3 4; do
+        click frmProcent5 imgInfo || return
+        click_when_shown frmSchaal8 imgVerder || return
+        wait_for 'windows: .*frmProcent5' 5 || failing "frmProcent5 did not come back" || return
+        sleep 0.3
+        type_text $n
+    done
+    settle 0.5
+    expect_typed frmProcent5 1234
+    expect 'box txtAntwoord2 = ""'
+}
+
+# Two boxes of the sale screen typed in, the second reached with Tab, help left open and the
+# information screen visited: the second box still has the keys.
+row_box_in_use_kept_across_the_information_with_help_open() {
+    started frmProcent5 || return
+    xdotool key --delay 100 1 0 Tab 2 1
+    click frmProcent5 imgHelp || return
+    wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return
+    sleep 1
+    click frmProcent5 imgInfo || return
+    click_when_shown frmSchaal8 imgVerder || return
+    wait_for 'windows: .*frmProcent5' 5 || failing "frmProcent5 did not come back" || return
+    sleep 0.3
+    type_text 6
+    settle 0.5
+    expect 'box txtAntwoord = "10"'
+    expect 'box txtAntwoord2 = "216"'
+    expect 'box txtAntwoord3 = ""'
+}
+
+# Space held a second to close a box on a loaded machine: the box closes, and the key's repeats
+# type no blanks into what lies beneath.
+row_space_held_after_the_tips_box_on_a_loaded_machine() {
+    # The tips picture blinks: one of its two faces is on view.
+    local face=imgInfo1
+    ask "at frmMenu imgInfo1" && [ "${reply%$'\n'}" = none ] && face=imgInfo2
+    click frmMenu $face || return
+    wait_for 'box: BELANGRIJKE INFORMATIE' 5 || failing "no box came" || return
+    sleep 0.5
+    under_load space_held_long
+    settle
+    expect_no_box
+    expect 'box txtNaam = ""'
+}
+row_space_held_after_the_key_box_on_a_loaded_machine() {
+    started frmLand2 || return
+    key_box_came 4a || return
+    sleep 0.5
+    under_load space_held_long
+    settle
+    expect_nothing_judged frmLand2 4
+}
+space_held_long() {
+    xdotool keydown space sleep 1 keyup space
+}
+
+# The window manager's close button on the menu's question whether to see the scores answers
+# nothing: the box waits for "Ja" or "Nee". Without a window manager the keys reach the box.
+row_close_at_the_results_box() {
+    click frmMenu imgSluiten || return
+    wait_for 'box: RESULTATEN' 5 || failing "no box came" || return
+    sleep 0.5
+    xdotool key alt+F4
     settle 1
     expect 'box: RESULTATEN'
     expect 'windows: .*frmMenu'

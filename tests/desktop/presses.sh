@@ -234,6 +234,21 @@ while_busy() {
     kill -CONT "$pid"
 }
 
+# The steps run while every core of the machine is busy with other work, as on a school computer
+# that is doing much else.
+under_load() {
+    local hogs=() n
+    for ((n = 0; n < 2 * $(nproc); n++)); do
+        (while :; do :; done) &
+        hogs+=($!)
+    done
+    sleep 0.5
+    "$@"
+    sleep 0.3
+    kill "${hogs[@]}" 2>/dev/null
+    wait "${hogs[@]}" 2>/dev/null
+}
+
 # --- checks -------------------------------------------------------------------------------
 
 failed=0
