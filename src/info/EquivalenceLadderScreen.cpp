@@ -103,8 +103,8 @@ EquivalenceLadderScreen::EquivalenceLadderScreen(const EquivalenceLadderConfig& 
     buildBars();
     showsField(1, lblMaat[0], QStringLiteral("de eenheid met haar naam"));
     for (int bar = 1; bar <= 4; ++bar)
-        showsField(bar + 1, lblMaat[size_t(bar)],
-                   QStringLiteral("het opschrift naast balk %1").arg(bar));
+        showsQuantity(bar + 1, lblMaat[size_t(bar)],
+                      QStringLiteral("het opschrift naast balk %1").arg(bar));
 }
 
 void EquivalenceLadderScreen::buildUnitRow() {

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/UnitSizes.h"
 #include "services/DataWarning.h"
 #include "services/SoundClips.h"
 #include "ui/Controls.h"
@@ -58,6 +59,15 @@ void LadderScreen::showsField(int field, QLabel* label, const QString& words) {
     shownFields_.push_back({field, label, words});
 }
 
+void LadderScreen::showsQuantity(int field, QLabel* label, const QString& words) {
+    shownFields_.push_back({field, label, words, true});
+}
+
+QString LadderScreen::shownText(const ShownField& shown, const QStringList& fields) {
+    const QString text = TextFile::field(fields, shown.field);
+    return shown.quantity ? UnitSizes::writtenQuantity(text) : text;
+}
+
 bool LadderScreen::fieldShownAt(int, int) const {
     return true;
 }
@@ -106,8 +116,7 @@ QList<int> LadderScreen::misfits(const QStringList& fields) const {
     const int unit = LadderFile::unitNumber(fields.value(0), ladder_.lines);
     QList<int> notWhole;
     for (const ShownField& shown : shownFields_)
-        if (fieldShownAt(shown.field, unit) &&
-            !fileTextFits(shown.label, TextFile::field(fields, shown.field)))
+        if (fieldShownAt(shown.field, unit) && !fileTextFits(shown.label, shownText(shown, fields)))
             notWhole << shown.field;
     return notWhole;
 }
@@ -154,7 +163,7 @@ void LadderScreen::LoadLadderLine() {
     if (!line.good())
         line.fields.clear(); // a broken line shows nothing of it
     for (const ShownField& shown : shownFields_)
-        setFileText(shown.label, line.field(shown.field));
+        setFileText(shown.label, shownText(shown, line.fields));
     showFields(line);
 }
 

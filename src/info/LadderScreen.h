@@ -56,6 +56,9 @@ class LadderScreen : public InfoForm {
     // Declares that field `field` of a line shows in `label`, fitted to it; `words` name it for a
     // teacher ("het opschrift naast de balk"). Done by every screen in its constructor.
     void showsField(int field, QLabel* label, const QString& words);
+    // The same for a field that is one quantity ("10 dam"), read as the program writes it, also
+    // where a teacher left no blank ("10dam"): checked and shown alike.
+    void showsQuantity(int field, QLabel* label, const QString& words);
     // Whether the label of `field` shows at a line of unit number `unit` (0: no unit).
     virtual bool fieldShownAt(int field, int unit) const;
 
@@ -74,7 +77,10 @@ class LadderScreen : public InfoForm {
         int field;
         QLabel* label;
         QString words;
+        bool quantity = false;
     };
+    // The text a declared field shows of a line.
+    static QString shownText(const ShownField& shown, const QStringList& fields);
     // Reads the whole file and names its broken lines in one message.
     void checkLadderFile();
     // The declared fields of a line that show at its unit and are not read whole in their label.

@@ -38,8 +38,8 @@ TimeLadderScreen::TimeLadderScreen()
     lblKleinst->hide();
     buildExplanations();
     showsField(1, lblMaat1, QStringLiteral("de eenheid met haar naam"));
-    showsField(2, lblMaat2, QStringLiteral("het opschrift naast de balk"));
-    showsField(3, lblMaat3, QStringLiteral("het opschrift naast de onderste balk"));
+    showsQuantity(2, lblMaat2, QStringLiteral("het opschrift naast de balk"));
+    showsQuantity(3, lblMaat3, QStringLiteral("het opschrift naast de onderste balk"));
 }
 
 void TimeLadderScreen::buildUnitRow() {

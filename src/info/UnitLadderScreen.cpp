@@ -135,8 +135,8 @@ UnitLadderScreen::UnitLadderScreen(const UnitLadderConfig& config)
                            config.lblMaat3, config.lblMaat3Points, kNavy);
     buildExplanations();
     showsField(1, lblMaat1, QStringLiteral("de eenheid met haar naam"));
-    showsField(2, lblMaat2, QStringLiteral("het opschrift naast de balk"));
-    showsField(3, lblMaat3, QStringLiteral("het opschrift naast de vakjes"));
+    showsQuantity(2, lblMaat2, QStringLiteral("het opschrift naast de balk"));
+    showsQuantity(3, lblMaat3, QStringLiteral("het opschrift naast de vakjes"));
     cmdInfo = makeButton(this, QStringLiteral("cmdInfo"), QStringLiteral("iets meer informatie ?"),
                          {3600, 7320, 4095, 855}, {18, true}, QColor(0xFF, 0xFF, 0x00));
     connect(cmdInfo, &QPushButton::clicked, this, &UnitLadderScreen::cmdInfo_Click);

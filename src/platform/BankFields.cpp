@@ -316,6 +316,8 @@ QString fieldAsRead(const QString& value, const Rule& rule) {
     case Kind::Typed:
     case Kind::TypedForms:
         return asTyped(teachersForm(value), rule.keyFilter);
+    case Kind::Read:
+        return rule.quantity ? UnitSizes::writtenQuantity(value) : value;
     default:
         return value;
     }

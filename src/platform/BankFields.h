@@ -13,7 +13,8 @@ enum class Kind {
     Text,        // only shown: anything, the empty text included
     ShownNumber, // only shown, and a number where it reads as one: shown in its plain form
     Read,        // a text the child must read to answer: not empty, nor only blanks or
-                 // characters that show nothing (a zero-width space)
+                 // characters that show nothing (a zero-width space); one quantity where the
+                 // rule says so, read as the program writes it (UnitSizes::writtenQuantity)
     Integer,     // a whole number in [low, high], on the grid low + k * step; read as a number:
                  // blanks around it and leading zeros are no fault
     Amount,      // euro as a paid sum prints: 3,5 or 12 or 0,05 (no trailing zero); blanks
@@ -98,6 +99,8 @@ struct Rule {
     int boxes = 1;
     // What the field is to the teacher, where its role alone does not say it ("het plaatje").
     const char* name = nullptr;
+    // Read: each field is one quantity ("40 dam"), also as a teacher writes it without a blank.
+    bool quantity = false;
 };
 
 // Texts that are only shown (a worked answer, a picture's name): anything, empty included.
@@ -113,6 +116,13 @@ constexpr Rule shownNumber(int field) {
 constexpr Rule read(int first, int last, Role role) {
     Rule rule{first, last, Kind::Read};
     rule.role = role;
+    return rule;
+}
+// Texts the child must read to answer that are each one quantity, to the teacher `role`: never
+// empty, and read as the program writes a quantity ("40dam" as "40 dam").
+constexpr Rule quantities(int first, int last, Role role) {
+    Rule rule = read(first, last, role);
+    rule.quantity = true;
     return rule;
 }
 constexpr Rule integer(int field, int low, int high, int step = 1) {

@@ -2,6 +2,8 @@
 
 #include "platform/DutchNumbers.h"
 
+#include <algorithm>
+
 namespace UnitSizes {
 
 namespace {
@@ -21,6 +23,22 @@ std::optional<double> readNumber(const QString& text) {
 bool isNumberSign(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') ||
            c == QLatin1Char('.');
+}
+
+// Where the number a quantity begins with ends: at its first sign that is no digit, comma or point.
+qsizetype numberEnd(const QString& quantity) {
+    qsizetype end = 0;
+    while (end < quantity.size() && isNumberSign(quantity.at(end)))
+        ++end;
+    return end;
+}
+
+// A unit's symbol as a teacher writes it: letters, a power after them ("dm³", "m2") or not.
+bool isSymbol(QStringView symbol) {
+    if (!symbol.isEmpty() && QStringView(u"23\u00b2\u00b3").contains(symbol.back()))
+        symbol.chop(1);
+    return !symbol.isEmpty() &&
+           std::all_of(symbol.begin(), symbol.end(), [](QChar c) { return c.isLetter(); });
 }
 
 // "m2" and "dam3" as m² and dam³, where the keyboard has no ² or ³.
@@ -43,9 +61,7 @@ std::optional<double> sizeOf(const QString& symbol, Measure measure) {
 
 std::optional<Quantity> readQuantity(const QString& text) {
     const QString quantity = text.trimmed();
-    qsizetype unitAt = 0;
-    while (unitAt < quantity.size() && isNumberSign(quantity.at(unitAt)))
-        ++unitAt;
+    const qsizetype unitAt = numberEnd(quantity);
     const QString symbol = withPowers(quantity.mid(unitAt).trimmed());
     if (symbol.isEmpty())
         return std::nullopt;
@@ -55,6 +71,16 @@ std::optional<Quantity> readQuantity(const QString& text) {
     if (!number)
         return std::nullopt;
     return Quantity{*number, symbol};
+}
+
+QString writtenQuantity(const QString& text) {
+    const QString quantity = text.trimmed();
+    const qsizetype unitAt = numberEnd(quantity);
+    const QString number = quantity.left(unitAt);
+    const QStringView symbol = QStringView(quantity).mid(unitAt);
+    if (unitAt == 0 || !isSymbol(symbol) || !readNumber(number))
+        return text;
+    return number + QLatin1Char(' ') + symbol.toString();
 }
 
 std::vector<Sizes> sizesInLikeliestMeasures(const QStringList& quantities) {

@@ -55,6 +55,12 @@ struct Quantity {
 // plainly one.
 std::optional<Quantity> readQuantity(const QString& text);
 
+// A text that is one quantity and nothing else, written as the program writes it: a blank
+// between the number and the unit where the teacher left none ("40dam" as "40 dam", "3,5dm" as
+// "3,5 dm", "9m2" as "9 m2"), the number and the unit as written. Any other text as written: a
+// quantity with its blank, a unit alone, a sentence.
+QString writtenQuantity(const QString& text);
+
 // What each of a row of quantities is worth in one measure, in that measure's smallest unit;
 // nothing for a quantity that the measure cannot read.
 using Sizes = std::vector<std::optional<double>>;

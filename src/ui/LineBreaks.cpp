@@ -282,10 +282,15 @@ QList<Stretch> keptTogether(const QString& text) {
 }
 
 bool mayBeginLineAt(const QString& text, qsizetype position) {
-    const QList<Stretch> stretches = keptTogether(text);
-    return std::none_of(stretches.begin(), stretches.end(), [position](const Stretch& s) {
-        return s.start < position && position < s.end;
-    });
+    return !tornStretch(text, {position});
+}
+
+std::optional<Stretch> tornStretch(const QString& text, const QList<qsizetype>& lineStarts) {
+    for (const Stretch& s : keptTogether(text))
+        for (const qsizetype start : lineStarts)
+            if (s.start < start && start < s.end)
+                return s;
+    return std::nullopt;
 }
 
 QString keptWhole(const QString& text) {

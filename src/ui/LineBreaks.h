@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Where a line of text may break. A number stays whole ("1.000", "- 9", "-7") and stays with
 // the unit, sign, "%" or unit word that follows it ("2,5 m", "6 °C", "0,15 €", "80 %",
@@ -25,6 +26,10 @@ QList<Stretch> keptTogether(const QString& text);
 
 // Whether a line of the text may begin at `position`: not inside a stretch kept together.
 bool mayBeginLineAt(const QString& text, qsizetype position);
+
+// The first stretch kept together that a line beginning at one of `lineStarts` tears apart
+// ("3," over "5 dm"); nothing where every line begins where a line may.
+std::optional<Stretch> tornStretch(const QString& text, const QList<qsizetype>& lineStarts);
 
 // The text as it is laid out in lines: each blank inside a stretch kept together is a no-break
 // blank, and a lone "-" before a number a no-break hyphen. It looks the same and is as long,

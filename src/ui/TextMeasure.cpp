@@ -96,6 +96,7 @@ TextFit measureText(const QFont& font, const QRect& room, int flags, const QStri
     if (measured.size() >= kMeasuresKept)
         measured.clear();
     TextFit fit = layOut(font, room, flags, LineBreaks::keptWhole(text));
+    fit.torn = LineBreaks::tornStretch(text, fit.lineStarts).has_value();
     return *measured.insert(std::move(key), std::move(fit));
 }
 

@@ -9,7 +9,9 @@
 // Where a text lies when Qt lays it out in a room: the font, the room (in pixels), and the
 // alignment and wrapping flags of QPainter::drawText. The one measure of whether a text is read
 // whole, for the controls that fit their texts and for anyone checking them. The text is laid out
-// as the controls draw it, its numbers kept whole with their units (LineBreaks::keptWhole).
+// as the controls draw it, its numbers kept whole with their units (LineBreaks::keptWhole); where
+// Qt still breaks a line inside a number (after the comma of "3,5", which a narrow room leaves it
+// as its only place to break), the text is not whole.
 struct TextFit {
     QRect room;
     // Where the text lies in the room's coordinates: its widest line across, from the ink of the
@@ -17,7 +19,9 @@ struct TextFit {
     QRect ink;
     QList<QRect> lines;          // each line's box, at its own width and place
     QList<qsizetype> lineStarts; // where in the text each line begins
-    bool fits() const { return room.contains(ink); }
+    bool torn = false;           // a line begins inside what LineBreaks keeps together
+    bool inkWithin() const { return room.contains(ink); }
+    bool fits() const { return inkWithin() && !torn; }
 };
 
 TextFit measureText(const QFont& font, const QRect& room, int flags, const QString& text);

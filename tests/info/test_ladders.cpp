@@ -270,6 +270,8 @@ class TestLadders : public QObject {
             << sevenLines().replace("4|eenheid", " 0 |eenheid") << "10 e3" << kDesign << false;
         QTest::newRow("windows-1252 square sign")
             << sevenLines().replace("10 e3", "100 m\xB2") << "100 m²" << kUnit[4] << false;
+        QTest::newRow("a quantity without a blank")
+            << sevenLines().replace("10 e3", "10dm") << "10 dm" << kUnit[4] << false;
         QTest::newRow("old Mac line ends and an end-of-file mark") << sevenLines("\r") + "\x1A"
                                                                    << "10 e3" << kUnit[4] << false;
     }

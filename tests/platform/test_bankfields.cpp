@@ -249,7 +249,7 @@ class TestBankFields : public QObject {
     }
 
     // A good line is read as its screen uses it: numbers plain, typed forms as the box shows
-    // them, every other text as written.
+    // them, quantities as the program writes them, every other text as written.
     void aLineIsReadAsItsScreenUsesIt() {
         static const Rule kRules[] = {read(0, 0, Role::Question),
                                       integer(1, 0, 99),
@@ -257,12 +257,15 @@ class TestBankFields : public QObject {
                                       fixedAmount(3),
                                       clockTime(4, 5),
                                       typedForms(5, 6, 7, numberKeyDecision),
-                                      text(7, 7)};
+                                      text(7, 7),
+                                      quantities(8, 9, Role::Caption),
+                                      read(10, 10, Role::Caption)};
         const QStringList line =
-            QStringLiteral(" vraag | 010 | 03,5 |015,75| 0705|3.50|3,5 3| 07 ").split(u'|');
+            QStringLiteral(" vraag | 010 | 03,5 |015,75| 0705|3.50|3,5 3| 07 |40dam|3,5 dm|40dam")
+                .split(u'|');
         QVERIFY(!check(line, kRules));
         QCOMPARE(asRead(line, kRules).join(u'|'),
-                 QStringLiteral(" vraag |10|3,5|15,75|0705|3,50|3,5 3| 07 "));
+                 QStringLiteral(" vraag |10|3,5|15,75|0705|3,50|3,5 3| 07 |40 dam|3,5 dm|40dam"));
         QVERIFY(isAccepted(QStringLiteral("3,50"), {asRead(line, kRules).at(5)}));
     }
 

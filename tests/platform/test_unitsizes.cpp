@@ -1,4 +1,5 @@
-// Quantities read as teachers write them, and the measure a row of them is read in.
+// Quantities read as teachers write them and written as the program writes them, and the
+// measure a row of them is read in.
 #include "platform/UnitSizes.h"
 
 #include <QTest>
@@ -61,6 +62,48 @@ class TestUnitSizes : public QObject {
             return;
         QCOMPARE(q->number, number);
         QCOMPARE(q->symbol, symbol);
+    }
+
+    // A quantity that a teacher wrote without a blank is written as the program writes it; every
+    // other text stays as written.
+    void writtenQuantity_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        const struct {
+            const char* text;
+            const char* written;
+        } cases[] = {
+            {"40dam", "40 dam"},
+            {"3,5dm", "3,5 dm"},
+            {"0.5km", "0.5 km"},
+            {"1.000mm³", "1.000 mm³"},
+            {"9m2", "9 m2"},
+            {"40dm3", "40 dm3"},
+            {" 12l ", "12 l"},
+            {"60min", "60 min"},
+            {"1uur", "1 uur"},
+            // Already as the program writes it, or no quantity with a number and a unit.
+            {"40 dam", "40 dam"},
+            {" 7,5  m", " 7,5  m"},
+            {"km", "km"},
+            {"7,5", "7,5"},
+            {"dam = decameter", "dam = decameter"},
+            {"28, 29, 30 of 31 d", "28, 29, 30 of 31 d"},
+            {"5 x 100 €", "5 x 100 €"},
+            {"20°C", "20°C"},
+            {"40dam.", "40dam."},
+            {"3,5,1m", "3,5,1m"},
+            {"±40dam", "±40dam"},
+            {"", ""},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.text) << QString::fromUtf8(c.text) << QString::fromUtf8(c.written);
+    }
+
+    void writtenQuantity() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(UnitSizes::writtenQuantity(text), written);
     }
 
     // The measure that reads the most of a row; a quantity it does not read has no size.

@@ -51,6 +51,7 @@ enum class Kind {
     DecimalPoint,         // "0.70 ha": a point as decimal sign in a quantity
     PowerAsDigit,         // "2 dm2": a unit's ² or ³ written as a digit
     LooseBlanks,          // a no-break space or two blanks between number and unit
+    BlanksTakenOut,       // "40dam": no blank between number and unit, read as "40 dam"
     UnreadableCaption,    // one quantity or unit per line whose size cannot be read
     UntypableForms,       // "4,67|4.67": every other accepted form one the box cannot take
     EmptyForms,           // "45|36|81|||": no other accepted forms

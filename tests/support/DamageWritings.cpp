@@ -63,6 +63,16 @@ QByteArray looseBlanks(const QByteArray& original, const Target& target, uint) {
     });
 }
 
+// "40 dam" as "40dam", as a school may write its quantities.
+QByteArray blanksTakenOut(const QByteArray& original, const Target& target, uint) {
+    return withRankedCaptions(original, target, [](QStringList& f, const Rule& rule) {
+        forEachCaption(f, rule, [](QString& c, int) {
+            if (isQuantity(c))
+                c.remove(QLatin1Char(' '));
+        });
+    });
+}
+
 QByteArray unreadableCaption(const QByteArray& original, const Target& target, uint) {
     return withRankedCaptions(original, target,
                               [](QStringList& f, const Rule& rule) { f[rule.from].prepend(u'±'); });
@@ -272,6 +282,8 @@ constexpr Row kRows[] = {
      decimalPoints, nullptr, nullptr, Shown::Changed},
     {Kind::LooseBlanks, "a no-break space or two blanks", Set::Writes, Expect::Answer,
      ranksQuantities, looseBlanks, nullptr, nullptr, Shown::Changed},
+    {Kind::BlanksTakenOut, "no blank between number and unit", Set::Writes, Expect::Answer,
+     ranksQuantities, blanksTakenOut, nullptr, nullptr, Shown::Same},
     {Kind::PowerAsDigit, "a power written as a digit", Set::Writes, Expect::Answer, ranksPowers,
      powersAsDigits, nullptr, nullptr, Shown::Changed},
     {Kind::UnreadableCaption, "a caption whose size cannot be read", Set::Writes, Expect::Answer,

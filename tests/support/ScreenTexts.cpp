@@ -52,11 +52,9 @@ std::optional<ShownText> placed(QWidget* screen, QWidget* control, const QString
 
 // The number with its unit that a line break of the laid-out text tears apart; empty when none.
 QString tornNumber(const ShownText& shown) {
-    for (const qsizetype start : shown.fit.lineStarts)
-        for (const LineBreaks::Stretch& s : LineBreaks::keptTogether(shown.text))
-            if (s.start < start && start < s.end)
-                return shown.text.mid(s.start, s.end - s.start);
-    return QString();
+    const std::optional<LineBreaks::Stretch> s =
+        LineBreaks::tornStretch(shown.text, shown.fit.lineStarts);
+    return s ? shown.text.mid(s->start, s->end - s->start) : QString();
 }
 
 QString sizeText(const QSize& size) {
@@ -114,7 +112,7 @@ void TextFitCheck::checkText(QWidget* screen, QWidget* control, const QString& t
 
 void TextFitCheck::checkFit(QWidget* screen, const ShownText& shown, const QString& state) {
     ++checked_;
-    if (!shown.fit.fits())
+    if (!shown.fit.inkWithin())
         add(QStringLiteral("%1 %2 %3 needs %4 px, has %5 px%6")
                 .arg(screen->objectName(), nameOf(shown.control), quoted(shown.text),
                      sizeText(shown.fit.room.united(shown.fit.ink).size()),

@@ -153,6 +153,41 @@ class TestLineBreaks : public QObject {
         QCOMPARE(text.mid(fit.lineStarts.at(1)), secondLine);
     }
 
+    // In a room too narrow for a number Qt breaks it after its comma or point ("3," over "5 dm"):
+    // the measure finds the text not whole. Where the room holds the number, a caption stands its
+    // unit under it and a sentence wraps before it.
+    void aNumberNeverBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("oneLine");  // what a line must hold whole
+        QTest::addColumn<QString>("lastLine"); // in a room just wide enough for that
+        const struct {
+            const char* name;
+            const char* text;
+            const char* oneLine;
+            const char* lastLine;
+        } cases[] = {
+            {"decimals of a caption", "0,125 kg", "0,125", "kg"},
+            {"thousands of a caption", "1.500 m", "1.500", "m"},
+            {"a caption without a blank", "3,5dm", "3,5dm", "3,5dm"},
+            {"a number in a sentence", "is 2,5 m", "2,5 m", "2,5 m"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.name) << QString::fromUtf8(c.text) << QString::fromUtf8(c.oneLine)
+                                  << QString::fromUtf8(c.lastLine);
+    }
+    void aNumberNeverBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QString, oneLine);
+        QFETCH(QString, lastLine);
+        const QFont font(QStringLiteral("Arial"), 12);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const int width = QFontMetrics(font).horizontalAdvance(oneLine);
+        QVERIFY(!measureText(font, QRect(0, 0, width - 1, 400), flags, text).fits());
+        const TextFit fit = measureText(font, QRect(0, 0, width + 2, 400), flags, text);
+        QVERIFY(fit.fits());
+        QCOMPARE(text.mid(fit.lineStarts.last()), lastLine);
+    }
+
     // A message box breaks its text into lines itself: it is given the text as laid out, so the
     // sign message keeps "zonder +" together however the box wraps it.
     void aMessageBoxIsGivenItsTextLaidOut() {

@@ -44,7 +44,7 @@ FrameLayout layoutOf(const QuantityOrderScreen& s) {
 // Seven quantities, then the slot digit of each block: 0 for the leftmost slot up to 6, so the
 // largest quantity has 0.
 constexpr BankFields::Rule kLineRules[] = {
-    BankFields::read(0, OrderRules::kPlaces - 1, BankFields::Role::Caption),
+    BankFields::quantities(0, OrderRules::kPlaces - 1, BankFields::Role::Caption),
     BankFields::sizeRanks(OrderRules::kPlaces, 2 * OrderRules::kPlaces - 1, 0,
                           BankFields::Largest::Lowest)};
 
