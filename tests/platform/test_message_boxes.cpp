@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <functional>
 
+Q_DECLARE_METATYPE(BoxButtons)
+Q_DECLARE_METATYPE(BoxAnswer)
+
 namespace {
 
 // Runs `whileUp` on the box once it is up.
@@ -67,9 +70,6 @@ class TestMessageBoxes : public QObject {
         QCOMPARE(given, answer);
     }
 };
-
-Q_DECLARE_METATYPE(BoxButtons)
-Q_DECLARE_METATYPE(BoxAnswer)
 
 QTEST_MAIN(TestMessageBoxes)
 #include "test_message_boxes.moc"
