@@ -77,3 +77,18 @@ QString seenState(const FakeSeams& fakes) {
                 .arg(fakes.programEnded);
     return seen.join(QLatin1Char('\n'));
 }
+
+QString seenDifference(const QString& once, const QString& twice) {
+    const QStringList before = once.split(QLatin1Char('\n'));
+    const QStringList after = twice.split(QLatin1Char('\n'));
+    QStringList said{QStringLiteral("what was seen differs:")};
+    for (const QString& line : before)
+        if (!after.contains(line))
+            said << QStringLiteral("  after one press only: ") + line;
+    for (const QString& line : after)
+        if (!before.contains(line))
+            said << QStringLiteral("  after two only: ") + line;
+    if (said.size() == 1) // the same lines, in another order or number
+        said << QStringLiteral("after one press:") << once << QStringLiteral("after two:") << twice;
+    return said.join(QLatin1Char('\n'));
+}

@@ -9,3 +9,6 @@ class FakeSeams;
 // each exercise screen, the focus, and what the seams were asked (boxes, help, music, the end).
 // Countdowns and other texts that change with the clock alone are left out.
 QString seenState(const FakeSeams& fakes);
+// The lines of what was seen that are in only one of two moments, each said with its moment, for
+// a failure to show whole where the two long texts would be cut short.
+QString seenDifference(const QString& once, const QString& twice);
