@@ -16,12 +16,6 @@ QString nameOf(const QWidget* window) {
     return window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
 }
 
-// The countdown, which counts the seconds of the clock on the wall.
-bool ticksWithTheClock(const QLabel* label) {
-    static const QStringList countdown{"lblTijd", "lblTijd2", "lblTijd3"};
-    return countdown.contains(label->objectName());
-}
-
 // The buttons, labels and boxes of a window: what each says, and whether it can be pressed now.
 QStringList controlsOf(const QWidget* window) {
     QStringList said;
@@ -32,7 +26,7 @@ QStringList controlsOf(const QWidget* window) {
                              b->isEnabled() ? QString() : QStringLiteral(" disabled"),
                              b->isChecked() ? QStringLiteral(" checked") : QString());
     for (const QLabel* l : window->findChildren<QLabel*>())
-        if (l->isVisible() && !ticksWithTheClock(l))
+        if (l->isVisible())
             said << QStringLiteral("%1 \"%2\"").arg(l->objectName(), l->text());
     for (const QLineEdit* e : window->findChildren<QLineEdit*>())
         said << QStringLiteral("%1 = \"%2\"").arg(e->objectName(), e->text());
