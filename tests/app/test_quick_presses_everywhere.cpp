@@ -288,7 +288,8 @@ void compareOnceAndTwice(const QString& screen, const Moment& moment, DesktopKin
     AppFixture::settle();
     if (moment.then)
         QVERIFY(moment.then(r));
-    QCOMPARE(r.state(), once);
+    const QString twice = r.state();
+    QVERIFY2(twice == once, qPrintable(seenDifference(once, twice)));
 }
 
 // The first screen of a kind in the screen table.

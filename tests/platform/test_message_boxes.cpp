@@ -11,6 +11,9 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <functional>
 
+Q_DECLARE_METATYPE(BoxButtons)
+Q_DECLARE_METATYPE(BoxAnswer)
+
 namespace {
 
 // Runs `whileUp` on the box once it is up.
@@ -74,9 +77,6 @@ class TestMessageBoxes : public QObject {
         QCOMPARE(given, answer);
     }
 };
-
-Q_DECLARE_METATYPE(BoxButtons)
-Q_DECLARE_METATYPE(BoxAnswer)
 
 QTEST_MAIN(TestMessageBoxes)
 #include "test_message_boxes.moc"

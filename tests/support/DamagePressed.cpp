@@ -5,6 +5,7 @@
 #include "ChildHands.h"
 #include "DamageTable.h"
 #include "FakeSeams.h"
+#include "HeldTimers.h"
 #include "TestHelpers.h"
 #include "exercises/frame/ExerciseForm.h"
 #include "screens/ScreenRegistry.h"
@@ -13,12 +14,10 @@
 #include "ui/ImageControl.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
-#include <QTimerEvent>
 
 namespace Damage {
 
@@ -50,10 +49,8 @@ bool inked(QWidget* control) {
 // A second passes: every timer the screen keeps running comes round once.
 void secondPasses(Form* form) {
     for (QTimer* timer : form->findChildren<QTimer*>())
-        if (timer->isActive()) {
-            QTimerEvent tick(timer->timerId());
-            QCoreApplication::sendEvent(timer, &tick);
-        }
+        if (timer->isActive())
+            HeldTimers::tick(timer);
 }
 
 // The control on view that lies where `hidden` lies: the other face of a switch, or the frame

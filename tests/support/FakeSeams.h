@@ -1,4 +1,5 @@
 #pragma once
+#include "HeldTimers.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/HelpViewer.h"
@@ -87,7 +88,8 @@ class FakeHelpViewer : public HelpViewer {
     QList<QRect> places; // where each was asked to open
 };
 
-// Installs fakes for every seam while it lives, and puts the previous ones back after.
+// Installs fakes for every seam while it lives, and puts the previous ones back after. The
+// program's time is the fake clock's then: its timers with a real interval wait for the test.
 class FakeSeams {
   public:
     FakeSeams();
@@ -106,4 +108,5 @@ class FakeSeams {
 
   private:
     Seams saved_;
+    HeldTimers timers_;
 };

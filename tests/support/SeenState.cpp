@@ -16,12 +16,6 @@ QString nameOf(const QWidget* window) {
     return window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
 }
 
-// The countdown, which counts the seconds of the clock on the wall.
-bool ticksWithTheClock(const QLabel* label) {
-    static const QStringList countdown{"lblTijd", "lblTijd2", "lblTijd3"};
-    return countdown.contains(label->objectName());
-}
-
 // The buttons, labels and boxes of a window: what each says, and whether it can be pressed now.
 QStringList controlsOf(const QWidget* window) {
     QStringList said;
@@ -32,7 +26,7 @@ QStringList controlsOf(const QWidget* window) {
                              b->isEnabled() ? QString() : QStringLiteral(" disabled"),
                              b->isChecked() ? QStringLiteral(" checked") : QString());
     for (const QLabel* l : window->findChildren<QLabel*>())
-        if (l->isVisible() && !ticksWithTheClock(l))
+        if (l->isVisible())
             said << QStringLiteral("%1 \"%2\"").arg(l->objectName(), l->text());
     for (const QLineEdit* e : window->findChildren<QLineEdit*>())
         said << QStringLiteral("%1 = \"%2\"").arg(e->objectName(), e->text());
@@ -76,4 +70,19 @@ QString seenState(const FakeSeams& fakes) {
                 .arg(fakes.lastMidiPlayer ? fakes.lastMidiPlayer->operations.size() : -1)
                 .arg(fakes.programEnded);
     return seen.join(QLatin1Char('\n'));
+}
+
+QString seenDifference(const QString& once, const QString& twice) {
+    const QStringList before = once.split(QLatin1Char('\n'));
+    const QStringList after = twice.split(QLatin1Char('\n'));
+    QStringList said{QStringLiteral("what was seen differs:")};
+    for (const QString& line : before)
+        if (!after.contains(line))
+            said << QStringLiteral("  after one press only: ") + line;
+    for (const QString& line : after)
+        if (!before.contains(line))
+            said << QStringLiteral("  after two only: ") + line;
+    if (said.size() == 1) // the same lines, in another order or number
+        said << QStringLiteral("after one press:") << once << QStringLiteral("after two:") << twice;
+    return said.join(QLatin1Char('\n'));
 }
