@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+struct KeyRule;
 
 // The key filter of the boxes in which the child types a number: takes the character code of
 // a key press and returns the code to use instead, 0 meaning the key is dropped. Digits and
@@ -13,9 +14,10 @@ int FilterNumberKey(int keyCode);
 // key it refuses. Pure, so the check of a bank's typed answers can ask it too.
 int numberKeyDecision(int keyCode);
 
-// Runs every key press on the box that types text through FilterNumberKey: a point is typed as
-// a comma, a refused key leaves the box as it was, and what is typed on past its message lands in
-// this box. Editing and moving keys (arrows, Delete,
-// Home, End, Tab, Enter …) pass untouched. Pasting by the context menu, the middle mouse button
-// or a drop is disabled on the box. The filter lives as long as the box.
+// The number boxes' rule, for the one key filter (KeyFilter.h).
+const KeyRule& numberKeys();
+
+// Runs every key press on the box that types text through the number boxes' rule: a point is
+// typed as a comma, a refused key leaves the box as it was, and what is typed on past its message
+// lands in this box.
 void installNumberKeyFilter(QLineEdit* box);

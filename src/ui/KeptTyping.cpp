@@ -6,13 +6,16 @@
 
 namespace {
 
+constexpr int kBackspace = 8;
+
 bool withCommandKey(const QKeyEvent* event) {
     return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 } // namespace
 
-KeptTyping::KeptTyping(QLineEdit* box, Takes takes) : box_(box), takes_(takes) {
+KeptTyping::KeptTyping(QLineEdit* box, Takes takes, int refused)
+    : box_(box), takes_(takes), refusedStands_(refused >= ' ') {
     if (box_ && QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
 }
@@ -39,10 +42,26 @@ bool KeptTyping::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty() || withCommandKey(key))
         return false;
     const int code = text.at(0).unicode();
+    // Enter, Escape and Tab carry control codes: they reach the box and do what they do there.
+    if (code < ' ' && code != kBackspace)
+        return false;
     if (takes_(code) != 0) {
-        kept_ << Key{key->key(), key->modifiers(), text};
+        const Key typed{key->key(), key->modifiers(), text};
+        if (code == kBackspace)
+            backspace(typed);
+        else
+            kept_ << typed;
         return true;
     }
-    // A blank presses the box's button; Enter, Escape and Tab carry control codes.
-    return code > ' ';
+    // A blank presses the box's button.
+    return code != ' ';
+}
+
+void KeptTyping::backspace(const Key& key) {
+    if (refusedStands_)
+        refusedStands_ = false;
+    else if (!kept_.isEmpty() && kept_.last().text.at(0).unicode() != kBackspace)
+        kept_.removeLast();
+    else
+        kept_ << key;
 }

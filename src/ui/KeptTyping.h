@@ -6,19 +6,22 @@
 
 class QLineEdit;
 
-// What the child types on while a box is up, kept for the text box the child was typing in. A
-// child who types fast types on before the box is drawn, and the keys reach the box (or a window
-// of the program beneath it), where they would be lost. While a keeper lives, every key that the
-// text box takes (`takes` says which) is kept, whichever window of the program it reaches; any
-// other key that types a character is dropped, so it brings nothing of its own; a blank and the
-// keys that press something (Enter, Escape, Tab) go on to the box as before. When the keeper ends,
-// once the box has gone, the kept keys land in the text box in the order they came, after what it
-// holds.
+// What the child types on while the box of a refused key is up, kept for the text box the child
+// was typing in. A child who types fast types on before the box is drawn, and the keys reach the
+// box (or a window of the program beneath it), where they would be lost. While a keeper lives,
+// every key that the text box takes (`takes` says which) is kept, whichever window of the program
+// it reaches; any other key that types a character is dropped, so it brings nothing of its own; a
+// blank and the keys that press something (Enter, Escape, Tab) go on to the box as before.
+//
+// The refused key counts as typed, as it would stand in any text box (a character, not a control
+// code such as Enter's): a Backspace first takes it back, then the kept keys from the last, and
+// only then is it kept for what the text box holds. When the keeper ends, once the box has gone,
+// the kept keys land in the text box in the order they came, after what it holds.
 class KeptTyping : public QObject {
   public:
     // The character code the text box takes a key's character as; 0 for one it refuses.
     using Takes = int (*)(int code);
-    KeptTyping(QLineEdit* box, Takes takes);
+    KeptTyping(QLineEdit* box, Takes takes, int refused);
     ~KeptTyping() override;
     KeptTyping(const KeptTyping&) = delete;
     KeptTyping& operator=(const KeptTyping&) = delete;
@@ -32,7 +35,10 @@ class KeptTyping : public QObject {
         Qt::KeyboardModifiers modifiers;
         QString text;
     };
+    void backspace(const Key& key);
+
     QPointer<QLineEdit> box_;
     Takes takes_;
+    bool refusedStands_;
     QList<Key> kept_;
 };

@@ -515,9 +515,14 @@ row_typed_on_past_a_refused_blank() {
     started frmProcent5 || return
     typed_on_past_the_key_box frmProcent5 "4 500" txtAntwoord 4500
 }
+# The hours box of the time word problems refuses a letter with a box of its own.
+row_typed_on_past_a_refused_key_in_the_hours() {
+    started frmTijd2 || return
+    typed_on_past_the_key_box frmTijd2 2a3 txtUren 23 "Fout - berichtje"
+}
 typed_on_past_the_key_box() {
     type_text "$2" 120
-    wait_for 'box: Even opletten' 5 || failing "no box came" || return
+    wait_for "box: ${5:-Even opletten}" 5 || failing "no box came" || return
     sleep 0.5
     xdotool key Return
     settle
@@ -599,4 +604,30 @@ row_close_at_the_results_box() {
     settle 1
     expect 'box: RESULTATEN'
     expect 'windows: .*frmMenu'
+}
+
+# --- Backspace at a refused key's box -----------------------------------------------------
+
+# Backspace at the key filter's box takes back the letter it came for, not the digit before it.
+row_backspace_at_the_key_box() {
+    started frmMassa6 || return
+    key_box_came 3a || return
+    sleep 0.5
+    xdotool key BackSpace
+    sleep 0.3
+    xdotool key Return
+    settle
+    expect_no_box
+    expect_typed frmMassa6 3
+}
+# The same typed quickly, 120 ms a key, a digit after the Backspace.
+row_backspace_typed_on_past_a_refused_key() {
+    started frmMassa6 || return
+    xdotool key --delay 120 3 a BackSpace 5
+    wait_for 'box: Even opletten' 5 || failing "no box came" || return
+    sleep 0.5
+    xdotool key Return
+    settle
+    expect_no_box
+    expect_typed frmMassa6 35
 }

@@ -1,5 +1,7 @@
 #include "FakeSeams.h"
 #include "WindowSystem.h"
+#include "exercises/time/TimeWordProblemExercise.h"
+#include "services/KeyFilter.h"
 #include "services/NumberKeyFilter.h"
 #include "ui/AppWatcher.h"
 #include "ui/Controls.h"
@@ -33,6 +35,8 @@ class RecordingBox : public QLineEdit {
     }
 };
 } // namespace
+
+Q_DECLARE_METATYPE(const KeyRule*)
 
 class TestNumberKeyFilter : public QObject {
     Q_OBJECT
@@ -182,30 +186,56 @@ void TestNumberKeyFilter::pasteByMouseIsDisabled() {
 
 // A child who types fast types on while the box of a refused key comes: what the box would take
 // lands in the answer box once the box is closed, in order, and a further refused key brings no
-// second box. The keys reach the box, or the screen beneath it before the box has the keys.
+// second box. The keys reach the box, or the screen beneath it before the box has the keys. The
+// refused key counts as typed: a Backspace at the box takes it back first, then the keys typed
+// on from the last, and only then what the answer box held. So it goes on every box that refuses
+// a key with a box: the number boxes and the hours and minutes of the time word problems.
 void TestNumberKeyFilter::typedOnPastTheBox_data() {
     QTest::addColumn<WindowSystem::Desktop>("desktop");
+    QTest::addColumn<const KeyRule*>("rule");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("whileUp");
     QTest::addColumn<bool>("toTheScreen");
     QTest::addColumn<QString>("landed");
+    const KeyRule* numbers = &numberKeys();
+    const KeyRule* hours = &digitKeys();
     for (const auto& [name, desktop] : kDesktops) {
-        const auto row = [&](const char* what) -> QTestData& {
-            return QTest::addRow("%s, %s", what, name);
+        const auto row = [&](const char* what, const KeyRule* rule) -> QTestData& {
+            return QTest::addRow("%s, %s", what, name) << desktop << rule;
         };
-        row("a letter, digits at the box") << desktop << "3a"
-                                           << "45" << false << "345";
-        row("a letter, digits at the screen") << desktop << "3a"
-                                              << "45" << true << "345";
-        row("a blank, a thousand at the screen") << desktop << "4 "
-                                                 << "500" << true << "4500";
-        row("a further letter, a point") << desktop << "3a"
-                                         << "4b.5" << false << "34,5";
+        row("a letter, digits at the box", numbers) << "3a"
+                                                    << "45" << false << "345";
+        row("a letter, digits at the screen", numbers) << "3a"
+                                                       << "45" << true << "345";
+        row("a blank, a thousand at the screen", numbers) << "4 "
+                                                          << "500" << true << "4500";
+        row("a further letter, a point", numbers) << "3a"
+                                                  << "4b.5" << false << "34,5";
+        row("Backspace takes back the letter", numbers) << "3a"
+                                                        << "\b" << false << "3";
+        row("Backspace at the screen takes back the letter", numbers) << "15a"
+                                                                      << "\b" << true << "15";
+        row("Backspace, then a digit", numbers) << "3a"
+                                                << "\b5" << true << "35";
+        row("Backspace twice takes the digit too", numbers) << "3a"
+                                                            << "\b\b" << false << "";
+        row("Backspace takes back the letter, then the kept digit", numbers)
+            << "3a"
+            << "5\b\b" << false << "3";
+        row("hours: a letter, a digit", hours) << "1a"
+                                               << "9" << false << "19";
+        row("hours: a letter, a digit at the screen", hours) << "2a"
+                                                             << "3" << true << "23";
+        row("hours: a further letter", hours) << "1a"
+                                              << "a9" << false << "19";
+        row("hours: Backspace, then a digit", hours) << "1a"
+                                                     << "\b5" << true << "15";
     }
 }
 
 void TestNumberKeyFilter::typedOnPastTheBox() {
     QFETCH(WindowSystem::Desktop, desktop);
+    QFETCH(const KeyRule*, rule);
     QFETCH(QString, before);
     QFETCH(QString, whileUp);
     QFETCH(bool, toTheScreen);
@@ -217,7 +247,7 @@ void TestNumberKeyFilter::typedOnPastTheBox() {
     Form screen(QStringLiteral("frmTest"), 6000, 3000, Form::Placement::Centred);
     QLineEdit* box =
         makeTextBox(&screen, QStringLiteral("txtAntwoord"), {600, 600, 1935, 495}, {12}, {});
-    installNumberKeyFilter(box);
+    installKeyFilter(box, *rule);
     screen.showScreen();
     WindowSystem hands(desktop);
     hands.answerBoxesWithEnter();
@@ -235,7 +265,7 @@ void TestNumberKeyFilter::typedOnPastTheBox() {
     hands.click(WindowSystem::middleOf(box));
     hands.type(before);
     QCOMPARE(box->text(), landed);
-    QCOMPARE(hands.boxesAnswered, QStringList{QStringLiteral("Even opletten !")});
+    QCOMPARE(hands.boxesAnswered, QStringList{QString::fromUtf8(rule->title)});
 }
 
 QTEST_MAIN(TestNumberKeyFilter)

@@ -393,8 +393,9 @@ void WindowSystem::keys(int key, int times, int gap) {
 
 void WindowSystem::type(const QString& text, int after, int gap) {
     for (const QChar c : text) {
-        const int code =
-            c.isDigit() ? Qt::Key_0 + c.digitValue() : QKeySequence(QString(c))[0].key();
+        const int code = c.isDigit()        ? Qt::Key_0 + c.digitValue()
+                         : c == QChar('\b') ? int(Qt::Key_Backspace)
+                                            : QKeySequence(QString(c))[0].key();
         key(code, QString(c), after, kHeld);
         after = gap - kHeld;
     }

@@ -65,7 +65,7 @@ class WindowSystem : public QObject {
     // the window that has the keys then.
     void keyHeld(int key, int held, const QString& text = QString(), int after = kApart);
     void keys(int key, int times = 2, int gap = kDoubleClickGap);
-    // Typed, a key each `gap` ms, the first `after` ms after the press before.
+    // Typed, a key each `gap` ms, the first `after` ms after the press before; "\b" is Backspace.
     void type(const QString& text, int after = kApart, int gap = kDoubleClickGap);
     // The same press again, as quickly as a child presses twice: the click where the pointer
     // is as the second press of a double click, or the key as a child holds it, the first

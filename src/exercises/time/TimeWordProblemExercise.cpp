@@ -1,17 +1,14 @@
 // Screen code: frmTijd2
 #include "exercises/time/TimeWordProblemExercise.h"
 
+#include "services/KeyFilter.h"
 #include "ui/Controls.h"
 #include "ui/ImageControl.h"
-#include "ui/KeyKinds.h"
-#include "ui/MessageBox.h"
 #include "ui/Phrases.h"
 #include "ui/Twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -60,10 +57,16 @@ BankSpec screenBank() {
 }
 } // namespace
 
-bool digitKeyPasses(const QString& text, int key) {
-    if (key == Qt::Key_Backspace || KeyKinds::isEnter(key))
-        return true;
-    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+int digitKeyDecision(int code) {
+    constexpr int kBackspace = 8;
+    constexpr int kEnter = 13;
+    return (code >= '0' && code <= '9') || code == kBackspace || code == kEnter ? code : 0;
+}
+
+const KeyRule& digitKeys() {
+    static constexpr KeyRule rule{digitKeyDecision, "Je mag enkel cijfers invullen !",
+                                  "Fout - berichtje.", BoxIcon::None};
+    return rule;
 }
 
 TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
@@ -96,9 +99,7 @@ TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
                           {2400, 2520, 1335, 375}, text, {kBlue});
     for (QLineEdit* box : {txtUren, txtMinuten}) {
         box->setMaxLength(kBoxLength);
-        box->setContextMenuPolicy(Qt::NoContextMenu);
-        box->setAcceptDrops(false);
-        box->installEventFilter(this);
+        installKeyFilter(box, digitKeys());
     }
     addAnswerBoxes({txtUren, txtMinuten});
     imgTijd = new ImageControl(this, QStringLiteral("imgTijd"));
@@ -116,25 +117,6 @@ TimeWordProblemExercise::TimeWordProblemExercise(const ExerciseEntry& entry,
     txtVraag1 = makeHiddenValue(this, QStringLiteral("txtVraag1"), QString());
     txtVraag2 = makeHiddenValue(this, QStringLiteral("txtVraag2"), QString());
     placeCountdown(360, 8520);
-}
-
-bool TimeWordProblemExercise::eventFilter(QObject* watched, QEvent* event) {
-    const bool box = watched == txtUren || watched == txtMinuten;
-    const bool mouse =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
-    if (box && mouse && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
-        return true; // no pasting with the middle button
-    if (box && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text().isEmpty() || key->text().at(0).category() == QChar::Other_Control)
-            return false; // arrows, Delete, Home, End, Tab and Backspace pass
-        if (!digitKeyPasses(key->text(), key->key())) {
-            showMessage(QStringLiteral("Je mag enkel cijfers invullen !"),
-                        QStringLiteral("Fout - berichtje."), BoxIcon::None);
-            return true;
-        }
-    }
-    return TimeExercise::eventFilter(watched, event);
 }
 
 void TimeWordProblemExercise::setBoxesEnabled(bool enabled) {

@@ -3,6 +3,7 @@
 #include "exercises/time/TimeExercise.h"
 
 class QLabel;
+struct KeyRule;
 class QLineEdit;
 
 // The time word problems: a sentence and a picture ask for a time, typed as hours and minutes
@@ -23,7 +24,6 @@ class TimeWordProblemExercise : public TimeExercise {
     void kindStart() override;
     void kindNext() override;
     void kindShowSolution() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void setBoxesEnabled(bool enabled);
@@ -46,5 +46,7 @@ class TimeWordProblemExercise : public TimeExercise {
 };
 
 // The key filter of the hours and minutes boxes: digits, Backspace and Enter pass; any other
-// key that carries text is refused. True when the key may pass.
-bool digitKeyPasses(const QString& text, int key);
+// key that carries text is refused with a box of this screen's own. `digitKeyDecision` gives the
+// code to use, 0 for a refused key.
+int digitKeyDecision(int code);
+const KeyRule& digitKeys();
