@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -65,7 +67,8 @@ struct Moment {
     const char* name;
     Applies applies; // whether the screen has the moment, told from its table row
     Reach reach;
-    bool keepsTyping = false; // what the child typed before may still stand in the box
+    bool keepsTyping = false;  // what the child typed before may still stand in the box
+    bool severalBoxes = false; // the moment is one of a screen with several answer boxes
 };
 
 QLineEdit* answerBoxOpen(Run& r) {
@@ -222,6 +225,38 @@ QLineEdit* backFromTheInformationWithTheLastBoxInUse(Run& r) {
     return onView() == r.form && r.form->questionOpen() ? inUse : nullptr;
 }
 
+// The child typed in the first box, left a window open in front of the screen (help, or the
+// calculator where the screen has one: the first of `openers` the screen shows), and clicked in
+// the last box that window leaves on view. On a bare X server
+// the click brings the screen forward, and the window system gives the screen the keys after the
+// press, to the box that had them before: the box clicked has them.
+Reach lastBoxClickedWithOpenInFront(std::initializer_list<const char*> openers) {
+    return [openers = QList<const char*>(openers)](Run& r) -> QLineEdit* {
+        if (!r.start() || typingBoxes(r.form).size() < 2)
+            return nullptr;
+        r.hands.click(WindowSystem::middleOf(typingBoxes(r.form).first()));
+        r.hands.type(QStringLiteral("54"));
+        if (std::none_of(openers.begin(), openers.end(),
+                         [&r](const char* opener) { return r.click(opener); }))
+            return nullptr;
+        const QList<QLineEdit*> boxes = typingBoxes(r.form);
+        const auto laterOnView = [&r, &boxes] {
+            return std::find_if(boxes.rbegin(), boxes.rend() - 1, [&r](QLineEdit* box) {
+                return r.hands.windowAt(WindowSystem::middleOf(box)) == r.form;
+            });
+        };
+        // The test's screen is smaller than a school's: there the window stands beside the boxes.
+        if (QWidget* front = WindowStack::front(); laterOnView() == boxes.rend() - 1 && front)
+            front->move(front->screen()->geometry().right() - front->frameGeometry().width(),
+                        front->y());
+        const auto onView = laterOnView();
+        if (onView == boxes.rend() - 1)
+            return nullptr;
+        r.hands.click(WindowSystem::middleOf(*onView));
+        return r.form->questionOpen() ? *onView : nullptr;
+    };
+}
+
 // A question of the grid picked after a verdict on the one before.
 bool nextPicked(Run& r) {
     if (!r.start() || !r.click("cmdKnop_0"))
@@ -262,6 +297,11 @@ const Moment kMoments[] = {
     {"back from the information with the last box in use",
      [](const ExerciseScreen& s) { return s.frame.information; },
      backFromTheInformationWithTheLastBoxInUse, true},
+    {"a later box clicked with help open in front", always,
+     lastBoxClickedWithOpenInFront({"imgHelp"}), false, true},
+    {"a later box clicked with the calculator open in front",
+     [](const ExerciseScreen& s) { return s.frame.calculator || s.entry.calculator; },
+     lastBoxClickedWithOpenInFront({"imgRekenen", "imgRekenapparaat"}), false, true},
     {"Verder after help", always,
      then([](Run& r) { return r.start() && r.click("imgHelp") && r.click("cmdPauze"); }), true},
     {"a grid's next question picked",
@@ -269,20 +309,20 @@ const Moment kMoments[] = {
      then(nextPicked)},
 };
 
-// The screens of the table whose answer the child types.
-QStringList typedScreens() {
-    static const QStringList typed = [] {
-        QStringList names;
+// The screens of the table whose answer the child types, each with its number of answer boxes.
+const QList<std::pair<QString, int>>& typedScreens() {
+    static const QList<std::pair<QString, int>> typed = [] {
+        QList<std::pair<QString, int>> screensTyped;
         AppFixture app;
         for (const ExerciseScreen& s : exerciseScreens()) {
             const QString name = QString::fromLatin1(s.entry.name);
             if (auto* form = qobject_cast<ExerciseForm*>(screens().load(name));
                 form && form->answerBox())
-                names << name;
+                screensTyped.append({name, form->answerBoxCount()});
             screens().closeAll();
             AppFixture::settle();
         }
-        return names;
+        return screensTyped;
     }();
     return typed;
 }
@@ -306,12 +346,13 @@ class TestAnswerBoxKeys : public QObject {
         QTest::addColumn<bool>("typedFirst");
         QTest::addColumn<WindowSystem::Desktop>("desktop");
         int row = 0;
-        for (const QString& name : typedScreens())
+        for (const auto& [name, boxes] : typedScreens())
             for (int m = 0; m < int(std::size(kMoments)); ++m)
                 for (const bool half : {false, true})
                     for (const auto& [desktopName, desktop] : kDesktops)
                         if (kMoments[m].applies(*findExerciseScreen(name)) &&
-                            (!half || kMoments[m].keepsTyping) && inThisSlice(row++))
+                            (!half || kMoments[m].keepsTyping) &&
+                            (boxes > 1 || !kMoments[m].severalBoxes) && inThisSlice(row++))
                             QTest::addRow("%s, %s%s, %s", qPrintable(name), kMoments[m].name,
                                           half ? ", a digit typed before" : "", desktopName)
                                 << name << m << half << desktop;

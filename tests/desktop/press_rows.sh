@@ -606,7 +606,48 @@ row_close_at_the_results_box() {
     expect 'windows: .*frmMenu'
 }
 
-# --- Backspace at a refused key's box -----------------------------------------------------
+# --- the box the child clicks, Backspace at a refused key's box ---------------------------
+
+# The sale screen with the calculator or help left open in front of it: "54" in the first box, a
+# click in the second, "50": each box holds its own two digits. On the bare X server the click
+# brings the screen forward, and the window system gives it the keys after the press.
+row_second_box_clicked_with_the_calculator_open() {
+    started frmProcent5 || return
+    type_text 54
+    calculator_opened frmProcent5 1 imgRekenapparaat || return
+    second_box_clicked_then_typed
+}
+row_second_box_clicked_with_help_open() {
+    started frmProcent5 || return
+    type_text 54
+    help_left_open frmProcent5 || return
+    second_box_clicked_then_typed
+}
+second_box_clicked_then_typed() {
+    click frmProcent5 txtAntwoord2 || return
+    type_text 50
+    settle 0.5
+    expect 'box txtAntwoord = "54"'
+    expect_typed frmProcent5 50 txtAntwoord2
+}
+help_left_open() {
+    click "$1" imgHelp || return
+    wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return
+    sleep 1
+}
+
+# The time word problems with help left open: a digit in the hours box, a click in the minutes
+# box, a digit: it lands in the minutes box.
+row_minutes_box_clicked_with_help_open() {
+    started frmTijd2 || return
+    type_text 1
+    help_left_open frmTijd2 || return
+    click frmTijd2 txtMinuten || return
+    type_text 5
+    settle 0.5
+    expect 'box txtUren = "1"'
+    expect_typed frmTijd2 5 txtMinuten
+}
 
 # Backspace at the key filter's box takes back the letter it came for, not the digit before it.
 row_backspace_at_the_key_box() {

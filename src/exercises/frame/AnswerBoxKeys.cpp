@@ -16,9 +16,11 @@ bool typeable(const QLineEdit* box) {
     return box && box->isVisible() && box->isEnabled() && !box->isReadOnly();
 }
 
-// Tells of an answer box the child chose: with a click in it, or with Tab. The keys a box gets
-// otherwise (the window system activating a window that has just hidden moves them on to the
-// next box) leave the box in use as it was.
+// Tells of an answer box the child chose: with a press in it, or with Tab. A press chooses its box
+// whatever brought the box's window forward: where a window lies behind another, the window
+// system may give it the keys before the press or after it, and then hands them to the box that
+// had them before. The keys a box gets otherwise (the window system activating a window that has
+// just hidden moves them on to the next box) leave the box in use as it was.
 class ChildChoosesBox : public QObject {
   public:
     ChildChoosesBox(QObject* parent, std::function<void(QLineEdit*)> chosen)
@@ -26,16 +28,29 @@ class ChildChoosesBox : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                reason == Qt::BacktabFocusReason)
-                chosen_(static_cast<QLineEdit*>(watched));
-        }
+        if (!chosenBy(event))
+            return false;
+        if (auto* box = qobject_cast<QLineEdit*>(watched); typeable(box))
+            chosen_(box);
         return false;
     }
 
   private:
+    static bool chosenBy(const QEvent* event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                   reason == Qt::BacktabFocusReason;
+        }
+        default:
+            return false;
+        }
+    }
+
     std::function<void(QLineEdit*)> chosen_;
 };
 

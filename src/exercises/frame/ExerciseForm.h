@@ -143,6 +143,8 @@ class ExerciseForm : public Form {
     // The box the child types the answer into (the first of the kind's answer boxes), or null
     // on a screen where the child types nothing.
     QLineEdit* answerBox() const;
+    // How many boxes the child types the answer into.
+    int answerBoxCount() const { return int(answerBoxes_.size()); }
 
   protected:
     // The exercise kind's shares of the frame's steps. "Juist ?" is the kind's to judge.
