@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 frmIntro::frmIntro() : Form(QStringLiteral("frmIntro"), 7110, 5145, Placement::Centred) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -54,7 +55,23 @@ void frmIntro::Form_Load() {
 
 void frmIntro::Timer1_Timer() {
     Timer1->stop();
-    // The menu comes before this screen goes, so that the desktop never shows between the two.
-    screens().show(QStringLiteral("frmMenu"));
-    closeScreen();
+    // The menu comes before this screen goes, so that the desktop never shows between the two:
+    // this screen goes once the menu is on view, which a window manager grants a while after the
+    // menu is shown.
+    const Form* menu = screens().show(QStringLiteral("frmMenu"));
+    QWindow* shown = menu && menu->isVisible() ? menu->windowHandle() : nullptr;
+    if (!shown || shown->isExposed()) {
+        closeScreen();
+        return;
+    }
+    shown->installEventFilter(this);
+}
+
+bool frmIntro::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched->isWindowType() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        closeScreen();
+    }
+    return Form::eventFilter(watched, event);
 }

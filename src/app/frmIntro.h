@@ -13,6 +13,9 @@ class frmIntro : public Form {
 
     void Timer1_Timer();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     ImageControl* imgZiobra;
     QTimer* Timer1;

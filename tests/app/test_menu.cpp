@@ -17,16 +17,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
-// Tells whether the start-up screen was on view when the menu came.
+// Tells whether the start-up screen was on view when the menu came, and when the menu came on
+// view (its window exposed).
 class MenuComing : public QObject {
   public:
     explicit MenuComing(QWidget* intro) : intro_(intro) { qApp->installEventFilter(this); }
     ~MenuComing() override { qApp->removeEventFilter(this); }
     bool introOnView = false;
     bool came = false;
+    bool introOnViewWhenExposed = false;
+    bool exposed = false;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -34,6 +38,14 @@ class MenuComing : public QObject {
             watched->objectName() == QLatin1String("frmMenu")) {
             came = true;
             introOnView = intro_ && intro_->isVisible();
+        }
+        if (event->type() == QEvent::Expose && !exposed && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            const QWidget* menu = screens().find(QStringLiteral("frmMenu"));
+            if (menu && menu->windowHandle() == watched) {
+                exposed = true;
+                introOnViewWhenExposed = intro_ && intro_->isVisible();
+            }
         }
         return false;
     }
@@ -56,7 +68,8 @@ class TestMenu : public QObject {
 
   private Q_SLOTS:
     // The start-up screen makes way for the menu: the menu is on view before it goes, so that
-    // the desktop never shows between the two.
+    // the desktop never shows between the two. A window manager puts a window on view a while
+    // after it is shown: the start-up screen waits for that.
     void theMenuComesBeforeTheStartUpScreenGoes() {
         AppFixture app;
         QPointer<frmIntro> intro =
@@ -64,9 +77,12 @@ class TestMenu : public QObject {
         QVERIFY(intro);
         MenuComing menu(intro);
         intro->Timer1_Timer();
+        QCoreApplication::processEvents();
         AppFixture::settle();
         QVERIFY(menu.came);
         QVERIFY(menu.introOnView);
+        QVERIFY(menu.exposed);
+        QVERIFY(menu.introOnViewWhenExposed);
         QVERIFY(!intro || !intro->isVisible());
     }
 

@@ -178,6 +178,7 @@ class TestWindowsOnView : public QObject {
         auto* intro = qobject_cast<frmIntro*>(screens().show(QStringLiteral("frmIntro")));
         manager.trySteps(QStringLiteral("start"));
         intro->Timer1_Timer();
+        QCoreApplication::processEvents(); // the menu comes on view, and the start-up screen goes
         AppFixture::settle();
         auto* menu = screens().findAs<frmMenu>(QStringLiteral("frmMenu"));
         QVERIFY(menu && menu->isVisible());
