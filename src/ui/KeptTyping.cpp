@@ -26,6 +26,8 @@ KeptTyping::~KeptTyping() {
     for (const Key& key : std::as_const(kept_)) {
         if (!box_)
             return;
+        if (!key.lands)
+            continue;
         // Through the box's own filters, as the key would have come; a box that takes no typing
         // now (its question closed meanwhile) takes none of it.
         QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
@@ -43,18 +45,18 @@ bool KeptTyping::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const int code = text.at(0).unicode();
     // Enter, Escape and Tab carry control codes: they reach the box and do what they do there.
-    if (code < ' ' && code != kBackspace)
-        return false;
-    if (takes_(code) != 0) {
-        const Key typed{key->key(), key->modifiers(), text};
-        if (code == kBackspace)
-            backspace(typed);
-        else
-            kept_ << typed;
-        return true;
-    }
+    // Delete types nothing, and has nothing to delete here.
+    if (text.at(0).category() == QChar::Other_Control && code != kBackspace)
+        return code > ' ';
     // A blank presses the box's button.
-    return code != ' ';
+    if (code == ' ' && takes_(code) == 0)
+        return false;
+    const Key typed{key->key(), key->modifiers(), text, takes_(code) != 0};
+    if (code == kBackspace && typed.lands)
+        backspace(typed);
+    else
+        kept_ << typed;
+    return true;
 }
 
 void KeptTyping::backspace(const Key& key) {

@@ -10,13 +10,15 @@ class QLineEdit;
 // was typing in. A child who types fast types on before the box is drawn, and the keys reach the
 // box (or a window of the program beneath it), where they would be lost. While a keeper lives,
 // every key that the text box takes (`takes` says which) is kept, whichever window of the program
-// it reaches; any other key that types a character is dropped, so it brings nothing of its own; a
-// blank and the keys that press something (Enter, Escape, Tab) go on to the box as before.
+// it reaches; any other key that types a character brings nothing of its own (no second box) and
+// never lands; a blank and the keys that press something (Enter, Escape, Tab) go on to the box as
+// before.
 //
-// The refused key counts as typed, as it would stand in any text box (a character, not a control
-// code such as Enter's): a Backspace first takes it back, then the kept keys from the last, and
-// only then is it kept for what the text box holds. When the keeper ends, once the box has gone,
-// the kept keys land in the text box in the order they came, after what it holds.
+// A refused key counts as typed, as it would stand in any text box (a character, not a control
+// code such as Enter's): a Backspace first takes back the key the box came for, then what was
+// typed on from the last (refused keys too), and only then is it kept for what the text box holds.
+// When the keeper ends, once the box has gone, the kept keys land in the text box in the order
+// they came, after what it holds.
 class KeptTyping : public QObject {
   public:
     // The character code the text box takes a key's character as; 0 for one it refuses.
@@ -34,6 +36,7 @@ class KeptTyping : public QObject {
         int key;
         Qt::KeyboardModifiers modifiers;
         QString text;
+        bool lands; // false for a refused key, which only a Backspace takes back
     };
     void backspace(const Key& key);
 

@@ -222,6 +222,8 @@ void TestNumberKeyFilter::typedOnPastTheBox_data() {
         row("Backspace takes back the letter, then the kept digit", numbers)
             << "3a"
             << "5\b\b" << false << "3";
+        row("a further letter counts as typed", numbers) << "3a"
+                                                         << "4b\b\b5" << false << "345";
         row("hours: a letter, a digit", hours) << "1a"
                                                << "9" << false << "19";
         row("hours: a letter, a digit at the screen", hours) << "2a"
