@@ -1,5 +1,7 @@
 #include "ui/KeptTyping.h"
 
+#include "ui/KeyKinds.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,10 +9,6 @@
 namespace {
 
 constexpr int kBackspace = 8;
-
-bool withCommandKey(const QKeyEvent* event) {
-    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
 
 } // namespace
 
@@ -41,7 +39,7 @@ bool KeptTyping::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     const QString text = key->text();
-    if (text.isEmpty() || withCommandKey(key))
+    if (text.isEmpty() || KeyKinds::withCommandKey(key))
         return false;
     const int code = text.at(0).unicode();
     // Enter, Escape and Tab carry control codes: they reach the box and do what they do there.

@@ -6,11 +6,9 @@
 
 namespace KeyKinds {
 
-namespace {
 bool withCommandKey(const QKeyEvent* event) {
     return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
-} // namespace
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -8,6 +8,8 @@ namespace KeyKinds {
 
 // Return or the keypad's Enter.
 bool isEnter(int key);
+// Held with Control, Alt or Meta: a command, not typing.
+bool withCommandKey(const QKeyEvent* event);
 // A key held with others, which presses nothing itself.
 bool isModifier(int key);
 // Tab or Shift+Tab: it moves the keys on between the controls of a window and presses nothing.
