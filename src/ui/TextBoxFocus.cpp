@@ -16,6 +16,11 @@ bool selectsOnFocus(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
+bool isPress(const QEvent* event) {
+    return event->type() == QEvent::MouseButtonPress ||
+           event->type() == QEvent::MouseButtonDblClick;
+}
+
 } // namespace
 
 TextBoxFocus::TextBoxFocus(QObject* parent) : QObject(parent) {
@@ -31,11 +36,13 @@ bool TextBoxFocus::childTabbing() {
     return watcher && watcher->childTab_;
 }
 
-// The child's Tab lasts from its press to its release; any other input ends it.
+// The child's Tab lasts from its press to its release, and a press in a box until other input;
+// any other input ends them.
 void TextBoxFocus::noteInput(const QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         childTab_ = KeyKinds::movesFocus(static_cast<const QKeyEvent*>(event));
+        pressedBox_ = nullptr;
         break;
     case QEvent::KeyRelease:
         if (KeyKinds::movesFocus(static_cast<const QKeyEvent*>(event)))
@@ -44,6 +51,7 @@ void TextBoxFocus::noteInput(const QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         childTab_ = false;
+        pressedBox_ = nullptr;
         break;
     default:
         break;
@@ -56,11 +64,20 @@ bool TextBoxFocus::eventFilter(QObject* watched, QEvent* event) {
         noteInput(event);
         return false;
     }
+    if (isPress(event)) {
+        if (auto* pressed = qobject_cast<QLineEdit*>(watched))
+            pressedBox_ = pressed;
+        return false;
+    }
     if (event->type() != QEvent::FocusIn || givingKeys_)
         return false;
     auto* box = qobject_cast<QLineEdit*>(watched);
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (!box || reason == Qt::MouseFocusReason || (childTab_ && selectsOnFocus(reason)))
+        return false;
+    // The window the child pressed in gets the keys after the press: the box keeps its cursor
+    // where the press put it.
+    if (reason == Qt::ActiveWindowFocusReason && box == pressedBox_)
         return false;
     // The program gives the box the keys: it takes them as it does from the program's own hand,
     // and what it holds stays as the child typed it, with the cursor after it.

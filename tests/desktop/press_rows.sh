@@ -630,6 +630,17 @@ second_box_clicked_then_typed() {
     expect 'box txtAntwoord = "54"'
     expect_typed frmProcent5 50 txtAntwoord2
 }
+# A click between the digits of the first box with the calculator in front: the digit typed next
+# lands where the click put the cursor.
+row_click_between_digits_with_the_calculator_open() {
+    started frmProcent5 || return
+    type_text 54
+    calculator_opened frmProcent5 1 imgRekenapparaat || return
+    click frmProcent5 txtAntwoord || return
+    type_text 0
+    settle 0.5
+    expect 'box txtAntwoord = "504"'
+}
 help_left_open() {
     click "$1" imgHelp || return
     wait_for 'windows: .*helpViewer' 5 || failing "help did not show" || return

@@ -2,6 +2,7 @@
 // cursor stands after what the box holds and the next key lands after it. Only the child's own
 // Tab selects, as everywhere.
 #include "WindowSystem.h"
+#include "ui/AppWatcher.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/TextBoxFocus.h"
@@ -90,6 +91,35 @@ class TestTextBoxFocus : public QObject {
         QCOMPARE(s.box->cursorPosition(), 2);
         hands.key(Qt::Key_3, QStringLiteral("3"), WindowSystem::kDoubleClickGap);
         QCOMPARE(s.box->text(), QStringLiteral("123"));
+    }
+
+    // A click in the box puts the cursor where it lands, also where the box's window lies behind
+    // another: with a window manager the window gets the keys before the press, on a bare X
+    // server after it.
+    void theChildsClickPutsTheCursorWhereItLands_data() {
+        QTest::addColumn<WindowSystem::Desktop>("desktop");
+        for (const auto& [name, desktop] : kDesktops)
+            QTest::newRow(name) << desktop;
+    }
+    void theChildsClickPutsTheCursorWhereItLands() {
+        QFETCH(WindowSystem::Desktop, desktop);
+        AppWatcher::installAll();
+        Screen s;
+        WindowSystem hands(desktop);
+        s.box->setCursorPosition(1);
+        const QPoint between =
+            s.box->mapToGlobal(s.box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        s.box->setCursorPosition(0);
+        Form over(QStringLiteral("frmOver"), 3000, 2000, Form::Placement::Centred);
+        over.move(s.form->geometry().topRight() - QPoint(over.width(), 0));
+        over.showScreen();
+        over.activateWindow();
+        QCoreApplication::processEvents();
+        hands.click(between);
+        QCOMPARE(QApplication::focusWidget(), s.box);
+        QCOMPARE(s.box->cursorPosition(), 1);
+        hands.key(Qt::Key_3, QStringLiteral("3"), WindowSystem::kDoubleClickGap);
+        QCOMPARE(s.box->text(), QStringLiteral("132"));
     }
 
     // The child's own Tab into the box selects what it holds, as in every program.
