@@ -227,10 +227,10 @@ QLineEdit* backFromTheInformationWithTheLastBoxInUse(Run& r) {
 
 // The child typed in the first box, left a window open in front of the screen (help, or the
 // calculator where the screen has one: the first of `openers` the screen shows), and clicked in
-// the last box that window leaves on view. On a bare X server
-// the click brings the screen forward, and the window system gives the screen the keys after the
-// press, to the box that had them before: the box clicked has them.
-Reach lastBoxClickedWithOpenInFront(std::initializer_list<const char*> openers) {
+// the last box that window leaves on view. On a bare X server the click brings the screen
+// forward, and the window system gives the screen the keys after the press, to the box that had
+// them before: the box clicked has them.
+Reach laterBoxClickedWithOpenInFront(std::initializer_list<const char*> openers) {
     return [openers = QList<const char*>(openers)](Run& r) -> QLineEdit* {
         if (!r.start() || typingBoxes(r.form).size() < 2)
             return nullptr;
@@ -298,10 +298,10 @@ const Moment kMoments[] = {
      [](const ExerciseScreen& s) { return s.frame.information; },
      backFromTheInformationWithTheLastBoxInUse, true},
     {"a later box clicked with help open in front", always,
-     lastBoxClickedWithOpenInFront({"imgHelp"}), false, true},
+     laterBoxClickedWithOpenInFront({"imgHelp"}), false, true},
     {"a later box clicked with the calculator open in front",
      [](const ExerciseScreen& s) { return s.frame.calculator || s.entry.calculator; },
-     lastBoxClickedWithOpenInFront({"imgRekenen", "imgRekenapparaat"}), false, true},
+     laterBoxClickedWithOpenInFront({"imgRekenen", "imgRekenapparaat"}), false, true},
     {"Verder after help", always,
      then([](Run& r) { return r.start() && r.click("imgHelp") && r.click("cmdPauze"); }), true},
     {"a grid's next question picked",

@@ -43,8 +43,7 @@ class ChildChoosesBox : public QObject {
             return true;
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-            return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                   reason == Qt::BacktabFocusReason;
+            return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         }
         default:
             return false;
